@@ -44,6 +44,11 @@ Backend::Backend(const Config& config)
   adminPool_ = std::make_unique<PgPool>(cluster_.conninfo("postgres"), threads);
   apiPool_ = std::make_unique<PgPool>(cluster_.conninfo("authenticator"), threads);
 
+  realtime_ = std::make_unique<realtime::RealtimeService>(
+      cluster_.conninfo("postgres"), cluster_.conninfo("authenticator"), keys_.jwtSecret);
+  server_->upgrade("/realtime/v1/websocket", [this](boost::asio::ip::tcp::socket s, Request r) {
+    realtime_->accept(std::move(s), std::move(r));
+  });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {
     return jsonResponse(http::status::ok,
@@ -58,8 +63,10 @@ Backend::Backend(const Config& config)
 Backend::~Backend() { stop(); }
 
 void Backend::stop() {
+  if (realtime_) realtime_->stopChanges();
   if (server_) server_->stop();
   server_.reset();
+  realtime_.reset();
   apiPool_.reset();
   adminPool_.reset();
   cluster_.stop();

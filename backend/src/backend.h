@@ -10,6 +10,7 @@
 #include "keys.h"
 #include "pg_cluster.h"
 #include "pg_pool.h"
+#include "realtime/realtime_service.h"
 
 namespace rimbawan {
 
@@ -30,6 +31,7 @@ class Backend {
   std::string url_;
   std::unique_ptr<PgPool> adminPool_;  // superuser: auth tables, migrations
   std::unique_ptr<PgPool> apiPool_;    // authenticator: every REST request switches role
+  std::unique_ptr<realtime::RealtimeService> realtime_;
 };
 
 }  // namespace rimbawan

@@ -1,0 +1,295 @@
+#include "realtime/realtime_service.h"
+
+#include <boost/beast/http/write.hpp>
+#include <iostream>
+#include <set>
+
+#include "realtime/session.h"
+
+namespace rimbawan::realtime {
+
+namespace json = boost::json;
+
+namespace {
+
+// Column name → text for the columns a tuple carries; unchanged large values are left out.
+RowText rowText(const Relation& rel, const Tuple& tuple, bool keysOnly) {
+  RowText row;
+  for (size_t i = 0; i < tuple.size() && i < rel.columns.size(); ++i) {
+    const Cell& cell = tuple[i];
+    if (cell.kind == Cell::Kind::Unchanged) continue;
+    if (keysOnly && !rel.columns[i].key) continue;
+    row[rel.columns[i].name] =
+        cell.kind == Cell::Kind::Text ? std::optional<std::string>(cell.text) : std::nullopt;
+  }
+  return row;
+}
+
+json::value rowJson(const RowText& row) {
+  json::object o;
+  for (const auto& [k, v] : row) o[k] = v ? json::value(*v) : json::value(nullptr);
+  return o;
+}
+
+json::object without(const json::value& v, const std::set<std::string>& hidden) {
+  json::object o = v.is_object() ? v.as_object() : json::object();
+  for (const auto& h : hidden) o.erase(h);
+  return o;
+}
+
+void refuseUpgrade(boost::asio::ip::tcp::socket& socket, const Request& req, http::status status,
+                   const std::string& message) {
+  Response r = jsonResponse(status, {{"message", message}});
+  r.version(req.msg.version());
+  r.keep_alive(false);
+  boost::system::error_code ec;
+  http::write(socket, r, ec);
+  socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ec);
+}
+
+}  // namespace
+
+RealtimeService::RealtimeService(const std::string& replicationConninfo,
+                                 std::string checkConninfo, std::string jwtSecret)
+    : checkConninfo_(std::move(checkConninfo)), jwtSecret_(std::move(jwtSecret)) {
+  checker_.emplace(checkConninfo_);
+  stream_ = std::make_unique<ChangeStream>(
+      replicationConninfo, [this](Change c) { deliver(c); }, [this] { reportGap(); });
+}
+
+RealtimeService::~RealtimeService() { stopChanges(); }
+
+void RealtimeService::stopChanges() { stream_.reset(); }
+
+void RealtimeService::accept(boost::asio::ip::tcp::socket socket, Request req) {
+  std::string apikey = req.header("x-api-key");
+  std::string vsn = "1.0.0";
+  size_t start = 0;
+  while (start < req.query.size()) {
+    size_t amp = req.query.find('&', start);
+    std::string_view pair = std::string_view(req.query).substr(
+        start, amp == std::string::npos ? std::string::npos : amp - start);
+    size_t eq = pair.find('=');
+    std::string key, value;
+    if (eq != std::string_view::npos && percentDecode(pair.substr(0, eq), key, true) &&
+        percentDecode(pair.substr(eq + 1), value, true)) {
+      if (key == "apikey") apikey = value;
+      if (key == "vsn") vsn = value;
+    }
+    if (amp == std::string::npos) break;
+    start = amp + 1;
+  }
+  if (vsn != "1.0.0" && vsn != "2.0.0") {
+    return refuseUpgrade(socket, req, http::status::bad_request, "Unsupported vsn: " + vsn);
+  }
+  auto caller = callerFromToken(apikey, jwtSecret_);
+  if (auto* failure = std::get_if<JwtFailure>(&caller)) {
+    return refuseUpgrade(socket, req, http::status::forbidden, failure->message);
+  }
+  auto session =
+      std::make_shared<Session>(*this, std::move(socket),
+                                vsn == "2.0.0" ? Serializer::V2 : Serializer::V1,
+                                std::get<Caller>(std::move(caller)));
+  session->start(std::move(req));
+}
+
+void RealtimeService::add(const std::shared_ptr<Session>& session) {
+  std::lock_guard lock(mutex_);
+  sessions_[session.get()].session = session;
+}
+
+void RealtimeService::remove(const Session* session) {
+  std::lock_guard lock(mutex_);
+  sessions_.erase(session);
+}
+
+void RealtimeService::setChannel(const Session* session, Channel channel) {
+  std::lock_guard lock(mutex_);
+  auto it = sessions_.find(session);
+  if (it == sessions_.end()) return;
+  std::string topic = channel.topic;
+  it->second.channels[topic] = std::move(channel);
+}
+
+void RealtimeService::dropChannel(const Session* session, const std::string& topic) {
+  std::lock_guard lock(mutex_);
+  auto it = sessions_.find(session);
+  if (it != sessions_.end()) it->second.channels.erase(topic);
+}
+
+std::optional<Channel> RealtimeService::channel(const Session* session, const std::string& topic) {
+  std::lock_guard lock(mutex_);
+  auto it = sessions_.find(session);
+  if (it == sessions_.end()) return std::nullopt;
+  auto c = it->second.channels.find(topic);
+  if (c == it->second.channels.end()) return std::nullopt;
+  return c->second;
+}
+
+void RealtimeService::replaceCaller(const Session* session, const std::string& topic,
+                                    Caller caller) {
+  std::lock_guard lock(mutex_);
+  auto it = sessions_.find(session);
+  if (it == sessions_.end()) return;
+  auto c = it->second.channels.find(topic);
+  if (c != it->second.channels.end()) c->second.caller = std::move(caller);
+}
+
+void RealtimeService::broadcast(const Session* sender, const std::string& topic,
+                                const PhoenixMessage& message) {
+  std::vector<std::shared_ptr<Session>> targets;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, entry] : sessions_) {
+      if (key == sender || !entry.channels.count(topic)) continue;
+      if (auto s = entry.session.lock()) targets.push_back(std::move(s));
+    }
+  }
+  PhoenixMessage out{std::nullopt, std::nullopt, topic, "broadcast", message.payload,
+                     std::nullopt};
+  std::string userEvent;
+  if (message.payload.is_object()) {
+    if (const json::value* e = message.payload.as_object().if_contains("event");
+        e && e->is_string()) {
+      userEvent = std::string(e->as_string());
+    }
+  }
+  for (const auto& s : targets) {
+    if (!message.binaryPayload) {
+      s->send(out);
+    } else if (s->serializer() == Serializer::V2) {
+      // Raw bytes have no JSON form, so only clients of the binary serializer can get them.
+      s->sendBinary(encodeBinaryBroadcast(topic, userEvent, *message.binaryPayload));
+    }
+  }
+}
+
+void RealtimeService::reportGap() {
+  // Changes made while the stream was down are unknown: every change subscription is told to
+  // join again, which is when clients reload.
+  std::vector<std::pair<std::shared_ptr<Session>, Channel>> affected;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, entry] : sessions_) {
+      auto s = entry.session.lock();
+      if (!s) continue;
+      for (auto& [topic, channel] : entry.channels) {
+        if (!channel.bindings.empty()) affected.emplace_back(s, channel);
+      }
+    }
+  }
+  for (auto& [s, channel] : affected) {
+    s->send(PhoenixMessage{channel.joinRef, channel.joinRef, channel.topic, "phx_error",
+                           json::object(), std::nullopt});
+  }
+}
+
+void RealtimeService::deliver(const Change& change) {
+  const Relation& rel = *change.relation;
+  std::optional<RowText> record, old;
+  if (change.newTuple) record = rowText(rel, *change.newTuple, false);
+  if (change.oldTuple) {
+    old = rowText(rel, *change.oldTuple, !change.oldIsFull);
+  } else if (change.type == "UPDATE") {
+    // The key did not change, so the new row carries the old key.
+    old = rowText(rel, *change.newTuple, true);
+  }
+  const RowText& matched = change.type == "DELETE" ? *old : *record;
+
+  struct Candidate {
+    std::shared_ptr<Session> session;
+    std::string topic;
+    std::vector<long long> ids;
+    size_t caller;  // index into the distinct callers
+  };
+  std::vector<Candidate> candidates;
+  std::vector<std::pair<std::shared_ptr<Session>, std::string>> expired;
+  std::map<std::string, size_t> callerIndex;
+  json::array subs;
+  long long now = nowSeconds();
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, entry] : sessions_) {
+      auto s = entry.session.lock();
+      if (!s) continue;
+      for (auto& [topic, channel] : entry.channels) {
+        std::vector<long long> ids;
+        for (const Binding& b : channel.bindings) {
+          if (b.schema != rel.schema && b.schema != "*") continue;
+          if (b.table != rel.table && b.table != "*" && !b.table.empty()) continue;
+          if (b.event != "*" && b.event != change.type) continue;
+          if (b.filter && !b.filter->matches(matched)) continue;
+          ids.push_back(b.id);
+        }
+        if (ids.empty()) continue;
+        long long exp = channel.caller.expires();
+        if (exp != 0 && exp < now) {
+          expired.emplace_back(s, topic);
+          continue;
+        }
+        std::string key = channel.caller.role + json::serialize(channel.caller.claims);
+        auto [it, inserted] = callerIndex.emplace(key, subs.size());
+        if (inserted) {
+          subs.push_back(
+              json::object{{"role", channel.caller.role}, {"claims", channel.caller.claims}});
+        }
+        candidates.push_back({s, topic, std::move(ids), it->second});
+      }
+    }
+  }
+  for (auto& [s, topic] : expired) s->closeChannel(topic, "Token has expired");
+  if (candidates.empty()) return;
+
+  json::value checked;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      if (!checker_ || !checker_->ok()) checker_.emplace(checkConninfo_);
+      PgResult r = checker_->exec(
+          "select realtime.check_change($1::oid::regclass, $2::jsonb, $3::jsonb, $4::jsonb)",
+          {std::to_string(rel.oid),
+           record ? std::optional<std::string>(json::serialize(rowJson(*record))) : std::nullopt,
+           old ? std::optional<std::string>(json::serialize(rowJson(*old))) : std::nullopt,
+           json::serialize(subs)});
+      checked = json::parse(r.get(0, 0));
+      break;
+    } catch (const std::exception& e) {
+      // Nobody gets an event whose rights could not be checked.
+      std::cerr << "rimbawan-backend: realtime: " << rel.schema << "." << rel.table << ": "
+                << e.what() << std::endl;
+      checker_.reset();
+    }
+  }
+  if (!checked.is_object()) return;
+  const json::object& result = checked.as_object();
+  std::map<size_t, std::set<std::string>> visible;
+  for (const json::value& v : result.at("visible").as_array()) {
+    std::set<std::string> hidden;
+    for (const json::value& h : v.at("hidden").as_array()) hidden.emplace(h.as_string());
+    visible[static_cast<size_t>(v.at("i").to_number<long long>())] = std::move(hidden);
+  }
+  std::string timestamp = commitTimestamp(change.commitMicros);
+  for (const Candidate& c : candidates) {
+    auto v = visible.find(c.caller);
+    if (v == visible.end()) continue;
+    const std::set<std::string>& hidden = v->second;
+    json::array columns;
+    for (const json::value& col : result.at("columns").as_array()) {
+      if (!hidden.count(std::string(col.at("name").as_string()))) columns.push_back(col);
+    }
+    json::object data{{"schema", rel.schema},
+                      {"table", rel.table},
+                      {"commit_timestamp", timestamp},
+                      {"type", change.type},
+                      {"columns", std::move(columns)},
+                      {"errors", nullptr}};
+    if (change.type != "DELETE") data["record"] = without(result.at("record"), hidden);
+    if (change.type != "INSERT") data["old_record"] = without(result.at("old_record"), hidden);
+    json::array ids;
+    for (long long id : c.ids) ids.push_back(id);
+    c.session->send(PhoenixMessage{std::nullopt, std::nullopt, c.topic, "postgres_changes",
+                                   json::object{{"ids", std::move(ids)}, {"data", std::move(data)}},
+                                   std::nullopt});
+  }
+}
+
+}  // namespace rimbawan::realtime

@@ -1,0 +1,199 @@
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import type { RealtimeChannel, SupabaseClient } from "@supabase/supabase-js";
+import { startBackend, type Backend } from "./support/backend.ts";
+import { clientFor, mintCompany, mintUser, sql, type MintedUser } from "./support/minted_users.ts";
+
+type Change = { eventType: string; table: string; new: Record<string, unknown>; old: Record<string, unknown> };
+
+function subscribed(channel: RealtimeChannel): Promise<string> {
+  return new Promise((resolve) => {
+    channel.subscribe((status, err) => {
+      if (status !== "CLOSED") resolve(status);
+    });
+  });
+}
+
+/** Collects what arrives and waits for a matching item. */
+class Inbox<T> {
+  items: T[] = [];
+  private waiters: (() => void)[] = [];
+  push = (item: T) => {
+    this.items.push(item);
+    for (const w of this.waiters.splice(0)) w();
+  };
+  async waitFor(match: (item: T) => boolean, what: string, ms = 5000): Promise<T> {
+    const deadline = Date.now() + ms;
+    for (;;) {
+      const found = this.items.find(match);
+      if (found) return found;
+      const left = deadline - Date.now();
+      if (left <= 0) throw new Error(`timed out waiting for ${what}; got ${JSON.stringify(this.items)}`);
+      await new Promise<void>((resolve) => {
+        const t = setTimeout(resolve, left);
+        this.waiters.push(() => {
+          clearTimeout(t);
+          resolve();
+        });
+      });
+    }
+  }
+}
+
+const hex32 = () => crypto.randomUUID().replaceAll("-", "");
+
+describe("realtime", () => {
+  let backend: Backend;
+  let pemilikA: MintedUser, petugasA: MintedUser, pemilikB: MintedUser;
+  let perusahaanA: string, perusahaanB: string;
+  const clients: SupabaseClient[] = [];
+  const client = async (user: MintedUser | null, vsn: "1.0.0" | "2.0.0" = "2.0.0") => {
+    const c = await clientFor(backend, user, vsn);
+    clients.push(c);
+    return c;
+  };
+
+  before(async () => {
+    backend = await startBackend();
+    pemilikA = mintUser(backend, "pemilik-a@contoh.id");
+    petugasA = mintUser(backend, "petugas-a@contoh.id");
+    pemilikB = mintUser(backend, "pemilik-b@contoh.id");
+    perusahaanA = mintCompany(backend, "Kayu A", [[pemilikA, "pemilik", null], [petugasA, "petugas", ["kas"]]]);
+    perusahaanB = mintCompany(backend, "Kayu B", [[pemilikB, "pemilik", null]]);
+  });
+  after(async () => {
+    for (const c of clients) await c.removeAllChannels();
+    await backend?.stop();
+  });
+
+  for (const vsn of ["1.0.0", "2.0.0"] as const) {
+    it(`delivers a company's changes only to those who may read them (vsn ${vsn})`, async () => {
+      const owner = new Inbox<Change>();
+      const staff = new Inbox<Change>();
+      const outsider = new Inbox<Change>();
+      const filter = `perusahaan_id=eq.${perusahaanA}`;
+      const own = (await client(pemilikA, vsn)).channel(`web-data-${perusahaanA}-${vsn}`);
+      for (const table of ["kas", "gaji", "terhapus"]) {
+        own.on("postgres_changes", { event: "*", schema: "public", table, filter }, owner.push);
+      }
+      // Staff without the gaji right subscribe to salaries with the right filter: a filter is
+      // not a permission.
+      const staffChannel = (await client(petugasA, vsn)).channel(`staf-${vsn}`)
+        .on("postgres_changes", { event: "*", schema: "public", table: "gaji", filter }, staff.push)
+        .on("postgres_changes", { event: "INSERT", schema: "public", table: "kas", filter }, staff.push);
+      // Another company's owner asks for A's rows, and for everything.
+      const spy = (await client(pemilikB, vsn)).channel(`mata-${vsn}`)
+        .on("postgres_changes", { event: "*", schema: "public", table: "kas", filter }, outsider.push)
+        .on("postgres_changes", { event: "*", schema: "public", table: "*" }, outsider.push);
+      assert.deepEqual(
+        await Promise.all([subscribed(own), subscribed(staffChannel), subscribed(spy)]),
+        ["SUBSCRIBED", "SUBSCRIBED", "SUBSCRIBED"],
+      );
+
+      const id = `kas-${vsn}`;
+      sql(backend, `
+        insert into public.kas (perusahaan_id, id, tanggal, data, diubah)
+          values ('${perusahaanA}', '${id}', now(), '{"jumlah": 1500, "catatan": "solar"}', now());
+        update public.kas set data = '{"jumlah": 2000}' where perusahaan_id = '${perusahaanA}' and id = '${id}';
+        insert into public.gaji (perusahaan_id, id, tanggal, data, diubah)
+          values ('${perusahaanA}', 'gaji-${vsn}', now(), '{"jumlah": 9}', now());
+        delete from public.kas where perusahaan_id = '${perusahaanA}' and id = '${id}';
+        insert into public.kas (perusahaan_id, id, tanggal, data, diubah)
+          values ('${perusahaanB}', 'penanda-${vsn}', now(), '{}', now());`);
+
+      const inserted = await owner.waitFor((c) => c.eventType === "INSERT" && c.table === "kas", "kas insert");
+      assert.equal(inserted.new.id, id);
+      assert.deepEqual(inserted.new.data, { jumlah: 1500, catatan: "solar" });
+      assert.deepEqual(inserted.old, {});
+      const updated = await owner.waitFor((c) => c.eventType === "UPDATE", "kas update");
+      assert.deepEqual(updated.new.data, { jumlah: 2000 });
+      assert.deepEqual(updated.old, { perusahaan_id: perusahaanA, id });
+      await owner.waitFor((c) => c.eventType === "INSERT" && c.table === "gaji", "gaji insert");
+      const deleted = await owner.waitFor((c) => c.eventType === "DELETE", "kas delete");
+      assert.deepEqual(deleted.old, { perusahaan_id: perusahaanA, id });
+      assert.deepEqual(deleted.new, {});
+
+      // Each connection gets its events in commit order, so once a later event is in, an earlier
+      // one that was sent would be too.
+      await staff.waitFor((c) => c.table === "kas", "staff kas insert");
+      await outsider.waitFor((c) => c.new.id === `penanda-${vsn}`, "B's own row");
+      assert.deepEqual(staff.items.map((c) => `${c.table} ${c.eventType}`), ["kas INSERT"]);
+      assert.deepEqual(outsider.items.map((c) => c.new.id ?? c.old.id), [`penanda-${vsn}`]);
+      assert.equal(owner.items.length, 4);
+    });
+  }
+
+  it("answers a join with its subscription ids in order and refuses bad filters", async () => {
+    const c = await client(pemilikA);
+    const ok = c.channel("urutan")
+      .on("postgres_changes", { event: "INSERT", schema: "public", table: "kas" }, () => {})
+      .on("postgres_changes", { event: "DELETE", schema: "public", table: "utang", filter: "id=eq.x" }, () => {});
+    assert.equal(await subscribed(ok), "SUBSCRIBED");
+    const bad = c.channel("salah")
+      .on("postgres_changes", { event: "*", schema: "public", table: "kas", filter: "perusahaan_id=like" }, () => {});
+    assert.equal(await subscribed(bad), "CHANNEL_ERROR");
+    await c.removeAllChannels();
+  });
+
+  it("lets anonymous callers use camera channels and nothing else", async () => {
+    const anon = await client(null);
+    const cases: [string, (ch: RealtimeChannel) => RealtimeChannel, string][] = [
+      [`kamera-${hex32()}`, (ch) => ch, "SUBSCRIBED"],
+      [`web-data-${perusahaanA}`, (ch) => ch, "CHANNEL_ERROR"],
+      [`kamera-${hex32().slice(1)}`, (ch) => ch, "CHANNEL_ERROR"],
+      [`kamera-${hex32().toUpperCase()}`, (ch) => ch, "CHANNEL_ERROR"],
+      [
+        `kamera-${hex32()}`,
+        (ch) => ch.on("postgres_changes", { event: "*", schema: "public", table: "kas" }, () => {}),
+        "CHANNEL_ERROR",
+      ],
+    ];
+    for (const [name, setup, expected] of cases) {
+      const channel = setup(anon.channel(name));
+      assert.equal(await subscribed(channel), expected, name);
+      await anon.removeChannel(channel);
+    }
+  });
+
+  for (const vsn of ["1.0.0", "2.0.0"] as const) {
+    it(`relays broadcasts with acknowledgement between a phone and a desktop (vsn ${vsn})`, async () => {
+      const name = `kamera-${hex32()}`;
+      const config = { config: { broadcast: { self: false, ack: true } } };
+      const phone = (await client(null, vsn)).channel(name, config);
+      const desktop = (await client(pemilikA, vsn)).channel(name, config);
+      const atDesktop = new Inbox<Record<string, unknown>>();
+      const atPhone = new Inbox<Record<string, unknown>>();
+      desktop.on("broadcast", { event: "sinyal" }, (m) => atDesktop.push(m.payload));
+      phone.on("broadcast", { event: "sinyal" }, (m) => atPhone.push(m.payload));
+      assert.deepEqual(await Promise.all([subscribed(phone), subscribed(desktop)]), ["SUBSCRIBED", "SUBSCRIBED"]);
+
+      const chunk = "A".repeat(65_536);
+      assert.equal(await phone.send({ type: "broadcast", event: "sinyal", payload: { t: "halo", dari: "1a2b" } }), "ok");
+      assert.equal(await phone.send({ type: "broadcast", event: "sinyal", payload: { t: "data", d: chunk } }), "ok");
+      assert.equal(await desktop.send({ type: "broadcast", event: "sinyal", payload: { t: "siap", untuk: "1a2b" } }), "ok");
+      await atDesktop.waitFor((p) => p.t === "data", "relayed chunk");
+      assert.deepEqual(atDesktop.items, [{ t: "halo", dari: "1a2b" }, { t: "data", d: chunk }]);
+      await atPhone.waitFor((p) => p.t === "siap", "answer");
+      assert.deepEqual(atPhone.items, [{ t: "siap", untuk: "1a2b" }]);
+    });
+  }
+
+  it("follows a refreshed token and closes the channel on a bad one", async () => {
+    const c = await client(pemilikA);
+    const inbox = new Inbox<Change>();
+    const channel = c.channel("segar")
+      .on("postgres_changes", { event: "INSERT", schema: "public", table: "kas" }, inbox.push);
+    assert.equal(await subscribed(channel), "SUBSCRIBED");
+    // Now the channel holds B's owner's token: A's rows stop, B's arrive.
+    await c.realtime.setAuth(pemilikB.token);
+    sql(backend, `
+      insert into public.kas (perusahaan_id, id, tanggal, data, diubah) values ('${perusahaanA}', 'segar-a', now(), '{}', now());
+      insert into public.kas (perusahaan_id, id, tanggal, data, diubah) values ('${perusahaanB}', 'segar-b', now(), '{}', now());`);
+    await inbox.waitFor((e) => e.new.id === "segar-b", "B's row");
+    assert.deepEqual(inbox.items.map((e) => e.new.id), ["segar-b"]);
+
+    const closed = new Promise<string>((resolve) => channel.subscribe((s) => s === "CLOSED" || s === "CHANNEL_ERROR" ? resolve(s) : undefined));
+    await c.realtime.setAuth(`${pemilikB.token.slice(0, -4)}AAAA`);
+    assert.match(await closed, /CLOSED|CHANNEL_ERROR/);
+  });
+});
