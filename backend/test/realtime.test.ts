@@ -181,19 +181,23 @@ describe("realtime", () => {
   it("follows a refreshed token and closes the channel on a bad one", async () => {
     const c = await client(pemilikA);
     const inbox = new Inbox<Change>();
+    const system = new Inbox<{ status: string; message: string }>();
     const channel = c.channel("segar")
-      .on("postgres_changes", { event: "INSERT", schema: "public", table: "kas" }, inbox.push);
+      .on("postgres_changes", { event: "INSERT", schema: "public", table: "kas" }, inbox.push)
+      .on("system", {}, system.push);
     assert.equal(await subscribed(channel), "SUBSCRIBED");
     // Now the channel holds B's owner's token: A's rows stop, B's arrive.
     await c.realtime.setAuth(pemilikB.token);
+    // The socket handles its frames in order: once a later join is answered, the token is in.
+    assert.equal(await subscribed(c.channel("segar-urutan")), "SUBSCRIBED");
     sql(backend, `
       insert into public.kas (perusahaan_id, id, tanggal, data, diubah) values ('${perusahaanA}', 'segar-a', now(), '{}', now());
       insert into public.kas (perusahaan_id, id, tanggal, data, diubah) values ('${perusahaanB}', 'segar-b', now(), '{}', now());`);
     await inbox.waitFor((e) => e.new.id === "segar-b", "B's row");
     assert.deepEqual(inbox.items.map((e) => e.new.id), ["segar-b"]);
 
-    const closed = new Promise<string>((resolve) => channel.subscribe((s) => s === "CLOSED" || s === "CHANNEL_ERROR" ? resolve(s) : undefined));
     await c.realtime.setAuth(`${pemilikB.token.slice(0, -4)}AAAA`);
-    assert.match(await closed, /CLOSED|CHANNEL_ERROR/);
+    const refused = await system.waitFor((m) => m.status === "error", "refusal");
+    assert.match(refused.message, /Invalid token/);
   });
 });
