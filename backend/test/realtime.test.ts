@@ -179,7 +179,9 @@ describe("realtime", () => {
   }
 
   it("follows a refreshed token and closes the channel on a bad one", async () => {
-    const c = await client(pemilikA);
+    // The client asks for the token again on every heartbeat, so the swap goes through it.
+    const session = { ...pemilikA };
+    const c = await client(session);
     const inbox = new Inbox<Change>();
     const system = new Inbox<{ status: string; message: string }>();
     const channel = c.channel("segar")
@@ -187,7 +189,8 @@ describe("realtime", () => {
       .on("system", {}, system.push);
     assert.equal(await subscribed(channel), "SUBSCRIBED");
     // Now the channel holds B's owner's token: A's rows stop, B's arrive.
-    await c.realtime.setAuth(pemilikB.token);
+    session.token = pemilikB.token;
+    await c.realtime.setAuth(session.token);
     // The socket handles its frames in order: once a later join is answered, the token is in.
     assert.equal(await subscribed(c.channel("segar-urutan")), "SUBSCRIBED");
     sql(backend, `
@@ -196,7 +199,8 @@ describe("realtime", () => {
     await inbox.waitFor((e) => e.new.id === "segar-b", "B's row");
     assert.deepEqual(inbox.items.map((e) => e.new.id), ["segar-b"]);
 
-    await c.realtime.setAuth(`${pemilikB.token.slice(0, -4)}AAAA`);
+    session.token = `${pemilikB.token.slice(0, -4)}AAAA`;
+    await c.realtime.setAuth(session.token);
     const refused = await system.waitFor((m) => m.status === "error", "refusal");
     assert.match(refused.message, /Invalid token/);
   });
