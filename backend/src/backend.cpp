@@ -49,6 +49,9 @@ Backend::Backend(const Config& config)
   server_->upgrade("/realtime/v1/websocket", [this](boost::asio::ip::tcp::socket s, Request r) {
     realtime_->accept(std::move(s), std::move(r));
   });
+  storage_ = std::make_unique<storage::StorageService>(*apiPool_, *adminPool_,
+                                                       config.dataDir / "storage", keys_.jwtSecret);
+  server_->route("/storage/v1", [this](const Request& req) { return storage_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {
     return jsonResponse(http::status::ok,
@@ -67,6 +70,7 @@ void Backend::stop() {
   if (server_) server_->stop();
   server_.reset();
   realtime_.reset();
+  storage_.reset();
   apiPool_.reset();
   adminPool_.reset();
   cluster_.stop();

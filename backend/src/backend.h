@@ -11,6 +11,7 @@
 #include "pg_cluster.h"
 #include "pg_pool.h"
 #include "realtime/realtime_service.h"
+#include "storage/storage_service.h"
 
 namespace rimbawan {
 
@@ -32,6 +33,7 @@ class Backend {
   std::unique_ptr<PgPool> adminPool_;  // superuser: auth tables, migrations
   std::unique_ptr<PgPool> apiPool_;    // authenticator: every REST request switches role
   std::unique_ptr<realtime::RealtimeService> realtime_;
+  std::unique_ptr<storage::StorageService> storage_;
 };
 
 }  // namespace rimbawan
