@@ -42,8 +42,8 @@ std::variant<Caller, JwtFailure> callerFromToken(std::string_view token,
 }
 
 std::string requestToken(std::string_view authorization, std::string_view apikey) {
-  if (authorization.size() > 7 && (authorization.substr(0, 7) == "Bearer " ||
-                                   authorization.substr(0, 7) == "bearer ")) {
+  if (authorization.size() > 7 &&
+      (authorization.substr(0, 7) == "Bearer " || authorization.substr(0, 7) == "bearer ")) {
     return std::string(authorization.substr(7));
   }
   return std::string(apikey);

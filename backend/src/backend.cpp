@@ -52,6 +52,8 @@ Backend::Backend(const Config& config)
   storage_ = std::make_unique<storage::StorageService>(*apiPool_, *adminPool_,
                                                        config.dataDir / "storage", keys_.jwtSecret);
   server_->route("/storage/v1", [this](const Request& req) { return storage_->handle(req); });
+  functions_ = std::make_unique<functions::FunctionService>(keys_.jwtSecret);
+  server_->route("/functions/v1", [this](const Request& req) { return functions_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {
     return jsonResponse(http::status::ok,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config.h"
+#include "functions/function_service.h"
 #include "http_server.h"
 #include "keys.h"
 #include "pg_cluster.h"
@@ -34,6 +35,7 @@ class Backend {
   std::unique_ptr<PgPool> apiPool_;    // authenticator: every REST request switches role
   std::unique_ptr<realtime::RealtimeService> realtime_;
   std::unique_ptr<storage::StorageService> storage_;
+  std::unique_ptr<functions::FunctionService> functions_;
 };
 
 }  // namespace rimbawan

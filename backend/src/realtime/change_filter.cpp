@@ -46,9 +46,8 @@ std::optional<ChangeFilter> ChangeFilter::parse(std::string_view text) {
     size_t start = 0;
     while (start <= value.size()) {
       size_t comma = value.find(',', start);
-      std::string_view item = value.substr(start, comma == std::string_view::npos
-                                                      ? std::string_view::npos
-                                                      : comma - start);
+      std::string_view item = value.substr(
+          start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       f.values_.push_back(unquote(item));
       if (comma == std::string_view::npos) break;
       start = comma + 1;

@@ -99,12 +99,11 @@ std::optional<PhoenixMessage> decodeBinary(std::string_view bytes) {
 
 std::string encodeText(const PhoenixMessage& m, Serializer serializer) {
   if (serializer == Serializer::V2) {
-    return json::serialize(
-        json::array{textOrNull(m.joinRef), textOrNull(m.ref), json::value(m.topic),
-                    json::value(m.event), m.payload});
+    return json::serialize(json::array{textOrNull(m.joinRef), textOrNull(m.ref),
+                                       json::value(m.topic), json::value(m.event), m.payload});
   }
-  json::object o{{"topic", m.topic}, {"event", m.event}, {"payload", m.payload},
-                 {"ref", textOrNull(m.ref)}};
+  json::object o{
+      {"topic", m.topic}, {"event", m.event}, {"payload", m.payload}, {"ref", textOrNull(m.ref)}};
   return json::serialize(o);
 }
 

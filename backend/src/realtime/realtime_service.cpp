@@ -49,8 +49,8 @@ void refuseUpgrade(boost::asio::ip::tcp::socket& socket, const Request& req, htt
 
 }  // namespace
 
-RealtimeService::RealtimeService(const std::string& replicationConninfo,
-                                 std::string checkConninfo, std::string jwtSecret)
+RealtimeService::RealtimeService(const std::string& replicationConninfo, std::string checkConninfo,
+                                 std::string jwtSecret)
     : checkConninfo_(std::move(checkConninfo)), jwtSecret_(std::move(jwtSecret)) {
   checker_.emplace(checkConninfo_);
   stream_ = std::make_unique<ChangeStream>(
@@ -86,10 +86,9 @@ void RealtimeService::accept(boost::asio::ip::tcp::socket socket, Request req) {
   if (auto* failure = std::get_if<JwtFailure>(&caller)) {
     return refuseUpgrade(socket, req, http::status::forbidden, failure->message);
   }
-  auto session =
-      std::make_shared<Session>(*this, std::move(socket),
-                                vsn == "2.0.0" ? Serializer::V2 : Serializer::V1,
-                                std::get<Caller>(std::move(caller)));
+  auto session = std::make_shared<Session>(*this, std::move(socket),
+                                           vsn == "2.0.0" ? Serializer::V2 : Serializer::V1,
+                                           std::get<Caller>(std::move(caller)));
   session->start(std::move(req));
 }
 
@@ -145,8 +144,7 @@ void RealtimeService::broadcast(const Session* sender, const std::string& topic,
       if (auto s = entry.session.lock()) targets.push_back(std::move(s));
     }
   }
-  PhoenixMessage out{std::nullopt, std::nullopt, topic, "broadcast", message.payload,
-                     std::nullopt};
+  PhoenixMessage out{std::nullopt, std::nullopt, topic, "broadcast", message.payload, std::nullopt};
   std::string userEvent;
   if (message.payload.is_object()) {
     if (const json::value* e = message.payload.as_object().if_contains("event");
@@ -276,12 +274,9 @@ void RealtimeService::deliver(const Change& change) {
     for (const json::value& col : result.at("columns").as_array()) {
       if (!hidden.count(std::string(col.at("name").as_string()))) columns.push_back(col);
     }
-    json::object data{{"schema", rel.schema},
-                      {"table", rel.table},
-                      {"commit_timestamp", timestamp},
-                      {"type", change.type},
-                      {"columns", std::move(columns)},
-                      {"errors", nullptr}};
+    json::object data{{"schema", rel.schema},          {"table", rel.table},
+                      {"commit_timestamp", timestamp}, {"type", change.type},
+                      {"columns", std::move(columns)}, {"errors", nullptr}};
     if (change.type != "DELETE") data["record"] = without(result.at("record"), hidden);
     if (change.type != "INSERT") data["old_record"] = without(result.at("old_record"), hidden);
     json::array ids;

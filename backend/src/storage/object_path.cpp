@@ -7,7 +7,8 @@ bool validObjectName(std::string_view name) {
   size_t start = 0;
   for (;;) {
     size_t slash = name.find('/', start);
-    std::string_view seg = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    std::string_view seg =
+        name.substr(start, slash == std::string_view::npos ? slash : slash - start);
     if (seg.empty() || seg == "." || seg == ".." || seg.size() > kMaxSegmentBytes) return false;
     for (unsigned char c : seg) {
       if (c < 0x20 || c == 0x7f || c == '\\') return false;

@@ -112,7 +112,8 @@ StorageService::StorageService(PgPool& api, PgPool& admin, fs::path root, std::s
 Response StorageService::handle(const Request& req) {
   try {
     constexpr std::string_view kPrefix = "/storage/v1/object/";
-    if (req.path.rfind(kPrefix, 0) != 0) throw StorageError{404, "NotFound", "Not Found", "Route not found"};
+    if (req.path.rfind(kPrefix, 0) != 0)
+      throw StorageError{404, "NotFound", "Not Found", "Route not found"};
     std::string_view rest = std::string_view(req.path).substr(kPrefix.size());
     auto verb = req.method();
     bool read = verb == http::verb::get || verb == http::verb::head;
@@ -192,7 +193,8 @@ Response StorageService::upload(const Request& req, const std::string& bucketNam
   std::string bytes;
   if (auto boundary = multipartBoundary(contentType)) {
     auto parts = parseMultipart(req.msg.body(), *boundary);
-    if (!parts) throw StorageError{400, "InvalidRequest", "Invalid Request", "malformed multipart body"};
+    if (!parts)
+      throw StorageError{400, "InvalidRequest", "Invalid Request", "malformed multipart body"};
     const FormPart* file = nullptr;
     for (const auto& p : *parts) {
       if (p.name.empty() || p.filename) {
@@ -233,12 +235,9 @@ Response StorageService::upload(const Request& req, const std::string& bucketNam
   }
   bool upsert = !update && lower(req.header("x-upsert")) == "true";
   std::string version = randomHex(16);
-  json::object metadata{{"eTag", "\"" + version + "\""},
-                        {"size", bytes.size()},
-                        {"mimetype", contentType},
-                        {"cacheControl", cacheControl},
-                        {"contentLength", bytes.size()},
-                        {"httpStatusCode", 200}};
+  json::object metadata{{"eTag", "\"" + version + "\""}, {"size", bytes.size()},
+                        {"mimetype", contentType},       {"cacheControl", cacheControl},
+                        {"contentLength", bytes.size()}, {"httpStatusCode", 200}};
 
   auto db = api_.acquire();
   beginAs(*db, caller, false);
@@ -246,8 +245,12 @@ Response StorageService::upload(const Request& req, const std::string& bucketNam
   std::string id;
   fs::path written;
   try {
-    PgParams params{bucketName, name, caller.sub().empty() ? std::nullopt : std::optional(caller.sub()),
-                    json::serialize(metadata), userMetadata, version};
+    PgParams params{bucketName,
+                    name,
+                    caller.sub().empty() ? std::nullopt : std::optional(caller.sub()),
+                    json::serialize(metadata),
+                    userMetadata,
+                    version};
     std::string sql;
     if (update) {
       sql =
@@ -301,8 +304,8 @@ Response StorageService::serveFile(const std::string& id, const std::string& ver
     const json::value* v = m.if_contains(k);
     return v && v->is_string() ? std::string(v->as_string()) : std::string(fallback);
   };
-  Response r = textResponse(http::status::ok, ss.str(),
-                            field("mimetype", "application/octet-stream"));
+  Response r =
+      textResponse(http::status::ok, ss.str(), field("mimetype", "application/octet-stream"));
   r.set(http::field::cache_control, field("cacheControl", "no-cache"));
   r.set(http::field::etag, field("eTag", ""));
   r.set(http::field::last_modified, modified);
@@ -316,11 +319,11 @@ Response StorageService::download(const Request& req, const std::string& bucketN
   beginAs(*db, caller, true);
   std::optional<PgResult> r;
   try {
-    r.emplace(db->exec(
-        "select id, version, metadata, to_char(updated_at at time zone 'UTC',"
-        " 'Dy, DD Mon YYYY HH24:MI:SS \"GMT\"') from storage.objects"
-        " where bucket_id = $1 and name = $2",
-        {bucketName, name}));
+    r.emplace(
+        db->exec("select id, version, metadata, to_char(updated_at at time zone 'UTC',"
+                 " 'Dy, DD Mon YYYY HH24:MI:SS \"GMT\"') from storage.objects"
+                 " where bucket_id = $1 and name = $2",
+                 {bucketName, name}));
     db->exec("commit");
   } catch (...) {
     db->exec("rollback");
@@ -330,8 +333,8 @@ Response StorageService::download(const Request& req, const std::string& bucketN
     bucket(bucketName);  // a missing bucket says so
     throw kNoSuchKey;
   }
-  return serveFile(std::string(r->get(0, 0)), std::string(r->get(0, 1)),
-                   std::string(r->get(0, 2)), std::string(r->get(0, 3)));
+  return serveFile(std::string(r->get(0, 0)), std::string(r->get(0, 1)), std::string(r->get(0, 2)),
+                   std::string(r->get(0, 3)));
 }
 
 Response StorageService::info(const Request& req, const std::string& bucketName,
@@ -427,7 +430,8 @@ Response StorageService::signMany(const Request& req, const std::string& bucketN
   }
   json::array names;
   for (const auto& p : paths->as_array()) {
-    if (!p.is_string()) throw StorageError{400, "InvalidRequest", "Invalid Request", "paths must be text"};
+    if (!p.is_string())
+      throw StorageError{400, "InvalidRequest", "Invalid Request", "paths must be text"};
     names.push_back(p);
   }
   auto db = api_.acquire();
@@ -448,10 +452,13 @@ Response StorageService::signMany(const Request& req, const std::string& bucketN
   for (const auto& n : names) {
     std::string name(n.as_string());
     bool ok = validObjectName(name) && visible.count(name);
-    out.push_back(json::object{{"path", name},
-                               {"signedURL", ok ? json::value(signedUrl(bucketName, name, seconds))
-                                                : json::value(nullptr)},
-                               {"error", ok ? json::value(nullptr) : json::value("Either the object does not exist or you do not have access to it")}});
+    out.push_back(json::object{
+        {"path", name},
+        {"signedURL",
+         ok ? json::value(signedUrl(bucketName, name, seconds)) : json::value(nullptr)},
+        {"error",
+         ok ? json::value(nullptr)
+            : json::value("Either the object does not exist or you do not have access to it")}});
   }
   return jsonResponse(http::status::ok, out);
 }
@@ -477,7 +484,8 @@ Response StorageService::downloadSigned(const Request& req, const std::string& b
   // A signature covers exactly one object; an API key or session token is no signed URL.
   if (!url || !url->is_string() || url->as_string() != bucketName + "/" + name ||
       !claims.contains("exp")) {
-    throw StorageError{400, "InvalidSignature", "Invalid Signature", "the signature does not match this object"};
+    throw StorageError{400, "InvalidSignature", "Invalid Signature",
+                       "the signature does not match this object"};
   }
   auto db = admin_.acquire();
   PgResult r = db->exec(
@@ -503,7 +511,8 @@ Response StorageService::remove(const Request& req, const std::string& bucketNam
   }
   json::array names;
   for (const auto& p : prefixes->as_array()) {
-    if (!p.is_string()) throw StorageError{400, "InvalidRequest", "Invalid Request", "prefixes must be text"};
+    if (!p.is_string())
+      throw StorageError{400, "InvalidRequest", "Invalid Request", "prefixes must be text"};
     checkName(std::string(p.as_string()));
     names.push_back(p);
   }
@@ -513,11 +522,11 @@ Response StorageService::remove(const Request& req, const std::string& bucketNam
   std::optional<PgResult> r;
   try {
     // Rows the caller may not see or delete are skipped, as the hosted service does.
-    r.emplace(db->exec(
-        "delete from storage.objects where bucket_id = $1 and name in"
-        " (select jsonb_array_elements_text($2::jsonb))"
-        " returning id, version, to_jsonb(storage.objects.*) - 'path_tokens'",
-        {bucketName, json::serialize(names)}));
+    r.emplace(
+        db->exec("delete from storage.objects where bucket_id = $1 and name in"
+                 " (select jsonb_array_elements_text($2::jsonb))"
+                 " returning id, version, to_jsonb(storage.objects.*) - 'path_tokens'",
+                 {bucketName, json::serialize(names)}));
     db->exec("commit");
   } catch (...) {
     db->exec("rollback");

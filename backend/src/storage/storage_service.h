@@ -31,8 +31,8 @@ class StorageService {
   Response sign(const Request& req, const std::string& bucket, const std::string& name);
   Response signMany(const Request& req, const std::string& bucket);
   Bucket bucket(const std::string& id);
-  Response serveFile(const std::string& id, const std::string& version,
-                     const std::string& metadata, const std::string& modified);
+  Response serveFile(const std::string& id, const std::string& version, const std::string& metadata,
+                     const std::string& modified);
   std::filesystem::path fileOf(const std::string& id, const std::string& version) const;
   std::string signedUrl(const std::string& bucket, const std::string& name, long long seconds);
 
