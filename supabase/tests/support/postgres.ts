@@ -28,7 +28,11 @@ export interface Statement {
 
 export interface Database {
   run(caller: Caller, sql: string, options?: { commit?: boolean }): SqlResult;
-  /** Each statement in its own rolled-back transaction, several at a time. Results in order. */
+  /**
+   * Each statement in its own rolled-back transaction, several at a time, each worker on its own
+   * copy of the database as it stands, so that concurrent statements cannot block one another.
+   * Results in order.
+   */
   runAll(statements: Statement[]): Promise<SqlResult[]>;
   stop(): void;
 }
@@ -48,18 +52,18 @@ export function startDatabase(): Database {
   server(join(PG_BIN, "initdb"), ["-D", data, "-U", "postgres", "--auth=trust", "-E", "UTF8", "--locale=C.UTF-8"]);
   server(join(PG_BIN, "pg_ctl"), [
     "-D", data, "-w", "-l", join(dir, "log"),
-    "-o", `-k ${dir} -c listen_addresses='' -c fsync=off -c synchronous_commit=off`, "start",
+    "-o", `-k ${dir} -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c timezone=UTC`, "start",
   ]);
 
-  const psqlArgs = ["-h", dir, "-U", "postgres", "-d", "postgres", "-X", "-q", "-A", "-t",
+  const psqlArgs = (database: string) => ["-h", dir, "-U", "postgres", "-d", database, "-X", "-q", "-A", "-t",
     "-v", "ON_ERROR_STOP=1", "-v", "VERBOSITY=verbose"];
-  const psql = (script: string): SqlResult => {
-    const r = spawnSync("psql", psqlArgs, { input: script, encoding: "utf8" });
+  const psql = (script: string, database = "postgres"): SqlResult => {
+    const r = spawnSync("psql", psqlArgs(database), { input: script, encoding: "utf8" });
     return result(r.status, r.stdout, r.stderr);
   };
-  const psqlAsync = (script: string) =>
+  const psqlAsync = (script: string, database: string) =>
     new Promise<SqlResult>((done, fail) => {
-      const child = spawn("psql", psqlArgs);
+      const child = spawn("psql", psqlArgs(database));
       let out = "";
       let err = "";
       child.stdout.on("data", (chunk: Buffer) => (out += chunk.toString()));
@@ -78,6 +82,7 @@ export function startDatabase(): Database {
     if (r.code) throw new Error(`${file}: ${r.error}`);
   }
 
+  let copiesMade = 0;
   return {
     run(caller, sql, options = {}) {
       return psql(transaction(caller, sql, options.commit ?? false));
@@ -85,13 +90,19 @@ export function startDatabase(): Database {
     async runAll(statements) {
       const results: SqlResult[] = new Array(statements.length);
       let next = 0;
-      const worker = async () => {
+      const worker = async (database: string) => {
         while (next < statements.length) {
           const i = next++;
-          results[i] = await psqlAsync(transaction(statements[i].caller, statements[i].sql, false));
+          results[i] = await psqlAsync(transaction(statements[i].caller, statements[i].sql, false), database);
         }
       };
-      await Promise.all(Array.from({ length: availableParallelism() * 2 }, worker));
+      const copies = Array.from({ length: Math.min(8, availableParallelism() * 2) }, (_, i) => `salinan_${copiesMade + i}`);
+      copiesMade += copies.length;
+      for (const copy of copies) {
+        const r = psql(`create database ${copy} template postgres`, "template1");
+        if (r.code) throw new Error(r.error);
+      }
+      await Promise.all(copies.map(worker));
       return results;
     },
     stop() {
@@ -114,9 +125,10 @@ function sqlFiles(folder: string): string[] {
   return readdirSync(folder).filter((f) => f.endsWith(".sql")).sort().map((f) => join(folder, f));
 }
 
-function asCaller(caller: Caller): string {
-  if (caller === "postgres") return "";
+/** Statements that make the rest of a transaction run as caller. */
+export function asCaller(caller: Caller): string {
+  if (caller === "postgres") return "reset role;";
   const role = caller === "anon" ? "anon" : "authenticated";
   const claims = caller === "anon" ? { role } : { sub: caller, role };
-  return `set local role ${role};\nset local "request.jwt.claims" to '${JSON.stringify(claims)}';`;
+  return `reset role;\nset local role ${role};\nset local "request.jwt.claims" to '${JSON.stringify(claims)}';`;
 }
