@@ -207,9 +207,10 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
 // checked in the database by rights.test.ts either way.
 async function missingApi(): Promise<string[]> {
   const headers = { apikey: backend.anonKey, "content-type": "application/json" };
+  const answers = (r: Response) => r.status !== 404 && (r.headers.get("content-type") ?? "").includes("json");
   const rest = await fetch(`${backend.url}/rest/v1/perusahaan?select=id`, { headers });
   const auth = await fetch(`${backend.url}/auth/v1/signup`, { method: "POST", headers, body: "{}" });
-  return [rest.status === 404 ? "REST" : "", auth.status === 404 ? "auth" : ""].filter(Boolean);
+  return [answers(rest) ? "" : "REST", answers(auth) ? "" : "auth"].filter(Boolean);
 }
 
 const backend: Backend = await startBackend();
@@ -268,6 +269,21 @@ describe("the matrix works through the API", whenReady, () => {
     assert.deepEqual(await del("pemilik", "rekap", "r-pemilik", "r-pemilik", "tidak-ada"), []);
     const { error } = await a.users.pemilik.client.rpc("hapus_sinkron", { pid: a.id, p_tabel: "anggota", baris: [] });
     assert.equal(error?.code, "22023");
+  });
+
+  test("bad input fails whole, with the database's code", async () => {
+    const owner = a.users.pemilik.client;
+    const live = async (table: string, id: string) =>
+      (await ok("read back", owner.from(table).select("id").eq("perusahaan_id", a.id).eq("id", id).is("dihapus", null))).length;
+    const half = await owner.rpc("hapus_sinkron", { pid: a.id, p_tabel: "rekap", baris: [{ id: "r-petugas", jenis: null, dihapus: when }, { jenis: null }] });
+    assert.equal(half.error?.code, "22023");
+    assert.equal(await live("rekap", "r-petugas"), 1);
+    const mixed = await owner.from("kas").upsert([row(a, "kas", "k-baik", {}), { ...row(a, "kas", "k-buruk", {}), data: [1] }], { onConflict: "perusahaan_id,id" });
+    assert.equal(mixed.error?.code, "23514");
+    assert.equal(await live("kas", "k-baik"), 0);
+    const undated: Record<string, unknown> = { ...row(a, "kas", "k-tanpa-tanggal", {}) };
+    delete undated.tanggal;
+    assert.equal((await owner.from("kas").upsert(undated, { onConflict: "perusahaan_id,id" })).error?.code, "23502");
   });
 
   test("the owner keeps branches and members", async () => {
