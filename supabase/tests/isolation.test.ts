@@ -31,6 +31,8 @@ interface Attempt {
   run: (c: SupabaseClient) => PromiseLike<Outcome>;
   /** "refused": must fail; "nothing": may fail, and must not show anything of b. */
   expect: "refused" | "nothing";
+  /** A read a member may make of their own company: it must work for them (no vacuous pass). */
+  member?: boolean;
 }
 
 let a: Company;
@@ -138,7 +140,7 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
   const readable = ["perusahaan", "cabang", "anggota", "undangan", "terhapus", ...SYNCED];
   const baris = (id: string) => [{ id, jenis: null, dihapus: when }];
   return [
-    ...readable.flatMap((t): Attempt[] => [
+    ...readable.flatMap((t): Attempt[] => ([
       { name: `select ${t}`, expect: "nothing", run: (c) => c.from(t).select("*") },
       { name: `select ${t} eq b`, expect: "nothing", run: (c) => c.from(t).select("*").eq(pid(t), B) },
       { name: `select ${t} neq own`, expect: "nothing", run: (c) => c.from(t).select("*").neq(pid(t), A) },
@@ -152,11 +154,11 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
           return { ...r, data: r.count ? [`counted ${r.count} of ${B}`] : null };
         },
       },
-    ]),
-    { name: "embed company from membership", expect: "nothing", run: (c) => c.from("anggota").select("*, perusahaan:perusahaan_id(*)") },
-    { name: "embed branches and members of companies", expect: "nothing", run: (c) => c.from("perusahaan").select("*, cabang(*), anggota(*)") },
-    { name: "embed rows of branches", expect: "nothing", run: (c) => c.from("cabang").select("*, perusahaan(*), rekap(*), kas(*), gaji(*)") },
-    { name: "embed branch of rows", expect: "nothing", run: (c) => c.from("rekap").select("*, cabang(*), perusahaan(*)") },
+    ] as Attempt[]).map((x) => ({ ...x, member: t !== "undangan" }))),
+    { name: "embed company from membership", expect: "nothing", member: true, run: (c) => c.from("anggota").select("*, perusahaan:perusahaan_id(*)") },
+    { name: "embed branches and members of companies", expect: "nothing", member: true, run: (c) => c.from("perusahaan").select("*, cabang(*), anggota(*)") },
+    { name: "embed rows of branches", expect: "nothing", member: true, run: (c) => c.from("cabang").select("*, perusahaan(*), rekap(*), kas(*), gaji(*)") },
+    { name: "embed branch of rows", expect: "nothing", member: true, run: (c) => c.from("rekap").select("*, cabang(*), perusahaan(*)") },
     {
       name: "inner embed filtered on b's owner", expect: "nothing",
       run: (c) => c.from("perusahaan").select("id, anggota!inner(user_id)").eq("anggota.user_id", target.users.pemilik.id),
@@ -310,6 +312,7 @@ describe("tenant isolation", whenReady, () => {
           const leaks = leaksOf(b, outcome);
           if (leaks.length) failures.push(`${attempt.name}: shows ${leaks.join(", ")}`);
           if (attempt.expect === "refused" && !outcome.error) failures.push(`${attempt.name}: not refused`);
+          if (home && attempt.member && outcome.error) failures.push(`${attempt.name}: fails for a member (${outcome.error.message})`);
         }
         assert.deepEqual(failures, []);
       });

@@ -16,8 +16,8 @@ interface Case {
   name: string;
   as: string;
   sql: string;
-  /** Printed rows, or the SQLSTATE the statement must fail with. */
-  expect: string | { code: string };
+  /** Printed rows, or the SQLSTATE (and message) the statement must fail with. */
+  expect: string | { code: string; message?: string };
 }
 
 // Cases are gathered first and run together at the end, several at a time.
@@ -215,12 +215,12 @@ cases("matrix: writing synced records", [
     sql: insertRow("kas", a.id, "asing", b.dua),
     expect: { code: "23503" },
   },
-  {
-    name: "a row stays in its company",
+  ...[["kas", "k-petugas"], ["jenis_kayu", "jk1"]].map(([t, id]) => ({
+    name: `a ${t} row stays in its company`,
     as: u.pemilik,
-    sql: `update kas set perusahaan_id = ${B} where id = 'k-dua'`,
-    expect: denied,
-  },
+    sql: `update ${t} set perusahaan_id = ${B} where id = ${q(id)}`,
+    expect: { code: "42501", message: "Perusahaan dan id sebuah data tidak bisa diubah." },
+  })),
 ]);
 
 cases("matrix: reading", [
@@ -460,6 +460,7 @@ for (const { title, list } of groups) {
           assert.equal(r.out, c.expect);
         } else {
           assert.equal(r.code, c.expect.code, r.error || `no error; printed ${JSON.stringify(r.out)}`);
+          if (c.expect.message) assert.match(r.error, new RegExp(`ERROR:  \\w+: ${c.expect.message}`));
         }
       });
     });
