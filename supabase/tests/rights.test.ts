@@ -210,6 +210,13 @@ cases("matrix: writing synced records", [
     expect: "1\n1",
   },
   {
+    name: "the service role saves and moves rows without being a member",
+    as: "service_role",
+    sql: `${count(`update kas set cabang_id = ${q(a.utama)}, data = '{}' where perusahaan_id = ${A} and id = 'k-dua'`)};
+          ${insertRow("kas", a.id, "dari-server", a.dua)} returning dibuat_oleh is null`,
+    expect: "1\nt",
+  },
+  {
     name: "a branch of another company is refused by the database",
     as: u.pemilik,
     sql: insertRow("kas", a.id, "asing", b.dua),

@@ -10,7 +10,10 @@ import { fileURLToPath } from "node:url";
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
 const PG_BIN = process.env.RIMBAWAN_PG_BIN ?? "/usr/lib/postgresql/15/bin";
 
-/** Who runs a statement: a signed-in user id, "anon", or "postgres" (migrations' owner, no RLS). */
+/**
+ * Who runs a statement: a signed-in user id, "anon", "service_role", or "postgres" (the
+ * migrations' owner, no RLS).
+ */
 export type Caller = string;
 
 export interface SqlResult {
@@ -128,7 +131,7 @@ function sqlFiles(folder: string): string[] {
 /** Statements that make the rest of a transaction run as caller. */
 export function asCaller(caller: Caller): string {
   if (caller === "postgres") return "reset role;";
-  const role = caller === "anon" ? "anon" : "authenticated";
-  const claims = caller === "anon" ? { role } : { sub: caller, role };
+  const role = caller === "anon" || caller === "service_role" ? caller : "authenticated";
+  const claims = role === caller ? { role } : { sub: caller, role };
   return `reset role;\nset local role ${role};\nset local "request.jwt.claims" to '${JSON.stringify(claims)}';`;
 }
