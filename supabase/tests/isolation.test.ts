@@ -120,8 +120,10 @@ async function everything(company: Company): Promise<Record<string, unknown>> {
   const state: Record<string, unknown> = {};
   for (const table of ["perusahaan", "cabang", "anggota", "terhapus", ...SYNCED]) {
     const column = table === "perusahaan" ? "id" : "perusahaan_id";
-    const order = table === "anggota" ? "user_id" : table === "perusahaan" ? "id" : "id";
-    state[table] = await ok(`read ${table}`, owner.from(table).select("*").eq(column, company.id).order(order));
+    const order = table === "anggota" ? "user_id" : "id";
+    // terhapus holds one row per (tabel, id).
+    const rows = owner.from(table).select("*").eq(column, company.id).order(order);
+    state[table] = await ok(`read ${table}`, table === "terhapus" ? rows.order("tabel") : rows);
   }
   return state;
 }
