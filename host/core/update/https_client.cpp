@@ -48,11 +48,11 @@ size_t onBody(char* data, size_t, size_t size, void* user) {
     t.abort = Transfer::Abort::tooLarge;
     return 0;
   }
+  if (t.body.empty() && announced > 0) t.body.reserve(static_cast<std::size_t>(announced));
   t.body.insert(t.body.end(), data, data + size);
   if (*t.onChunk) {
-    (*t.onChunk)(t.body.size(), announced >= 0
-                                    ? std::optional<std::uint64_t>(announced)
-                                    : std::nullopt);
+    (*t.onChunk)(t.body.size(),
+                 announced >= 0 ? std::optional<std::uint64_t>(announced) : std::nullopt);
   }
   return size;
 }
@@ -73,6 +73,30 @@ int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
   t.windowStart = now;
   t.windowBytes = received;
   return 0;
+}
+
+// The Indonesian reason first; libcurl's own detail after it helps whoever reads the line.
+std::string describe(CURLcode rc, const char* detail, CURL* c) {
+  const std::string why = detail[0] ? detail : curl_easy_strerror(rc);
+  switch (rc) {
+    case CURLE_UNSUPPORTED_PROTOCOL: {
+      const char* where = nullptr;
+      curl_easy_getinfo(c, CURLINFO_EFFECTIVE_URL, &where);
+      return "hanya alamat HTTPS yang diizinkan, juga untuk pengalihan: " +
+             std::string(where ? where : "");
+    }
+    case CURLE_OPERATION_TIMEDOUT:
+      return "waktu permintaan habis (" + why + ")";
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return "nama server tidak ditemukan (" + why + ")";
+    case CURLE_COULDNT_CONNECT:
+      return "server tidak dapat dihubungi (" + why + ")";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+      return "sertifikat server tidak tepercaya (" + why + ")";
+    default:
+      return why;
+  }
 }
 
 void initCurlOnce() {
@@ -109,7 +133,8 @@ Result<std::vector<std::uint8_t>> HttpsClient::get(const std::string& url,
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_USERAGENT, "Rimbawan Desktop");
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
-  const auto connectLimit = limits.total ? std::min(*limits.total, kConnectTimeout) : kConnectTimeout;
+  const auto connectLimit =
+      limits.total ? std::min(*limits.total, kConnectTimeout) : kConnectTimeout;
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectLimit.count()));
   if (limits.total) curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(limits.total->count()));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
@@ -127,21 +152,13 @@ Result<std::vector<std::uint8_t>> HttpsClient::get(const std::string& url,
     case Transfer::Abort::tooLarge:
       return R::failure("ukuran melebihi batas " + std::to_string(limits.maxBytes) + " byte");
     case Transfer::Abort::stalled:
-      return R::failure("unduhan macet: kurang dari " +
-                        std::to_string(limits.stallBytesPerSecond) + " byte/detik selama " +
-                        std::to_string(limits.stallTime.count()) + " detik");
+      return R::failure("unduhan macet: kurang dari " + std::to_string(limits.stallBytesPerSecond) +
+                        " byte/detik selama " + std::to_string(limits.stallTime.count()) +
+                        " detik");
     case Transfer::Abort::none:
       break;
   }
-  if (rc == CURLE_UNSUPPORTED_PROTOCOL) {
-    return R::failure("hanya alamat HTTPS yang diizinkan, juga untuk pengalihan: " + url);
-  }
-  if (rc == CURLE_OPERATION_TIMEDOUT) {
-    return R::failure("waktu permintaan habis: " + std::string(detail));
-  }
-  if (rc != CURLE_OK) {
-    return R::failure(std::string(detail[0] ? detail : curl_easy_strerror(rc)));
-  }
+  if (rc != CURLE_OK) return R::failure(describe(rc, detail, c));
   if (!success(t.status)) return R::failure("server menjawab HTTP " + std::to_string(t.status));
   return R::success(std::move(t.body));
 }

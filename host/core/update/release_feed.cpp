@@ -60,8 +60,8 @@ Result<Release> parseReleaseFeed(std::string_view text, std::string_view platfor
   }
   const auto* url = textField(*entry, "url");
   if (!url || url->empty()) {
-    return Result<Release>::failure("rilis " + std::string(*version) +
-                                    " tidak punya paket untuk " + std::string(platformKey));
+    return Result<Release>::failure("rilis " + std::string(*version) + " tidak punya paket untuk " +
+                                    std::string(platformKey));
   }
   const auto* signature = textField(*entry, "signature");
   if (!signature || signature->empty()) {

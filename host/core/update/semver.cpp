@@ -79,8 +79,8 @@ std::optional<Semver> Semver::parse(std::string_view text) {
 }
 
 std::strong_ordering Semver::operator<=>(const Semver& other) const {
-  if (const auto c = std::tie(major_, minor_, patch_) <=>
-                     std::tie(other.major_, other.minor_, other.patch_);
+  if (const auto c =
+          std::tie(major_, minor_, patch_) <=> std::tie(other.major_, other.minor_, other.patch_);
       c != 0) {
     return c;
   }
@@ -89,8 +89,7 @@ std::strong_ordering Semver::operator<=>(const Semver& other) const {
   if (other.preRelease_.empty()) return std::strong_ordering::less;
   // std::variant orders by index first, so numbers come before text, as the rules want.
   return std::lexicographical_compare_three_way(preRelease_.begin(), preRelease_.end(),
-                                                other.preRelease_.begin(),
-                                                other.preRelease_.end());
+                                                other.preRelease_.begin(), other.preRelease_.end());
 }
 
 }  // namespace rimbawan::host::update

@@ -25,7 +25,9 @@ std::vector<UpdateCommand> updateCommands(UpdateService& service) {
        }},
       // Success ends the process, so the only answer the page can get is a failure.
       {"pasang_pembaruan", false,
-       [&service](const boost::json::object&) { return CommandResult::failure(service.install()); }},
+       [&service](const boost::json::object&) {
+         return CommandResult::failure(service.install());
+       }},
   };
 }
 

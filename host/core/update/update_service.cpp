@@ -15,7 +15,11 @@ using CheckResult = Result<std::optional<UpdateStatus>>;
 bool validUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    const std::size_t n = c < 0x80           ? 1
+                          : (c >> 5) == 0x6  ? 2
+                          : (c >> 4) == 0xE  ? 3
+                          : (c >> 3) == 0x1E ? 4
+                                             : 0;
     if (n == 0 || i + n > s.size()) return false;
     for (std::size_t k = 1; k < n; ++k) {
       if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
@@ -95,8 +99,8 @@ CheckResult UpdateService::findAndDownload() {
 
   const auto address = feedAddress();
   if (!address.ok()) return CheckResult::failure(address.error());
-  const auto feed = http_.get(address.value(), {.total = settings_.feedTimeout,
-                                                .maxBytes = settings_.maxFeedBytes});
+  const auto feed = http_.get(address.value(),
+                              {.total = settings_.feedTimeout, .maxBytes = settings_.maxFeedBytes});
   if (!feed.ok()) return CheckResult::failure("gagal mengambil info rilis: " + feed.error());
   const std::string_view feedText(reinterpret_cast<const char*>(feed.value().data()),
                                   feed.value().size());

@@ -12,9 +12,9 @@ namespace rimbawan::host::update {
 namespace {
 
 using testing::bytesOf;
+using ::testing::HasSubstr;
 using testing::SignatureFile;
 using testing::TestSigner;
-using ::testing::HasSubstr;
 
 std::string decodeBase64(const std::string& text) {
   std::string out(text.size(), '\0');

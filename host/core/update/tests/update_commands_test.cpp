@@ -16,9 +16,8 @@ TEST(UpdateCommands, AnswerWithTheStatusNullOrTheText) {
   TestSigner signer;
   FakeInstaller installer;
   const std::string package = "pemasang";
-  server.serve("/desktop/latest.json",
-               {.body = feedJson("0.2.5", server.url("/paket"),
-                                 signer.sign(bytesOf(package)).encode())});
+  server.serve("/desktop/latest.json", {.body = feedJson("0.2.5", server.url("/paket"),
+                                                         signer.sign(bytesOf(package)).encode())});
   server.serve("/paket", {.body = package});
   UpdateService service(settingsFor(server, signer), kRunningVersion, installer, {},
                         [] { return std::nullopt; });
@@ -35,8 +34,8 @@ TEST(UpdateCommands, AnswerWithTheStatusNullOrTheText) {
   EXPECT_TRUE(byName.at("status_pembaruan").run(none).value().is_null());
   EXPECT_EQ(pasang().error(), kNothingReady);
 
-  const boost::json::value status = {{"versi", "0.2.5"}, {"versi_kini", "0.2.4"},
-                                     {"catatan", nullptr}};
+  const boost::json::value status = {
+      {"versi", "0.2.5"}, {"versi_kini", "0.2.4"}, {"catatan", nullptr}};
   EXPECT_EQ(byName.at("cek_pembaruan").run(none).value(), status);
   EXPECT_EQ(byName.at("status_pembaruan").run(none).value(), status);
   EXPECT_EQ(pasang().error(), FakeInstaller::kAnswer);

@@ -34,12 +34,12 @@ inline UpdateSettings settingsFor(const FixtureServer& server, const TestSigner&
 inline std::string feedJson(const std::string& version, const std::string& url,
                             const std::string& signature,
                             std::optional<std::string> notes = std::nullopt) {
-  boost::json::object feed{{"version", version},
-                           {"pub_date", "2026-12-20T00:00:00Z"},
-                           {"platforms",
-                            boost::json::object{{"linux-x86_64", boost::json::object{
-                                                                     {"url", url},
-                                                                     {"signature", signature}}}}}};
+  boost::json::object feed{
+      {"version", version},
+      {"pub_date", "2026-12-20T00:00:00Z"},
+      {"platforms",
+       boost::json::object{
+           {"linux-x86_64", boost::json::object{{"url", url}, {"signature", signature}}}}}};
   if (notes) feed["notes"] = *notes;
   return boost::json::serialize(feed);
 }

@@ -34,9 +34,10 @@ struct ManualScheduler {
 class UpdateScheduleTest : public ::testing::Test {
  protected:
   UpdateService service(std::optional<std::string> override) {
-    return UpdateService(settingsFor(server, signer), kRunningVersion, installer,
-                         [this](std::string_view n, const boost::json::value& p) { events(n, p); },
-                         [override] { return override; });
+    return UpdateService(
+        settingsFor(server, signer), kRunningVersion, installer,
+        [this](std::string_view n, const boost::json::value& p) { events(n, p); },
+        [override] { return override; });
   }
 
   FixtureServer server;
@@ -50,9 +51,8 @@ class UpdateScheduleTest : public ::testing::Test {
 
 TEST_F(UpdateScheduleTest, ChecksAfterFifteenSecondsThenEverySixHours) {
   const std::string package = "pemasang";
-  server.serve("/desktop/latest.json",
-               {.body = feedJson("0.2.5", server.url("/paket"),
-                                 signer.sign(bytesOf(package)).encode())});
+  server.serve("/desktop/latest.json", {.body = feedJson("0.2.5", server.url("/paket"),
+                                                         signer.sign(bytesOf(package)).encode())});
   server.serve("/paket", {.body = package});
   auto s = service(std::nullopt);
   UpdateSchedule schedule(s, clock.scheduler(), collect);
@@ -65,8 +65,8 @@ TEST_F(UpdateScheduleTest, ChecksAfterFifteenSecondsThenEverySixHours) {
   EXPECT_EQ(events.events().back().first, kReadyEvent);
   clock.runNext();  // the ready update answers without a request
   EXPECT_EQ(server.requests("/desktop/latest.json"), 1);
-  EXPECT_THAT(clock.delays, ElementsAre(std::chrono::seconds(15), std::chrono::hours(6),
-                                        std::chrono::hours(6)));
+  EXPECT_THAT(clock.delays,
+              ElementsAre(std::chrono::seconds(15), std::chrono::hours(6), std::chrono::hours(6)));
   EXPECT_TRUE(lines.empty());
 }
 

@@ -28,8 +28,8 @@ class UpdateServiceTest : public ::testing::Test {
 
   // Publishes `version` with `body` as its package, signed as `signature` (the correct
   // signature when empty).
-  void publish(const std::string& version, const std::string& body,
-               std::string signature = {}, std::optional<std::string> notes = "Perbaikan ukur") {
+  void publish(const std::string& version, const std::string& body, std::string signature = {},
+               std::optional<std::string> notes = "Perbaikan ukur") {
     if (signature.empty()) signature = signer.sign(bytesOf(body)).encode();
     server.serve("/desktop/latest.json",
                  {.body = feedJson(version, server.url("/paket"), signature, notes)});
@@ -66,8 +66,8 @@ TEST_F(UpdateServiceTest, FindsDownloadsVerifiesAndInstalls) {
   const auto r = s.check();
   ASSERT_TRUE(r.ok()) << r.error();
   ASSERT_TRUE(r.value());
-  const json::value expected = {{"versi", "0.2.5"}, {"versi_kini", "0.2.4"},
-                                {"catatan", "Perbaikan ukur"}};
+  const json::value expected = {
+      {"versi", "0.2.5"}, {"versi_kini", "0.2.4"}, {"catatan", "Perbaikan ukur"}};
   EXPECT_EQ(toJson(*r.value()), expected);
   EXPECT_EQ(toJson(*s.status()), expected);
 
@@ -185,11 +185,15 @@ TEST_F(UpdateServiceTest, DownloadRefusals) {
   const auto http = "http://127.0.0.1:1/paket";
   const Case cases[] = {
       {"status", {.status = 404, .body = "hilang"}, "server menjawab HTTP 404"},
-      {"pengalihan ke http", {.status = 302, .location = http}, "hanya alamat HTTPS"},
+      {"pengalihan ke http",
+       {.status = 302, .location = http},
+       "hanya alamat HTTPS yang diizinkan, juga untuk pengalihan: http://127.0.0.1:1/paket"},
       {"terlalu besar", {.body = package}, "ukuran melebihi batas 1000 byte"},
-      {"terlalu besar tanpa ukuran", {.body = package, .announceLength = false},
+      {"terlalu besar tanpa ukuran",
+       {.body = package, .announceLength = false},
        "ukuran melebihi batas 1000 byte"},
-      {"macet", {.body = package, .stallAfter = 4096},
+      {"macet",
+       {.body = package, .stallAfter = 4096},
        "unduhan macet: kurang dari 1024 byte/detik selama 1 detik"},
   };
   for (const auto& c : cases) {
@@ -206,9 +210,8 @@ TEST_F(UpdateServiceTest, FollowsHttpsRedirects) {
   publish("0.2.5", package);
   server.serve("/desktop/latest.json",
                {.status = 301, .location = server.url("/rilis/latest.json")});
-  server.serve("/rilis/latest.json",
-               {.body = feedJson("0.2.5", server.url("/unduh"),
-                                 signer.sign(bytesOf(package)).encode())});
+  server.serve("/rilis/latest.json", {.body = feedJson("0.2.5", server.url("/unduh"),
+                                                       signer.sign(bytesOf(package)).encode())});
   server.serve("/unduh", {.status = 302, .location = server.url("/paket")});
   auto s = service();
   const auto r = s.check();
@@ -228,8 +231,9 @@ TEST_F(UpdateServiceTest, FeedRefusals) {
       {"bukan https", "http://127.0.0.1:1/desktop/latest.json",
        "alamat info rilis harus HTTPS: http://127.0.0.1:1/desktop/latest.json"},
       {"tidak terjangkau", "https://127.0.0.1:1/desktop/latest.json",
-       "gagal mengambil info rilis: "},
-      {"tidak ada", server.url("/tidak-ada.json"), "gagal mengambil info rilis: server menjawab HTTP 404"},
+       "gagal mengambil info rilis: server tidak dapat dihubungi"},
+      {"tidak ada", server.url("/tidak-ada.json"),
+       "gagal mengambil info rilis: server menjawab HTTP 404"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,16 +266,17 @@ TEST_F(UpdateServiceTest, CertificateOfAnUnknownAuthorityIsRefused) {
   publish("0.2.5", package);
   settings.caFile.clear();
   auto s = service();
-  expectFailure(s, "gagal mengambil info rilis: ");
+  expectFailure(s, "gagal mengambil info rilis: sertifikat server tidak tepercaya");
   EXPECT_EQ(server.requests("/desktop/latest.json"), 0);
 }
 
-TEST_F(UpdateServiceTest, PackagedBuildDownloadsNothing) {
+TEST_F(UpdateServiceTest, FeedRequestHasAnOverallTimeLimit) {
   publish("0.2.5", package);
-  installer.unavailable = "pembaruan mandiri tidak tersedia";
+  server.serve("/desktop/latest.json", {.body = std::string(5000, ' '), .stallAfter = 4000});
+  settings.feedTimeout = std::chrono::seconds(1);
   auto s = service();
-  expectFailure(s, "pembaruan mandiri tidak tersedia");
-  EXPECT_EQ(server.requests("/desktop/latest.json"), 0);
+  expectFailure(s, "gagal mengambil info rilis: waktu permintaan habis");
+  EXPECT_EQ(server.requests("/paket"), 0);
 }
 
 TEST_F(UpdateServiceTest, SecondCheckDuringADownloadGivesNothingAtOnce) {

@@ -64,9 +64,9 @@ struct FixtureServer::State {
       const auto found = lookup(path);
       const FixtureResponse r = found.value_or(FixtureResponse{404, "tidak ada"});
       if (r.stallAfter) {
-        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                 std::to_string(r.body.size()) + "\r\n\r\n" +
-                                 r.body.substr(0, *r.stallAfter);
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(r.body.size()) + "\r\n\r\n" +
+            r.body.substr(0, *r.stallAfter);
         net::write(stream, net::buffer(head), ec);
         stall();
         return;

@@ -16,7 +16,7 @@ namespace rimbawan::host::update::testing {
 struct FixtureResponse {
   int status = 200;
   std::string body;
-  std::string location;  // sent as Location when not empty
+  std::string location;        // sent as Location when not empty
   bool announceLength = true;  // false sends the body chunked, without a size
   // Sends this many bytes of the body and then nothing more until the server stops.
   std::optional<std::size_t> stallAfter;

@@ -19,8 +19,8 @@ void run(const std::string& command) {
 struct OwnedCa {
   TestCa ca;
   OwnedCa() {
-    auto base = std::filesystem::temp_directory_path() /
-                ("rimbawan-ca-" + std::to_string(::getpid()));
+    auto base =
+        std::filesystem::temp_directory_path() / ("rimbawan-ca-" + std::to_string(::getpid()));
     std::filesystem::create_directories(base);
     ca = {base, base / "ca.pem", base / "server.pem", base / "server.key"};
     const std::string d = base.string() + "/";

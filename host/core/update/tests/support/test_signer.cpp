@@ -66,8 +66,7 @@ SignatureFile TestSigner::sign(std::span<const std::uint8_t> data, std::string a
     crypto_sign_detached(f.signature.data(), nullptr, digest.data(), digest.size(),
                          secretKey_.data());
   } else {
-    crypto_sign_detached(f.signature.data(), nullptr, data.data(), data.size(),
-                         secretKey_.data());
+    crypto_sign_detached(f.signature.data(), nullptr, data.data(), data.size(), secretKey_.data());
   }
   std::vector<std::uint8_t> bound(f.signature.begin(), f.signature.end());
   bound.insert(bound.end(), f.trustedComment.begin(), f.trustedComment.end());
