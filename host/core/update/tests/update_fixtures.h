@@ -67,11 +67,10 @@ class FakeInstaller : public Installer {
  public:
   static constexpr const char* kAnswer = "pemasang palsu";
 
-  std::optional<std::string> unavailable;
   std::vector<std::uint8_t> installed;
   std::string installedVersion;
 
-  std::optional<std::string> unavailableReason() const override { return unavailable; }
+  std::optional<std::string> unavailableReason() const override { return std::nullopt; }
   std::string install(std::span<const std::uint8_t> package, const Release& release) override {
     installed.assign(package.begin(), package.end());
     installedVersion = release.version;
