@@ -131,6 +131,7 @@ Result<std::vector<std::uint8_t>> HttpsClient::get(const std::string& url,
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile_.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile_.c_str());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");  // loopback is never proxied
   curl_easy_setopt(c, CURLOPT_USERAGENT, "Rimbawan Desktop");
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
   const auto connectLimit =

@@ -45,13 +45,6 @@ class RunningGuard {
   bool& flag_;
 };
 
-Result<Done> verify(const UpdateSettings& settings, std::span<const std::uint8_t> package,
-                    const Release& release) {
-  const auto key = parseMinisignPublicKey(settings.publicKey);
-  if (!key.ok()) return Result<Done>::failure(key.error());
-  return verifyMinisign(key.value(), package, release.signature);
-}
-
 }  // namespace
 
 json::value toJson(const UpdateStatus& s) {
@@ -94,6 +87,9 @@ CheckResult UpdateService::check() {
 
 CheckResult UpdateService::findAndDownload() {
   if (auto reason = installer_.unavailableReason()) return CheckResult::failure(*reason);
+  // Without a usable key nothing could pass, so nothing is fetched.
+  const auto key = parseMinisignPublicKey(settings_.publicKey);
+  if (!key.ok()) return CheckResult::failure(key.error());
   const auto current = Semver::parse(currentVersion_);
   if (!current) return CheckResult::failure("versi program tidak valid: " + currentVersion_);
 
@@ -121,7 +117,8 @@ CheckResult UpdateService::findAndDownload() {
                             .maxBytes = settings_.maxPackageBytes},
                            onChunk);
   if (!package.ok()) return CheckResult::failure("gagal mengunduh paket: " + package.error());
-  if (const auto verified = verify(settings_, package.value(), release); !verified.ok()) {
+  if (const auto verified = verifyMinisign(key.value(), package.value(), release.signature);
+      !verified.ok()) {
     return CheckResult::failure(verified.error());
   }
 
@@ -141,7 +138,11 @@ std::string UpdateService::install() {
     ready.swap(ready_);
   }
   if (!ready) return std::string(kNothingReady);
-  if (const auto verified = verify(settings_, ready->package, ready->release); !verified.ok()) {
+  // Checked again: the bytes have waited in memory since the download.
+  const auto key = parseMinisignPublicKey(settings_.publicKey);
+  if (!key.ok()) return key.error();
+  if (const auto verified = verifyMinisign(key.value(), ready->package, ready->release.signature);
+      !verified.ok()) {
     return verified.error();
   }
   return installer_.install(ready->package, ready->release);

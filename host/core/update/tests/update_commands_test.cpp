@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "host/core/update/tests/update_fixtures.h"
@@ -44,14 +45,16 @@ TEST(UpdateCommands, AnswerWithTheStatusNullOrTheText) {
 
 TEST(UpdateCommands, CheckFailureIsTheCommandsError) {
   FakeInstaller installer;
-  UpdateService service(UpdateSettings{}, kRunningVersion, installer, {},
-                        [] { return std::string("::"); });
-  for (auto& c : updateCommands(service)) {
-    if (c.name != "cek_pembaruan") continue;
-    const auto r = c.run({});
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().rfind("RIMBAWAN_UPDATE_URL tidak valid: ", 0), 0u) << r.error();
-  }
+  UpdateSettings settings;
+  settings.publicKey = TestSigner().publicKeySetting();
+  UpdateService service(settings, kRunningVersion, installer, {}, [] { return std::string("::"); });
+  const auto commands = updateCommands(service);
+  const auto cek = std::find_if(commands.begin(), commands.end(),
+                                [](const auto& c) { return c.name == "cek_pembaruan"; });
+  ASSERT_NE(cek, commands.end());
+  const auto r = cek->run({});
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().rfind("RIMBAWAN_UPDATE_URL tidak valid: ", 0), 0u) << r.error();
 }
 
 }  // namespace

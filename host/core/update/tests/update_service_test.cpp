@@ -174,6 +174,7 @@ TEST_F(UpdateServiceTest, BuildWithoutKeyAcceptsNothing) {
   settings.publicKey.clear();
   auto s = service();
   expectFailure(s, "kunci publik pembaruan tidak valid: belum diatur saat build");
+  EXPECT_EQ(server.requests("/desktop/latest.json"), 0);
 }
 
 TEST_F(UpdateServiceTest, DownloadRefusals) {
