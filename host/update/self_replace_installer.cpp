@@ -98,7 +98,7 @@ std::string SelfReplaceInstaller::install(std::span<const std::uint8_t> package,
   }
   struct stat old {};
   const mode_t mode =
-      ::stat(executable_.c_str(), &old) == 0 ? (old.st_mode & 07777) | S_IXUSR : mode_t{0755};
+      ::stat(executable_.c_str(), &old) == 0 ? (old.st_mode & 0777) | S_IXUSR : mode_t{0755};
 
   TemporaryFile next(
       (executable_.parent_path() / ("." + executable_.filename().string() + ".baru-XXXXXX"))
