@@ -189,10 +189,20 @@ export function EditorJenis({ jenis, onSimpan, onTutup, idBaru = () => crypto.ra
               {form.kelas.map((k, i) => (
                 <tr key={i}>
                   <td>
-                    <input aria-label="D min" inputMode="decimal" value={k.dMin} onChange={(e) => ubahKelas(i, () => ({ dMin: e.target.value }))} />
+                    <input
+                      aria-label="D min"
+                      inputMode="decimal"
+                      value={k.dMin}
+                      onChange={(e) => ubahKelas(i, () => ({ dMin: e.target.value }))}
+                    />
                   </td>
                   <td>
-                    <input aria-label="D max" inputMode="decimal" value={k.dMax} onChange={(e) => ubahKelas(i, () => ({ dMax: e.target.value }))} />
+                    <input
+                      aria-label="D max"
+                      inputMode="decimal"
+                      value={k.dMax}
+                      onChange={(e) => ubahKelas(i, () => ({ dMax: e.target.value }))}
+                    />
                   </td>
                   {form.varian.map((v) => (
                     <td key={v.id}>

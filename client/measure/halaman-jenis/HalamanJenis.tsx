@@ -92,7 +92,7 @@ export function HalamanJenis(props: HalamanJenisProps) {
           </thead>
           <tbody>
             {daftar.map((j) => (
-              <tr key={j.id} data-jenis={j.id} className={j.tersembunyi ? "redup" : undefined} style={j.tersembunyi ? { opacity: 0.55 } : undefined}>
+              <tr key={j.id} data-jenis={j.id} style={j.tersembunyi ? { opacity: 0.55 } : undefined}>
                 <td>
                   <strong>{j.nama}</strong>
                   {j.tersembunyi && <span className="lencana"> disembunyikan</span>}
