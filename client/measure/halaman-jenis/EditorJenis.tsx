@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { terjemahkanGalat } from "../../cloud/terjemahGalat";
 import type { JenisKayu } from "../jenisKayu";
 import {
   addClass,
@@ -31,10 +32,6 @@ export interface EditorJenisProps {
   idBaru?: () => string;
 }
 
-function pesanGalat(e: unknown): string {
-  return e instanceof Error ? e.message : String(e);
-}
-
 export function EditorJenis({ jenis, onSimpan, onTutup, idBaru = () => crypto.randomUUID() }: EditorJenisProps) {
   const [form, setForm] = useState<FormJenis>(() => (jenis ? formDariJenis(jenis) : formBaru()));
   const [galat, setGalat] = useState("");
@@ -57,7 +54,7 @@ export function EditorJenis({ jenis, onSimpan, onTutup, idBaru = () => crypto.ra
     try {
       await onSimpan(hasil.jenis);
     } catch (e) {
-      setGalat(pesanGalat(e));
+      setGalat(terjemahkanGalat(e));
     } finally {
       setSibuk(false);
     }

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { GalatBackend } from "../../cloud/galat";
 import type { JenisKayu } from "../jenisKayu";
 import { HalamanJenis, type HalamanJenisProps } from "./HalamanJenis";
 
@@ -147,12 +148,13 @@ describe("species editor", () => {
     expect(p.simpan).not.toHaveBeenCalled();
   });
 
-  it("keeps the dialog open with the store's message when the write fails", async () => {
-    tampilkan({ simpan: vi.fn(async () => Promise.reject(new Error("Koneksi terputus."))) });
+  it("keeps the dialog open with the translated refusal when the write fails", async () => {
+    const tolak = new GalatBackend({ code: "42501", message: "new row violates row-level security policy" }, 403);
+    tampilkan({ simpan: vi.fn(async () => Promise.reject(tolak)) });
     klik("Ubah", baris("Jati"));
     const dialog = screen.getByRole("dialog", { name: "Ubah Jati" });
     klik("Simpan", dialog);
-    expect((await within(dialog).findByRole("alert")).textContent).toBe("Koneksi terputus.");
+    expect((await within(dialog).findByRole("alert")).textContent).toBe("Server menolak: peran Anda tidak diizinkan mengubah data ini.");
     expect(screen.getByRole("dialog")).toBe(dialog);
   });
 

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { terjemahkanGalat } from "../../cloud/terjemahGalat";
 import { sortSpecies, type JenisKayu } from "../jenisKayu";
 import { usageCount, type RekapJenis } from "../pemakaian";
 import { EditorJenis } from "./EditorJenis";
@@ -35,7 +36,7 @@ export function HalamanJenis(props: HalamanJenisProps) {
     try {
       await aksi();
     } catch (e) {
-      setPesan(e instanceof Error ? e.message : String(e));
+      setPesan(terjemahkanGalat(e));
     }
   }
 
