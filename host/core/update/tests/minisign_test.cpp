@@ -99,6 +99,35 @@ TEST_F(Minisign, Refusals) {
   }
 }
 
+// Made once with the minisign command-line tool (prehashed and legacy signatures of one file),
+// so the verifier is held to the tool's files and not only to this folder's own signer.
+TEST(MinisignTool, ItsSignaturesVerify) {
+  const std::string key =
+      "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgRDdFMTMxMzlGNDAyNjA5NwpSV1NYWUFMME9USGgx"
+      "K2pzd1F4emh4RTlPbkxTd2xXeWpZbm5aSHgrdGtubm9lNFNuZlZpTlRxcQo=";
+  const std::string file = "Rimbawan Desktop 0.2.5 paket uji\n";
+  const std::string prehashed =
+      "dW50cnVzdGVkIGNvbW1lbnQ6IHNpZ25hdHVyZSBmcm9tIG1pbmlzaWduIHNlY3JldCBrZXkKUlVTWFlBTDBPVEhoMS9i"
+      "OWsyVzhDSGZQak5pK3hWODBXZ2JXYlhtckR4S1hlTEtYbFFaaFRIMitINkR0OG1hMlZyNjE0Z3Y1K01TcWZyMzYrakI0"
+      "em5NVC9iM1dEMmgxU3dRPQp0cnVzdGVkIGNvbW1lbnQ6IHRpbWVzdGFtcDoxNzY2MjAwMDAwCWZpbGU6cGFrZXQuYmlu"
+      "CWhhc2hlZApZMEo4V3U4dThxYUlUbTg1RkxFZW9oZlAwcUt0ZGtBSW9uaXh5SU5RNkhPb2pEVG84Q3lTNENvSkZhZHM2"
+      "b1Zma1J5WE9Ud2lnZGNMUzVZbVQ5WVhDQT09Cg==";
+  const std::string legacy =
+      "dW50cnVzdGVkIGNvbW1lbnQ6IHNpZ25hdHVyZSBmcm9tIG1pbmlzaWduIHNlY3JldCBrZXkKUldTWFlBTDBPVEhoMXk3"
+      "bE5kOE1VSlhlT3FNeHdKQ25idm52dm51OEY3ZTlRY0d5eE5ibVJTSmdsTHMybEFBdjFQbE1KOEIxd1pyeDVTalV4Y21D"
+      "M2czZGhWOEUxcG8yUFFZPQp0cnVzdGVkIGNvbW1lbnQ6IHRpbWVzdGFtcDoxNzk3NzQ1NTE1CWZpbGU6cGFrZXQuYmlu"
+      "ClZFd3h1ckp4T3hWR1BvTEFhWmRFZERwNmZ4UHp5WnNZbWdGMjU5SVgvNTBlZWVTV3JEeG1VK3lPcVJma3FrK2lyQ0ZV"
+      "dHhvTnZickZtMHpYanIwbkJRPT0K";
+  ASSERT_EQ(key.size(), 152u);
+  const auto parsed = parseMinisignPublicKey(key);
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  for (const auto& signature : {prehashed, legacy}) {
+    const auto ok = verifyMinisign(parsed.value(), bytesOf(file), signature);
+    EXPECT_TRUE(ok.ok()) << ok.error();
+    EXPECT_FALSE(verifyMinisign(parsed.value(), bytesOf(file + " "), signature).ok());
+  }
+}
+
 TEST(MinisignKey, RefusesKeysThatAreNotMinisignKeys) {
   for (const std::string& setting :
        {std::string(), std::string("%%%"), encodeBase64("untrusted comment: x\n"),
