@@ -207,6 +207,14 @@ TEST_F(UpdateServiceTest, DownloadRefusals) {
   }
 }
 
+TEST_F(UpdateServiceTest, PackageAddressMustBeHttps) {
+  server.serve("/desktop/latest.json",
+               {.body = feedJson("0.2.5", "http://127.0.0.1:1/paket",
+                                 signer.sign(bytesOf(package)).encode())});
+  auto s = service();
+  expectFailure(s, "gagal mengunduh paket: hanya alamat HTTPS yang diizinkan");
+}
+
 TEST_F(UpdateServiceTest, FollowsHttpsRedirects) {
   publish("0.2.5", package);
   server.serve("/desktop/latest.json",
