@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { SupabaseClient } from "@supabase/supabase-js";
+import { useEffect } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { daftarAntrean, selesaiAntrean, tambahAntrean, tandaiGagal } from "../bridge/antrean";
 import { lepasHostPalsu, pasangHostPalsu } from "../bridge/uji/hostPalsu";
@@ -62,7 +63,9 @@ let layar: ReturnType<typeof useCloud> | undefined;
 function Layar() {
   const cloud = useCloud();
   const { jalan, galat } = useJalan();
-  layar = cloud;
+  useEffect(() => {
+    layar = cloud;
+  });
   return (
     <div>
       <IndikatorKoneksi lebar />
