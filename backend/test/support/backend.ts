@@ -83,6 +83,10 @@ function readReadyLines(child: ChildProcess, stderr: () => string): Promise<Read
         resolvePromise(found as ReadyValues);
       }
     });
+    child.on("error", (err) => {
+      clearTimeout(timer);
+      reject(err);
+    });
     child.on("exit", (code) => {
       clearTimeout(timer);
       reject(new Error(`backend exited with ${code} before it was ready\n${stderr()}`));
