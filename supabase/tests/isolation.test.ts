@@ -241,6 +241,25 @@ describe("the matrix works through the API", whenReady, () => {
   const read = (company: Company, who: Peran, table: string) =>
     company.users[who].client.from(table).select("id").eq("perusahaan_id", company.id).is("dihapus", null);
 
+  test("the client's membership, branch and usage calls answer as it expects", async () => {
+    const petugas = a.users.petugas;
+    const [membership] = await ok("membership", petugas.client.from("anggota")
+      .select("peran, bergabung, cabang_id, kepala_cabang, akses, perusahaan:perusahaan_id (id, nama, cabang, provinsi, kabupaten, alamat, petugas_lihat_semua)")
+      .eq("user_id", petugas.id).order("bergabung", { ascending: true }).limit(1));
+    assert.deepEqual({ ...membership, bergabung: typeof membership.bergabung }, {
+      peran: "petugas", bergabung: "string", cabang_id: null, kepala_cabang: false, akses: null,
+      perusahaan: { id: a.id, nama: "Usaha a", cabang: "", provinsi: "Jawa Tengah", kabupaten: "Kudus", alamat: "", petugas_lihat_semua: false },
+    });
+    const branches = await ok("branches", petugas.client.from("cabang").select("id, nama, alamat")
+      .eq("perusahaan_id", a.id).order("dibuat").order("id"));
+    assert.deepEqual(branches.map((c) => c.nama), ["Utama", "Dua", "Kosong"]);
+    const { count } = await a.users.pemilik.client.from("rekap").select("id", { count: "exact", head: true })
+      .eq("cabang_id", a.dua).is("dihapus", null);
+    assert.equal(count, 1);
+    const logo = await ok("logo", a.users.pemilik.client.from("perusahaan").select("logo").eq("id", a.id).maybeSingle());
+    assert.deepEqual(logo, { logo: "" });
+  });
+
   test("reads follow role, gaji right and petugas_lihat_semua", async () => {
     assert.deepEqual(ids((await read(a, "petugas", "rekap")).data), ["r-petugas"]);
     assert.deepEqual(ids((await read(a, "tally", "rekap")).data), ["r-draft"]);
