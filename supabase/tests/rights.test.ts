@@ -352,6 +352,14 @@ cases("matrix: hapus_sinkron", [
   refuses("tally", "rekap", ["r-draft"], []),
   refuses("gaji", "gaji", ["gaji-1"], ["gaji-1"]),
   {
+    name: "staff delete no row without a creator, and no transaction of theirs without a status",
+    as: "service_role",
+    sql: `${insertRow("kas", a.id, "tanpa-pembuat", null)};
+          ${as(u.petugas)} ${insertRow("rekap", a.id, "tanpa-status", null)};
+          ${hapus(A, "kas", "tanpa-pembuat")}; ${hapus(A, "rekap", "tanpa-status")}`,
+    expect: "{tanpa-pembuat}\n{tanpa-status}",
+  },
+  {
     name: "a member with the gaji right deletes salary rows they made",
     as: u.gaji,
     sql: `${insertRow("gaji", a.id, "gaji-2", a.utama)}; ${hapus(A, "gaji", "gaji-2")}`,

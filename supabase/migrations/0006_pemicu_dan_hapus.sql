@@ -1,4 +1,4 @@
--- The row triggers of the branch tables, second version.
+-- Second versions of the branch-table triggers and of the delete rule.
 --
 -- Triggers fire in name order. The key guard (jaga_baris) must run before the creator and branch
 -- trigger, so that moving a row to another company is refused as such and not as a move between
@@ -35,3 +35,16 @@ $$;
 
 grant usage on schema hak to service_role;
 grant execute on all functions in schema hak to service_role;
+
+-- The delete rule answers true or false, never null: a row without a creator or a transaction
+-- without a status would otherwise fall through hapus_sinkron's refusal test and be deleted.
+create or replace function hak.boleh_hapus(pid uuid, tabel text, cabang uuid, pembuat uuid, jenis text) returns boolean
+language sql stable security definer set search_path = '' as $$
+  select coalesce(case
+    when hak.pemilik_dari(pid) then true
+    when tabel in ('jenis_kayu', 'master') then false
+    when tabel = 'gaji' and not hak.punya_akses(pid, 'gaji') then false
+    when hak.kepala_dari(pid) and coalesce(cabang, hak.cabang_utama(pid)) = hak.cabang_saya(pid) then true
+    else pembuat = auth.uid() and (tabel <> 'rekap' or jenis = 'draft') and hak.boleh_tulis(pid, tabel, jenis)
+  end, false)
+$$;
