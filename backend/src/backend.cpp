@@ -44,6 +44,15 @@ Backend::Backend(const Config& config)
   adminPool_ = std::make_unique<PgPool>(cluster_.conninfo("postgres"), threads);
   apiPool_ = std::make_unique<PgPool>(cluster_.conninfo("authenticator"), threads);
 
+  {
+    PgConnection admin(cluster_.conninfo("postgres"));
+    catalog_.set(rest::Catalog::load(admin, "public"));
+  }
+  schemaWatcher_ = std::make_unique<rest::SchemaWatcher>(
+      cluster_.conninfo("postgres"),
+      [this](PgConnection& db) { catalog_.set(rest::Catalog::load(db, "public")); });
+  rest_ = std::make_unique<rest::RestService>(*apiPool_, catalog_, keys_.jwtSecret);
+  server_->route("/rest/v1", [this](const Request& req) { return rest_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {
     return jsonResponse(http::status::ok,
@@ -60,6 +69,7 @@ Backend::~Backend() { stop(); }
 void Backend::stop() {
   if (server_) server_->stop();
   server_.reset();
+  schemaWatcher_.reset();
   apiPool_.reset();
   adminPool_.reset();
   cluster_.stop();

@@ -10,6 +10,9 @@
 #include "keys.h"
 #include "pg_cluster.h"
 #include "pg_pool.h"
+#include "rest/catalog.h"
+#include "rest/rest_service.h"
+#include "rest/schema_watcher.h"
 
 namespace rimbawan {
 
@@ -30,6 +33,9 @@ class Backend {
   std::string url_;
   std::unique_ptr<PgPool> adminPool_;  // superuser: auth tables, migrations
   std::unique_ptr<PgPool> apiPool_;    // authenticator: every REST request switches role
+  rest::CatalogHolder catalog_;
+  std::unique_ptr<rest::SchemaWatcher> schemaWatcher_;
+  std::unique_ptr<rest::RestService> rest_;
 };
 
 }  // namespace rimbawan
