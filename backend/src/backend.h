@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "auth/auth_service.h"
+#include "auth/mailer.h"
 #include "config.h"
 #include "http_server.h"
 #include "keys.h"
@@ -36,6 +38,8 @@ class Backend {
   rest::CatalogHolder catalog_;
   std::unique_ptr<rest::SchemaWatcher> schemaWatcher_;
   std::unique_ptr<rest::RestService> rest_;
+  std::unique_ptr<auth::Mailer> mailer_;
+  std::unique_ptr<auth::AuthService> auth_;
 };
 
 }  // namespace rimbawan
