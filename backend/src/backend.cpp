@@ -54,15 +54,16 @@ Backend::Backend(const Config& config)
       [this](PgConnection& db) { catalog_.set(rest::Catalog::load(db, "public")); });
   rest_ = std::make_unique<rest::RestService>(*apiPool_, catalog_, keys_.jwtSecret);
   server_->route("/rest/v1", [this](const Request& req) { return rest_->handle(req); });
-  mailer_ = std::make_unique<auth::Mailer>(config.dataDir / "outbox", config.smtpUrl, config.smtpFrom);
+  mailer_ =
+      std::make_unique<auth::Mailer>(config.dataDir / "outbox", config.smtpUrl, config.smtpFrom);
   auth::AuthSettings authSettings;
   authSettings.jwtSecret = keys_.jwtSecret;
   authSettings.issuer = publicUrl + "/auth/v1";
   authSettings.publicUrl = publicUrl;
   authSettings.autoconfirm = config.autoconfirm;
   authSettings.mailIntervalSeconds = config.mailIntervalSeconds;
-  auth_ = std::make_unique<auth::AuthService>(*adminPool_, authSettings,
-                                              auth::RedirectPolicy(publicUrl + "/", origins), *mailer_);
+  auth_ = std::make_unique<auth::AuthService>(
+      *adminPool_, authSettings, auth::RedirectPolicy(publicUrl + "/", origins), *mailer_);
   server_->route("/auth/v1", [this](const Request& req) { return auth_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {

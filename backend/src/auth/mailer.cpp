@@ -24,7 +24,8 @@ void Mailer::send(const Mail& mail) {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::system_clock::now().time_since_epoch())
                 .count();
-  std::string name = std::to_string(ms) + "-" + std::to_string(sequence_++) + "-" + mail.type + ".json";
+  std::string name =
+      std::to_string(ms) + "-" + std::to_string(sequence_++) + "-" + mail.type + ".json";
   std::string body = json::serialize(json::object{{"to", mail.to},
                                                   {"type", mail.type},
                                                   {"subject", mail.subject},
@@ -56,7 +57,8 @@ size_t readChunk(char* buffer, size_t size, size_t count, void* user) {
 }
 std::string address(const std::string& from) {
   size_t lt = from.find('<'), gt = from.find('>');
-  return lt != std::string::npos && gt != std::string::npos ? from.substr(lt, gt - lt + 1) : "<" + from + ">";
+  return lt != std::string::npos && gt != std::string::npos ? from.substr(lt, gt - lt + 1)
+                                                            : "<" + from + ">";
 }
 }  // namespace
 
@@ -65,7 +67,8 @@ void Mailer::sendSmtp(const Mail& mail) {
   if (!curl) throw std::runtime_error("smtp: curl init failed");
   Upload up;
   up.data = "From: " + from_ + "\r\nTo: <" + mail.to + ">\r\nSubject: " + mail.subject +
-            "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + mail.text + "\r\n";
+            "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + mail.text +
+            "\r\n";
   curl_slist* rcpt = curl_slist_append(nullptr, ("<" + mail.to + ">").c_str());
   std::string fromAddress = address(from_);
   curl_easy_setopt(curl.get(), CURLOPT_URL, smtpUrl_->c_str());

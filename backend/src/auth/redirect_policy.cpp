@@ -12,7 +12,8 @@ std::string RedirectPolicy::resolve(const std::string& requested) const {
   }
   auto url = boost::urls::parse_absolute_uri(requested);
   if (!url || url->has_userinfo()) return siteUrl_;
-  std::string origin = std::string(url->scheme()) + "://" + std::string(url->encoded_host_and_port());
+  std::string origin =
+      std::string(url->scheme()) + "://" + std::string(url->encoded_host_and_port());
   if (origins_.count(origin)) return requested;
   return siteUrl_;
 }
