@@ -207,25 +207,12 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
   ];
 }
 
-// Until the backend speaks REST and auth, this suite is skipped and says why; the same rights are
-// checked in the database by rights.test.ts either way.
-async function missingApi(): Promise<string[]> {
-  const headers = { apikey: backend.anonKey, "content-type": "application/json" };
-  const answers = (r: Response) => r.status !== 404 && (r.headers.get("content-type") ?? "").includes("json");
-  const rest = await fetch(`${backend.url}/rest/v1/perusahaan?select=id`, { headers });
-  const auth = await fetch(`${backend.url}/auth/v1/signup`, { method: "POST", headers, body: "{}" });
-  return [answers(rest) ? "" : "REST", answers(auth) ? "" : "auth"].filter(Boolean);
-}
-
 const backend: Backend = await startBackend();
 after(async () => {
   await backend.stop();
 });
-const missing = await missingApi();
-const whenReady = missing.length ? { skip: `the backend has no ${missing.join(" or ")} layer yet` } : {};
 
 before(async () => {
-  if (missing.length) return;
   a = await buildCompany("a");
   b = await buildCompany("b");
   for (const p of PERAN) others[`a.${p}`] = a.users[p].client;
@@ -236,7 +223,7 @@ before(async () => {
   others.anon = newClient();
 });
 
-describe("the matrix works through the API", whenReady, () => {
+describe("the matrix works through the API", () => {
   const ids = (rows: { id: string }[] | null) => (rows ?? []).map((r) => r.id).sort();
   const read = (company: Company, who: Peran, table: string) =>
     company.users[who].client.from(table).select("id").eq("perusahaan_id", company.id).is("dihapus", null);
@@ -321,7 +308,7 @@ describe("the matrix works through the API", whenReady, () => {
   });
 });
 
-describe("tenant isolation", whenReady, () => {
+describe("tenant isolation", () => {
   test("no member of a, outsider or anonymous caller gets into b", async (t) => {
     const before = await everything(b);
     for (const [who, client] of Object.entries(others)) {
