@@ -141,6 +141,7 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
   const pid = (t: string) => (t === "perusahaan" ? "id" : "perusahaan_id");
   const readable = ["perusahaan", "cabang", "anggota", "undangan", "terhapus", ...SYNCED];
   const baris = (id: string) => [{ id, jenis: null, dihapus: when }];
+  const existing = (t: string) => ({ jenis_kayu: "jk1", master: "sup1", rekap: "r-pemilik", kas: "k-dua" })[t] ?? `${t}-1`;
   return [
     ...readable.flatMap((t): Attempt[] => ([
       { name: `select ${t}`, expect: "nothing", run: (c) => c.from(t).select("*") },
@@ -175,7 +176,7 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
     ...SYNCED.flatMap((t): Attempt[] => [
       {
         name: `upsert onto b's ${t}`, expect: "refused",
-        run: (c) => c.from(t).upsert(row(target, t, t === "master" ? "sup1" : "r-pemilik", { jenis: "supplier", direbut: true }), { onConflict: "perusahaan_id,id" }),
+        run: (c) => c.from(t).upsert(row(target, t, existing(t), { jenis: "supplier", direbut: true }), { onConflict: "perusahaan_id,id" }),
       },
       {
         name: `upsert b's ids into ${t} of one's own company, returning`, expect: "nothing",
@@ -183,12 +184,11 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
           { onConflict: "perusahaan_id,id" }).select("*"),
       },
       { name: `update b's ${t}`, expect: "nothing", run: (c) => c.from(t).update({ data: { direbut: true } }).eq("perusahaan_id", B).select("*") },
-      { name: `update ${t} by id only`, expect: "nothing", run: (c) => c.from(t).update({ diubah: when }).in("id", ["sup1", "r-pemilik", "k-dua", `${t}-1`, `hanya-${target.name}`]).select("id, perusahaan_id") },
+      { name: `update ${t} by id only`, expect: "nothing", run: (c) => c.from(t).update({ diubah: when }).in("id", [existing(t), `hanya-${target.name}`]).select("id, perusahaan_id") },
       { name: `move own ${t} rows into b`, expect: "nothing", run: (c) => c.from(t).update({ perusahaan_id: B }).neq("perusahaan_id", B).select("*") },
       { name: `delete b's ${t}`, expect: "nothing", run: (c) => c.from(t).delete().eq("perusahaan_id", B).select("*") },
-      { name: `hapus_sinkron on b's ${t}`, expect: "refused", run: (c) => c.rpc("hapus_sinkron", { pid: B, p_tabel: t, baris: baris(t === "master" ? "sup1" : `${t}-1`) }) },
+      { name: `hapus_sinkron on b's ${t}`, expect: "refused", run: (c) => c.rpc("hapus_sinkron", { pid: B, p_tabel: t, baris: baris(existing(t)) }) },
     ]),
-    { name: "hapus_sinkron on b's transaction", expect: "refused", run: (c) => c.rpc("hapus_sinkron", { pid: B, p_tabel: "rekap", baris: baris("r-pemilik") }) },
     { name: "note numbers of b", expect: "refused", run: (c) => c.rpc("nomor_nota_terakhir", { pid: B, p_periode: "RB-P-2611" }) },
     { name: "invitation code for b", expect: "refused", run: (c) => c.rpc("buat_undangan", { p_perusahaan: B }) },
     { name: "join with a guessed code", expect: "refused", run: (c) => c.rpc("gabung_dengan_kode", { p_kode: "ABCDEFGHJK", p_nama_saya: "Tamu" }) },
@@ -200,10 +200,9 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
     { name: "raise b's members", expect: "nothing", run: (c) => c.from("anggota").update({ akses: null, kepala_cabang: true }).eq("perusahaan_id", B).select("*") },
     { name: "remove b's members", expect: "nothing", run: (c) => c.from("anggota").delete().eq("perusahaan_id", B).select("*") },
     {
-      name: "make oneself owner of b", expect: "refused",
+      name: "insert an owner membership into b", expect: "refused",
       run: (c) => c.from("anggota").insert({ perusahaan_id: B, user_id: target.users.tally.id, peran: "pemilik" }),
     },
-    { name: "read invitations", expect: "nothing", run: (c) => c.from("undangan").select("*").limit(5) },
   ];
 }
 
