@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "auth/auth_service.h"
+#include "auth/mailer.h"
 #include "config.h"
 #include "functions/function_service.h"
 #include "http_server.h"
@@ -12,6 +14,9 @@
 #include "pg_cluster.h"
 #include "pg_pool.h"
 #include "realtime/realtime_service.h"
+#include "rest/catalog.h"
+#include "rest/rest_service.h"
+#include "rest/schema_watcher.h"
 #include "storage/storage_service.h"
 
 namespace rimbawan {
@@ -33,6 +38,11 @@ class Backend {
   std::string url_;
   std::unique_ptr<PgPool> adminPool_;  // superuser: auth tables, migrations
   std::unique_ptr<PgPool> apiPool_;    // authenticator: every REST request switches role
+  rest::CatalogHolder catalog_;
+  std::unique_ptr<rest::SchemaWatcher> schemaWatcher_;
+  std::unique_ptr<rest::RestService> rest_;
+  std::unique_ptr<auth::Mailer> mailer_;
+  std::unique_ptr<auth::AuthService> auth_;
   std::unique_ptr<realtime::RealtimeService> realtime_;
   std::unique_ptr<storage::StorageService> storage_;
   std::unique_ptr<functions::FunctionService> functions_;

@@ -72,7 +72,7 @@ function jumlahkan(rows: readonly BarisHarga[]): number {
  * Value of one species' tally. Manual prices (variant id → Rp/m³) ignore the classes and give no
  * breakdown; so does a species without classes. Nothing is rounded.
  */
-export function price(j: JenisKayu, tally: Tally, manual?: Record<string, number>): Nilai {
+export function price(j: JenisKayu, tally: Tally | null | undefined, manual?: Record<string, number>): Nilai {
   const lines = tallyLines(j, tally);
   if (manual || !hasClasses(j)) {
     const rows = variantRows(j, lines, manual ? (v) => manual[v.id] ?? 0 : undefined);
@@ -84,7 +84,7 @@ export function price(j: JenisKayu, tally: Tally, manual?: Record<string, number
 
 export interface BagianTally {
   jenisId: string;
-  tally: Tally;
+  tally?: Tally;
 }
 
 /**

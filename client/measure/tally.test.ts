@@ -24,8 +24,9 @@ describe("normaliseTally", () => {
     expect(normaliseTally(sengon, tally)).toEqual(hasil);
   });
 
-  it("drops a count that is not a number", () => {
+  it("drops a count that is not a number, and reads a missing tally as empty", () => {
     expect(normaliseTally(sengon, { "v1|30": "5" as unknown as number })).toEqual({});
+    expect(tallyLines(sengon, undefined)).toEqual([]);
   });
 });
 

@@ -23,10 +23,10 @@ interface Entri {
   jumlah: number;
 }
 
-function entries(j: JenisKayu, tally: Tally): Entri[] {
+function entries(j: JenisKayu, tally: Tally | null | undefined): Entri[] {
   const vs = variants(j);
   const hasil = new Map<string, Entri>();
-  for (const [kunci, jumlah] of Object.entries(tally)) {
+  for (const [kunci, jumlah] of Object.entries(tally ?? {})) {
     if (typeof jumlah !== "number" || !(jumlah > 0)) continue;
     const pisah = kunci.indexOf("|");
     const varianId = pisah < 0 ? vs[0]!.id : kunci.slice(0, pisah);
@@ -45,12 +45,12 @@ function entries(j: JenisKayu, tally: Tally): Entri[] {
  * Every key in "<variant id>|<diameter>" form. Unknown variants, counts ≤ 0 and non-numeric diameters are
  * dropped; keys that become equal (an old "30" and "v1|30") are summed.
  */
-export function normaliseTally(j: JenisKayu, tally: Tally): Tally {
+export function normaliseTally(j: JenisKayu, tally: Tally | null | undefined): Tally {
   return Object.fromEntries(entries(j, tally).map((e) => [tallyKey(e.varian.id, e.diameter), e.jumlah]));
 }
 
 /** The measured lines of a tally: by variant position, then diameter descending. */
-export function tallyLines(j: JenisKayu, tally: Tally): GarisUkur[] {
+export function tallyLines(j: JenisKayu, tally: Tally | null | undefined): GarisUkur[] {
   const vs = variants(j);
   return entries(j, tally)
     .sort((a, b) => a.posisi - b.posisi || b.diameter - a.diameter)

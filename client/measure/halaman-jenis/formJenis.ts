@@ -1,6 +1,16 @@
 import { formatJumlah } from "../../format/angka";
 import { parseHarga, parseUkuran } from "../../format/masukan";
-import { classLabel, isOpen, KELAS_TERBUKA, variants, type JenisKayu, type KelasHarga, type Varian } from "../jenisKayu";
+import {
+  classLabel,
+  classPrice,
+  isOpen,
+  KELAS_TERBUKA,
+  variantLabel,
+  variants,
+  type JenisKayu,
+  type KelasHarga,
+  type Varian,
+} from "../jenisKayu";
 import { range } from "../range";
 
 // The species editor's state is kept as typed text; it is read into a record only when saving.
@@ -82,7 +92,7 @@ export function formDariJenis(j: JenisKayu): FormJenis {
     kelas: kelas.map((k) => ({
       dMin: teksUkuran(k.dMin),
       dMax: isOpen(k) ? "" : teksUkuran(k.dMax),
-      harga: Object.fromEntries(vs.map((v, i) => [v.id, teksHarga(i === 0 ? k.harga : (k.hargaVarian?.[v.id] ?? k.harga))])),
+      harga: Object.fromEntries(vs.map((v, i) => [v.id, teksHarga(i === 0 ? k.harga : classPrice(k, v.id))])),
     })),
   };
 }
@@ -169,12 +179,8 @@ export function classExample(f: FormJenis): string {
 
 /** The column label the variant will get, from what is typed now. */
 export function formVariantLabel(f: FormJenis, v: FormVarian): string {
-  const baca = (x: FormVarian) => ({ label: x.label, panjang: parseUkuran(x.panjang) ?? 0 });
-  const semua = f.varian.map(baca);
-  const ini = baca(v);
-  const label = ini.label.trim();
-  if (!label) return `${ini.panjang} cm`;
-  return semua.every((w) => w.panjang === semua[0]!.panjang) ? label : `${label} ${ini.panjang}`;
+  const baca = (x: FormVarian): Varian => ({ id: x.id, label: x.label, panjang: parseUkuran(x.panjang) ?? 0, harga: 0 });
+  return variantLabel(baca(v), f.varian.map(baca));
 }
 
 function rapikanSpek(teks: string): string {
@@ -212,7 +218,9 @@ export function buildSpecies(f: FormJenis, lama: JenisKayu | undefined, idBaru: 
   }
 
   const [dMin, dMax, langkah] = [parseUkuran(f.dMin), parseUkuran(f.dMax), parseUkuran(f.langkah)];
-  if (dMin === null || dMax === null || !(dMin > 0) || dMax < dMin) return gagal("Diameter maksimal harus ≥ minimal.");
+  if (dMin === null || dMax === null || !(dMin > 0) || dMax < dMin) {
+    return gagal("Diameter maksimal harus ≥ minimal.");
+  }
   if (langkah === null || !(langkah > 0)) return gagal("Isi langkah diameter, misalnya 1 atau 2 cm.");
   if (range(dMin, dMax, langkah).length > MAKS_BARIS) {
     return gagal("Terlalu banyak baris: perkecil rentang atau perbesar langkah (maks. 300 baris).");
