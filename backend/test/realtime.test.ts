@@ -8,7 +8,7 @@ type Change = { eventType: string; table: string; new: Record<string, unknown>; 
 
 function subscribed(channel: RealtimeChannel): Promise<string> {
   return new Promise((resolve) => {
-    channel.subscribe((status, err) => {
+    channel.subscribe((status) => {
       if (status !== "CLOSED") resolve(status);
     });
   });
