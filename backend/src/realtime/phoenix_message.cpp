@@ -107,6 +107,17 @@ std::string encodeText(const PhoenixMessage& m, Serializer serializer) {
   return json::serialize(o);
 }
 
+std::string encodePush(std::string_view topic, std::string_view event, std::string_view payloadJson,
+                       Serializer serializer) {
+  std::string t = json::serialize(json::string(topic));
+  std::string e = json::serialize(json::string(event));
+  if (serializer == Serializer::V2) {
+    return "[null,null," + t + "," + e + "," + std::string(payloadJson) + "]";
+  }
+  return "{\"topic\":" + t + ",\"event\":" + e + ",\"payload\":" + std::string(payloadJson) +
+         ",\"ref\":null}";
+}
+
 std::string encodeBinaryBroadcast(std::string_view topic, std::string_view userEvent,
                                   std::string_view payload) {
   std::string out;

@@ -27,6 +27,10 @@ std::optional<PhoenixMessage> decodeText(std::string_view text, Serializer seria
 std::optional<PhoenixMessage> decodeBinary(std::string_view bytes);
 
 std::string encodeText(const PhoenixMessage& message, Serializer serializer);
+// A server push without refs whose payload is already JSON text: one event serialised once and
+// sent to many subscribers.
+std::string encodePush(std::string_view topic, std::string_view event, std::string_view payloadJson,
+                       Serializer serializer);
 // The server's binary user broadcast (kind 4), for raw-byte payloads under 2.0.0.
 std::string encodeBinaryBroadcast(std::string_view topic, std::string_view userEvent,
                                   std::string_view payload);

@@ -1,6 +1,7 @@
 #include "realtime/realtime_service.h"
 
 #include <boost/beast/http/write.hpp>
+#include <future>
 #include <iostream>
 #include <set>
 
@@ -11,6 +12,10 @@ namespace rimbawan::realtime {
 namespace json = boost::json;
 
 namespace {
+
+constexpr size_t kCheckers = 4;
+// Below this many distinct callers per slice, another connection costs more than it saves.
+constexpr size_t kSliceMin = 32;
 
 // Column name → text for the columns a tuple carries; unchanged large values are left out.
 RowText rowText(const Relation& rel, const Tuple& tuple, bool keysOnly) {
@@ -52,7 +57,8 @@ void refuseUpgrade(boost::asio::ip::tcp::socket& socket, const Request& req, htt
 RealtimeService::RealtimeService(const std::string& replicationConninfo, std::string checkConninfo,
                                  std::string jwtSecret)
     : checkConninfo_(std::move(checkConninfo)), jwtSecret_(std::move(jwtSecret)) {
-  checker_.emplace(checkConninfo_);
+  checkers_.resize(kCheckers);
+  checkers_[0].emplace(checkConninfo_);
   stream_ = std::make_unique<ChangeStream>(
       replicationConninfo, [this](Change c) { deliver(c); }, [this] { reportGap(); });
 }
@@ -107,6 +113,7 @@ void RealtimeService::setChannel(const Session* session, Channel channel) {
   auto it = sessions_.find(session);
   if (it == sessions_.end()) return;
   std::string topic = channel.topic;
+  channel.callerKey = channel.caller.role + json::serialize(channel.caller.claims);
   it->second.channels[topic] = std::move(channel);
 }
 
@@ -131,7 +138,9 @@ void RealtimeService::replaceCaller(const Session* session, const std::string& t
   auto it = sessions_.find(session);
   if (it == sessions_.end()) return;
   auto c = it->second.channels.find(topic);
-  if (c != it->second.channels.end()) c->second.caller = std::move(caller);
+  if (c == it->second.channels.end()) return;
+  c->second.callerKey = caller.role + json::serialize(caller.claims);
+  c->second.caller = std::move(caller);
 }
 
 void RealtimeService::broadcast(const Session* sender, const std::string& topic,
@@ -182,6 +191,26 @@ void RealtimeService::reportGap() {
   }
 }
 
+json::value RealtimeService::check(size_t slot, const Relation& rel,
+                                   const std::optional<std::string>& record,
+                                   const std::optional<std::string>& old, const json::array& subs) {
+  std::optional<PgConnection>& db = checkers_[slot];
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      if (!db || !db->ok()) db.emplace(checkConninfo_);
+      PgResult r = db->exec(
+          "select realtime.check_change($1::oid::regclass, $2::jsonb, $3::jsonb, $4::jsonb)",
+          {std::to_string(rel.oid), record, old, json::serialize(subs)});
+      return json::parse(r.get(0, 0));
+    } catch (const std::exception& e) {
+      std::cerr << "rimbawan-backend: realtime: " << rel.schema << "." << rel.table << ": "
+                << e.what() << std::endl;
+      db.reset();
+    }
+  }
+  return nullptr;
+}
+
 void RealtimeService::deliver(const Change& change) {
   const Relation& rel = *change.relation;
   std::optional<RowText> record, old;
@@ -225,8 +254,7 @@ void RealtimeService::deliver(const Change& change) {
           expired.emplace_back(s, topic);
           continue;
         }
-        std::string key = channel.caller.role + json::serialize(channel.caller.claims);
-        auto [it, inserted] = callerIndex.emplace(key, subs.size());
+        auto [it, inserted] = callerIndex.emplace(channel.callerKey, subs.size());
         if (inserted) {
           subs.push_back(
               json::object{{"role", channel.caller.role}, {"claims", channel.caller.claims}});
@@ -238,38 +266,46 @@ void RealtimeService::deliver(const Change& change) {
   for (auto& [s, topic] : expired) s->closeChannel(topic, "Token has expired");
   if (candidates.empty()) return;
 
-  json::value checked;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      if (!checker_ || !checker_->ok()) checker_.emplace(checkConninfo_);
-      PgResult r = checker_->exec(
-          "select realtime.check_change($1::oid::regclass, $2::jsonb, $3::jsonb, $4::jsonb)",
-          {std::to_string(rel.oid),
-           record ? std::optional<std::string>(json::serialize(rowJson(*record))) : std::nullopt,
-           old ? std::optional<std::string>(json::serialize(rowJson(*old))) : std::nullopt,
-           json::serialize(subs)});
-      checked = json::parse(r.get(0, 0));
-      break;
-    } catch (const std::exception& e) {
-      // Nobody gets an event whose rights could not be checked.
-      std::cerr << "rimbawan-backend: realtime: " << rel.schema << "." << rel.table << ": "
-                << e.what() << std::endl;
-      checker_.reset();
+  // Large audiences are checked in slices on several connections at once; the event waits for
+  // all of them, so every subscriber still gets events in commit order.
+  std::optional<std::string> recordText, oldText;
+  if (record) recordText = json::serialize(rowJson(*record));
+  if (old) oldText = json::serialize(rowJson(*old));
+  size_t slices = std::min(checkers_.size(), (subs.size() + kSliceMin - 1) / kSliceMin);
+  size_t per = (subs.size() + slices - 1) / slices;
+  std::vector<std::future<json::value>> pending;
+  for (size_t k = 1; k < slices; ++k) {
+    json::array part(subs.begin() + static_cast<long>(std::min(subs.size(), k * per)),
+                     subs.begin() + static_cast<long>(std::min(subs.size(), (k + 1) * per)));
+    pending.push_back(std::async(std::launch::async,
+                                 [this, k, &rel, &recordText, &oldText, part = std::move(part)] {
+                                   return check(k, rel, recordText, oldText, part);
+                                 }));
+  }
+  json::value first = check(
+      0, rel, recordText, oldText,
+      json::array(subs.begin(), subs.begin() + static_cast<long>(std::min(subs.size(), per))));
+  std::vector<json::value> results{std::move(first)};
+  for (auto& f : pending) results.push_back(f.get());
+  // Nobody gets an event whose rights could not be checked.
+  for (const auto& r : results) {
+    if (!r.is_object()) return;
+  }
+  const json::object& result = results[0].as_object();
+  std::map<size_t, std::set<std::string>> visible;
+  for (size_t k = 0; k < results.size(); ++k) {
+    for (const json::value& v : results[k].at("visible").as_array()) {
+      std::set<std::string> hidden;
+      for (const json::value& h : v.at("hidden").as_array()) hidden.emplace(h.as_string());
+      visible[k * per + static_cast<size_t>(v.at("i").to_number<long long>())] = std::move(hidden);
     }
   }
-  if (!checked.is_object()) return;
-  const json::object& result = checked.as_object();
-  std::map<size_t, std::set<std::string>> visible;
-  for (const json::value& v : result.at("visible").as_array()) {
-    std::set<std::string> hidden;
-    for (const json::value& h : v.at("hidden").as_array()) hidden.emplace(h.as_string());
-    visible[static_cast<size_t>(v.at("i").to_number<long long>())] = std::move(hidden);
-  }
   std::string timestamp = commitTimestamp(change.commitMicros);
-  for (const Candidate& c : candidates) {
-    auto v = visible.find(c.caller);
-    if (v == visible.end()) continue;
-    const std::set<std::string>& hidden = v->second;
+  // The event's data, serialised once per set of hidden columns (nearly always just one).
+  std::map<std::set<std::string>, std::string> dataText;
+  auto dataFor = [&](const std::set<std::string>& hidden) -> const std::string& {
+    auto [it, inserted] = dataText.emplace(hidden, std::string());
+    if (!inserted) return it->second;
     json::array columns;
     for (const json::value& col : result.at("columns").as_array()) {
       if (!hidden.count(std::string(col.at("name").as_string()))) columns.push_back(col);
@@ -279,11 +315,17 @@ void RealtimeService::deliver(const Change& change) {
                       {"columns", std::move(columns)}, {"errors", nullptr}};
     if (change.type != "DELETE") data["record"] = without(result.at("record"), hidden);
     if (change.type != "INSERT") data["old_record"] = without(result.at("old_record"), hidden);
+    it->second = json::serialize(data);
+    return it->second;
+  };
+  for (const Candidate& c : candidates) {
+    auto v = visible.find(c.caller);
+    if (v == visible.end()) continue;
     json::array ids;
     for (long long id : c.ids) ids.push_back(id);
-    c.session->send(PhoenixMessage{std::nullopt, std::nullopt, c.topic, "postgres_changes",
-                                   json::object{{"ids", std::move(ids)}, {"data", std::move(data)}},
-                                   std::nullopt});
+    std::string payload =
+        "{\"ids\":" + json::serialize(ids) + ",\"data\":" + dataFor(v->second) + "}";
+    c.session->sendText(encodePush(c.topic, "postgres_changes", payload, c.session->serializer()));
   }
 }
 

@@ -35,6 +35,7 @@ struct Channel {
   std::string topic;
   std::optional<std::string> joinRef;
   Caller caller;
+  std::string callerKey;  // role and claims as text: channels with equal keys have equal rights
   bool ack = false;
   bool self = false;
   std::vector<Binding> bindings;
@@ -76,7 +77,12 @@ class RealtimeService {
   std::string jwtSecret_;
   std::mutex mutex_;
   std::map<const Session*, Entry> sessions_;
-  std::optional<PgConnection> checker_;  // used only on the change stream's thread
+  // Rights of one slice of an event's distinct callers, on connection `slot`; null on failure.
+  boost::json::value check(size_t slot, const Relation& rel,
+                           const std::optional<std::string>& record,
+                           const std::optional<std::string>& old, const boost::json::array& subs);
+
+  std::vector<std::optional<PgConnection>> checkers_;  // used only while delivering an event
   std::unique_ptr<ChangeStream> stream_;
 };
 

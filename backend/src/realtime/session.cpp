@@ -222,6 +222,8 @@ void Session::send(const PhoenixMessage& message) {
 
 void Session::sendBinary(std::string frame) { queue(std::move(frame), true); }
 
+void Session::sendText(std::string frame) { queue(std::move(frame), false); }
+
 void Session::queue(std::string frame, bool binary) {
   asio::post(strand_, [self = shared_from_this(), frame = std::move(frame), binary]() mutable {
     if (self->closed_) return;

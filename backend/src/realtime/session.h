@@ -29,6 +29,7 @@ class Session : public std::enable_shared_from_this<Session> {
   // Thread-safe.
   void send(const PhoenixMessage& message);
   void sendBinary(std::string frame);
+  void sendText(std::string frame);
   // Thread-safe: tells the client the channel ended ("system" error, then phx_close).
   void closeChannel(const std::string& topic, const std::string& reason);
 
