@@ -1,6 +1,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import type { RealtimeChannel, SupabaseClient } from "@supabase/supabase-js";
+import { createClient, type RealtimeChannel, type SupabaseClient } from "@supabase/supabase-js";
+import WebSocket from "ws";
 import { startBackend, type Backend } from "./support/backend.ts";
 import { clientFor, mintCompany, mintUser, sql, type MintedUser } from "./support/minted_users.ts";
 
@@ -203,5 +204,58 @@ describe("realtime", () => {
     await c.realtime.setAuth(session.token);
     const refused = await system.waitFor((m) => m.status === "error", "refusal");
     assert.match(refused.message, /Invalid token/);
+  });
+
+  it("brings a signed-up owner the change events of the company made over REST", async () => {
+    const c = createClient(backend.url, backend.anonKey, {
+      auth: { persistSession: false, autoRefreshToken: false },
+      realtime: { transport: WebSocket as never },
+    });
+    clients.push(c);
+    const { data: signUp, error } = await c.auth.signUp({ email: "pemilik-baru@contoh.id", password: "rahasia-123" });
+    assert.equal(error, null);
+    assert.ok(signUp.session);
+    assert.equal((await c.rpc("buat_perusahaan", { p_nama: "Kayu Baru", p_nama_saya: "Budi" })).error, null);
+    const { data: perusahaan } = await c.from("perusahaan").select("id").single();
+    const inbox = new Inbox<Change>();
+    const channel = c.channel("cabang-baru").on(
+      "postgres_changes",
+      { event: "INSERT", schema: "public", table: "cabang", filter: `perusahaan_id=eq.${perusahaan!.id}` },
+      inbox.push,
+    );
+    assert.equal(await subscribed(channel), "SUBSCRIBED");
+    assert.equal((await c.from("cabang").insert({ perusahaan_id: perusahaan!.id, nama: "Gudang Timur" })).error, null);
+    const event = await inbox.waitFor((e) => e.new.nama === "Gudang Timur", "the new branch");
+    assert.equal(event.new.perusahaan_id, perusahaan!.id);
+  });
+
+  it("keeps delivering to others while one subscriber stops reading", async () => {
+    // A raw socket that joins and then never reads again.
+    const stalled = new WebSocket(
+      `${backend.url.replace("http", "ws")}/realtime/v1/websocket?apikey=${backend.anonKey}&vsn=1.0.0`,
+    );
+    await new Promise((resolve) => stalled.once("open", resolve));
+    const joined = new Promise((resolve) => stalled.once("message", resolve));
+    stalled.send(JSON.stringify({
+      topic: "realtime:macet", event: "phx_join", ref: "1", join_ref: "1",
+      payload: {
+        access_token: pemilikA.token,
+        config: { postgres_changes: [{ event: "*", schema: "public", table: "utang" }] },
+      },
+    }));
+    await joined;
+    stalled.pause();
+
+    const inbox = new Inbox<Change>();
+    const channel = (await client(pemilikA)).channel("lancar")
+      .on("postgres_changes", { event: "INSERT", schema: "public", table: "utang" }, inbox.push);
+    assert.equal(await subscribed(channel), "SUBSCRIBED");
+    // About 12 MB of events, far more than the stalled socket's buffers take.
+    sql(backend, `insert into public.utang (perusahaan_id, id, tanggal, data, diubah)
+      select '${perusahaanA}', 'utang-' || g, now(), jsonb_build_object('isi', repeat('x', 60000)), now()
+      from generate_series(1, 200) g`);
+    await inbox.waitFor((e) => e.new.id === "utang-200", "the last row", 20_000);
+    assert.equal(inbox.items.length, 200);
+    stalled.terminate();
   });
 });
