@@ -67,6 +67,8 @@ Backend::Backend(const Config& config)
   server_->route("/auth/v1", [this](const Request& req) { return auth_->handle(req); });
   realtime_ = std::make_unique<realtime::RealtimeService>(
       cluster_.conninfo("postgres"), cluster_.conninfo("authenticator"), keys_.jwtSecret);
+  server_->route("/realtime/v1/api/broadcast",
+                 [this](const Request& req) { return realtime_->broadcastOverHttp(req); });
   server_->upgrade("/realtime/v1/websocket", [this](boost::asio::ip::tcp::socket s, Request r) {
     realtime_->accept(std::move(s), std::move(r));
   });

@@ -179,6 +179,27 @@ describe("realtime", () => {
     });
   }
 
+  it("delivers broadcasts sent without a socket, to camera channels only for anonymous callers", async () => {
+    const name = `kamera-${hex32()}`;
+    const desktop = (await client(pemilikA)).channel(name);
+    const atDesktop = new Inbox<Record<string, unknown>>();
+    desktop.on("broadcast", { event: "sinyal" }, (m) => atDesktop.push(m.payload));
+    assert.equal(await subscribed(desktop), "SUBSCRIBED");
+
+    const phone = (await client(null)).channel(name);
+    assert.deepEqual(await phone.httpSend("sinyal", { t: "tutup" }), { success: true });
+    const batch = await fetch(`${backend.url}/realtime/v1/api/broadcast`, {
+      method: "POST",
+      headers: { apikey: backend.anonKey, "content-type": "application/json" },
+      body: JSON.stringify({ messages: [{ topic: name, event: "sinyal", payload: { t: "halo" }, private: false }] }),
+    });
+    assert.equal(batch.status, 202);
+    await atDesktop.waitFor((p) => p.t === "halo", "batch message");
+    assert.deepEqual(atDesktop.items, [{ t: "tutup" }, { t: "halo" }]);
+
+    await assert.rejects((await client(null)).channel(`web-data-${perusahaanA}`).httpSend("x", {}));
+  });
+
   it("follows a refreshed token and closes the channel on a bad one", async () => {
     // The client asks for the token again on every heartbeat, so the swap goes through it.
     const session = { ...pemilikA };

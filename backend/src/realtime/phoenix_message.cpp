@@ -1,5 +1,7 @@
 #include "realtime/phoenix_message.h"
 
+#include <regex>
+
 namespace rimbawan::realtime {
 
 namespace json = boost::json;
@@ -22,6 +24,11 @@ json::value textOrNull(const std::optional<std::string>& s) {
 }
 
 }  // namespace
+
+bool cameraTopic(const std::string& topic) {
+  static const std::regex kCamera("realtime:kamera-[0-9a-f]{32}");
+  return std::regex_match(topic, kCamera);
+}
 
 std::optional<PhoenixMessage> decodeText(std::string_view text, Serializer serializer) {
   boost::system::error_code ec;

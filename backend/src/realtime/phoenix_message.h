@@ -22,6 +22,9 @@ struct PhoenixMessage {
   std::optional<std::string> binaryPayload;
 };
 
+// The phone camera link's channels, the only ones open to anonymous callers.
+bool cameraTopic(const std::string& topic);
+
 // Nothing when the frame is not a message of the serializer.
 std::optional<PhoenixMessage> decodeText(std::string_view text, Serializer serializer);
 std::optional<PhoenixMessage> decodeBinary(std::string_view bytes);

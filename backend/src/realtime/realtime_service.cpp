@@ -98,6 +98,68 @@ void RealtimeService::accept(boost::asio::ip::tcp::socket socket, Request req) {
   session->start(std::move(req));
 }
 
+Response RealtimeService::broadcastOverHttp(const Request& req) {
+  auto fail = [](http::status status, const std::string& message) {
+    return jsonResponse(status, {{"message", message}});
+  };
+  if (req.method() != http::verb::post)
+    return fail(http::status::method_not_allowed, "Method not allowed");
+  auto caller =
+      callerFromToken(requestToken(req.header("Authorization"), req.header("apikey")), jwtSecret_);
+  if (auto* failure = std::get_if<JwtFailure>(&caller)) {
+    return fail(http::status::unauthorized, failure->message);
+  }
+  const std::string role = std::get<Caller>(caller).role;
+  boost::system::error_code ec;
+  json::value body = json::parse(req.msg.body(), ec);
+  if (ec) return fail(http::status::bad_request, "body must be JSON");
+  // (topic without the "realtime:" prefix, event, payload)
+  std::vector<std::tuple<std::string, std::string, json::value>> messages;
+  constexpr std::string_view kBase = "/realtime/v1/api/broadcast";
+  std::string_view rest = std::string_view(req.path).substr(kBase.size());
+  if (rest.empty()) {
+    const json::value* list = body.is_object() ? body.as_object().if_contains("messages") : nullptr;
+    if (!list || !list->is_array())
+      return fail(http::status::bad_request, "messages must be a list");
+    for (const json::value& m : list->as_array()) {
+      const json::object* o = m.if_object();
+      if (!o || !o->contains("topic") || !o->at("topic").is_string() || !o->contains("event") ||
+          !o->at("event").is_string()) {
+        return fail(http::status::bad_request, "each message needs a topic and an event");
+      }
+      if (const json::value* p = o->if_contains("private"); p && p->is_bool() && p->as_bool()) {
+        return fail(http::status::forbidden, "private channels are not supported");
+      }
+      const json::value* payload = o->if_contains("payload");
+      messages.emplace_back(std::string(o->at("topic").as_string()),
+                            std::string(o->at("event").as_string()),
+                            payload ? *payload : json::value(json::object()));
+    }
+  } else {
+    size_t events = rest.find("/events/");
+    if (rest.front() != '/' || events == std::string_view::npos || events < 2) {
+      return fail(http::status::not_found, "Not found");
+    }
+    messages.emplace_back(std::string(rest.substr(1, events - 1)),
+                          std::string(rest.substr(events + 8)), body);
+  }
+  for (const auto& [topic, event, payload] : messages) {
+    if (role == "anon" && !cameraTopic("realtime:" + topic)) {
+      return fail(http::status::forbidden, "sign in to broadcast on this channel");
+    }
+  }
+  for (const auto& [topic, event, payload] : messages) {
+    PhoenixMessage m{std::nullopt,
+                     std::nullopt,
+                     "realtime:" + topic,
+                     "broadcast",
+                     json::object{{"type", "broadcast"}, {"event", event}, {"payload", payload}},
+                     std::nullopt};
+    broadcast(nullptr, m.topic, m);
+  }
+  return textResponse(http::status::accepted, "", "text/plain");
+}
+
 void RealtimeService::add(const std::shared_ptr<Session>& session) {
   std::lock_guard lock(mutex_);
   sessions_[session.get()].session = session;

@@ -53,6 +53,10 @@ class RealtimeService {
 
   // Takes over a connection whose request asked for a WebSocket upgrade.
   void accept(boost::asio::ip::tcp::socket socket, Request req);
+  // POST /realtime/v1/api/broadcast (a batch of messages) and
+  // /realtime/v1/api/broadcast/<topic>/events/<event>: broadcast without a socket, under the
+  // same rules as over one.
+  Response broadcastOverHttp(const Request& req);
 
   // Used by sessions.
   const std::string& jwtSecret() const { return jwtSecret_; }

@@ -5,7 +5,6 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
-#include <regex>
 
 #include "realtime/realtime_service.h"
 
@@ -25,11 +24,6 @@ constexpr size_t kMaxQueuedBytes = 16 * 1024 * 1024;
 std::string channelName(const std::string& topic) {
   constexpr std::string_view kPrefix = "realtime:";
   return topic.rfind(kPrefix, 0) == 0 ? topic.substr(kPrefix.size()) : topic;
-}
-
-bool cameraTopic(const std::string& topic) {
-  static const std::regex kCamera("realtime:kamera-[0-9a-f]{32}");
-  return std::regex_match(topic, kCamera);
 }
 
 std::string text(const json::object& o, const char* key, const char* fallback = "") {
