@@ -1,0 +1,104 @@
+// The calculator's contents: one tally per species, and the figures every layout shows from them.
+import { totals, type GarisUkur } from "../garis";
+import { price, priceParts, type BarisHarga } from "../harga";
+import { variants, type JenisKayu } from "../jenisKayu";
+import { range, tableDiameters } from "../range";
+import { normaliseTally, tallyKey, tallyLines, type Tally } from "../tally";
+
+/** Species id → tally, as kept under "rimbawan-web-tally". */
+export type IsiKalkulator = Record<string, Tally>;
+
+export function jumlahBatang(tally: Tally | undefined): number {
+  return Object.values(tally ?? {}).reduce((a, b) => a + b, 0);
+}
+
+/** The contents with one key set; a count of 0 removes the key. */
+export function aturJumlah(isi: IsiKalkulator, jenisId: string, kunci: string, jumlah: number): IsiKalkulator {
+  const tally = { ...(isi[jenisId] ?? {}) };
+  if (jumlah > 0) tally[kunci] = jumlah;
+  else delete tally[kunci];
+  return { ...isi, [jenisId]: tally };
+}
+
+/** The species shown as tabs: not hidden, those in the stored order first, the rest in snapshot order. */
+export function urutkanTab(jenis: readonly JenisKayu[], urutan: readonly string[] = []): JenisKayu[] {
+  const tampil = jenis.filter((j) => !j.tersembunyi);
+  const posisi = (j: JenisKayu) => {
+    const i = urutan.indexOf(j.id);
+    return i < 0 ? urutan.length + tampil.indexOf(j) : i;
+  };
+  return [...tampil].sort((a, b) => posisi(a) - posisi(b));
+}
+
+/** Every species' tally normalised against its current variants; unknown species are kept untouched. */
+export function normaliseIsi(jenis: readonly JenisKayu[], isi: unknown): IsiKalkulator {
+  if (!isi || typeof isi !== "object" || Array.isArray(isi)) return {};
+  const hasil: IsiKalkulator = {};
+  for (const [id, tally] of Object.entries(isi as Record<string, unknown>)) {
+    if (!tally || typeof tally !== "object") continue;
+    const j = jenis.find((x) => x.id === id);
+    hasil[id] = j ? normaliseTally(j, tally as Tally) : (tally as Tally);
+  }
+  return hasil;
+}
+
+/** The species with logs, in tab order. */
+export function jenisTerisi(tab: readonly JenisKayu[], isi: IsiKalkulator): JenisKayu[] {
+  return tab.filter((j) => jumlahBatang(normaliseTally(j, isi[j.id])) > 0);
+}
+
+export interface Ringkasan {
+  lines: GarisUkur[];
+  batang: number;
+  volume: number;
+  nilai: number;
+  rincian: BarisHarga[];
+}
+
+/** Lines, logs, volume and value of one species' tally. */
+export function ringkasJenis(j: JenisKayu, tally: Tally | undefined): Ringkasan {
+  const lines = tallyLines(j, tally);
+  const t = totals(lines, { lewatiVolumeSaja: true });
+  const p = price(j, tally);
+  return { lines, ...t, nilai: p.total, rincian: p.rincian };
+}
+
+/** Lines of every filled species in tab order, valued at the multi-species price. */
+export function ringkasGabungan(terisi: readonly JenisKayu[], isi: IsiKalkulator): Ringkasan {
+  const lines = terisi.flatMap((j) => tallyLines(j, isi[j.id]));
+  const t = totals(lines, { lewatiVolumeSaja: true });
+  const p = priceParts(terisi, terisi.map((j) => ({ jenisId: j.id, tally: isi[j.id] })));
+  return { lines, ...t, nilai: p.total, rincian: p.rincian };
+}
+
+/** The table's diameters: the species range and every counted diameter; "only filled" keeps counted ones. */
+export function diameterTabel(j: JenisKayu, tally: Tally | undefined, hanyaTerisi: boolean): number[] {
+  const normal = normaliseTally(j, tally);
+  const dihitung = Object.keys(normal).map((k) => Number(k.slice(k.indexOf("|") + 1)));
+  if (hanyaTerisi) return tableDiameters([], dihitung);
+  return tableDiameters(range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1), dihitung);
+}
+
+/** The count of one variant at one diameter. */
+export function jumlahSel(tally: Tally | undefined, varianId: string, diameter: number): number {
+  return tally?.[tallyKey(varianId, diameter)] ?? 0;
+}
+
+/** Count-weighted mean diameter of a species' tally, or null without logs. */
+export function rataRataDiameter(j: JenisKayu, tally: Tally | undefined): number | null {
+  let batang = 0;
+  let jumlah = 0;
+  for (const g of tallyLines(j, tally)) {
+    batang += g.jumlah;
+    jumlah += g.jumlah * (g.tengah ?? 0);
+  }
+  return batang > 0 ? Math.round((jumlah / batang) * 10) / 10 : null;
+}
+
+/** Per variant of the species, the sum of its counts. */
+export function jumlahPerVarian(j: JenisKayu, tally: Tally | undefined): number[] {
+  const normal = normaliseTally(j, tally);
+  return variants(j).map((v) =>
+    Object.entries(normal).reduce((t, [k, n]) => (k.startsWith(`${v.id}|`) ? t + n : t), 0),
+  );
+}
