@@ -18,7 +18,10 @@ export interface SelJumlahProps {
 /** A count cell that accepts small sums such as 10+10 and shows "= 20" beside them. */
 export function SelJumlah({ inputRef, ...props }: SelJumlahProps) {
   const [ketik, setKetik] = useState<{ teks: string; versi?: number } | null>(null);
-  const teks = ketik && ketik.versi === props.versi ? ketik.teks : null;
+  // Typed text stands only while it still says the stored count (or does not evaluate); a count changed
+  // elsewhere, by undo or by another control, shows instead.
+  const sah = ketik && ketik.versi === props.versi && [null, props.jumlah].includes(hitungSel(ketik.teks));
+  const teks = sah ? ketik.teks : null;
   const hasil = teks !== null && adalahEkspresi(teks) ? hitungSel(teks) : null;
   return (
     <span className="sel-jumlah">
