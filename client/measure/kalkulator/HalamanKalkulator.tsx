@@ -13,6 +13,8 @@ import { TampilanSempit } from "./TampilanSempit";
 import { JUDUL_KALKULATOR } from "./teks";
 import { bagianRekap, isiBannerUbah, judulBannerUbah, TANYA_BATAL_UBAH } from "./ubahHitungan";
 import { useKalkulator } from "./useKalkulator";
+import { kirimTeks } from "./bagikan";
+import { shareText, type ProfilBagikan, type RekamanBagikan } from "./teksBagikan";
 import { priceParts } from "../harga";
 import { totals } from "../garis";
 
@@ -36,8 +38,10 @@ export interface HalamanKalkulatorProps {
   simpan: (s: Serahan) => Promise<Rekaman | undefined>;
   /** Opens the print dialog of a saved record. */
   cetak: (r: Rekaman) => void;
-  /** Share text of the active species' lines (system share sheet or its fallback). */
-  bagikan?: (r: Rekaman) => void;
+  /** Business lines at the top of a share text. */
+  profil?: ProfilBagikan;
+  /** Sends a share text; by default the system share sheet, else WhatsApp's link. */
+  bagikan?: (teks: string) => void;
   cetakLabel?: (r: Rekaman) => void;
   aturJenis?: () => void;
   /** Forces a layout; by default a screen at most 760 px wide is narrow. */
@@ -132,7 +136,8 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
       return null;
     }
     const r = ringkasJenis(j, k.isi[j.id]);
-    return { id: j.id, judul: j.nama, items: r.lines, nilai: r.nilai, rincian: r.rincian, harga: j.harga ?? 0 };
+    const tanggal = (props.sekarang?.() ?? new Date()).toISOString();
+    return { id: j.id, judul: j.nama, tanggal, items: r.lines, nilai: r.nilai, rincian: r.rincian, harga: j.harga ?? 0 };
   }
 
   const pilihan = jenisSimpan(k.rekapUbah);
@@ -168,7 +173,10 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
           onAturJenis={props.aturJenis}
           onBagikan={() => {
             const r = rekamanAktif();
-            if (r) props.bagikan?.(r);
+            if (!r) return;
+            const teks = shareText(r as RekamanBagikan, props.profil ?? {}, props.desimal);
+            if (props.bagikan) props.bagikan(teks);
+            else void kirimTeks(teks);
           }}
           onCetakLabel={() => {
             const r = rekamanAktif();
