@@ -1,10 +1,12 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { lepasHostPalsu, pasangHostPalsu } from "../../bridge/uji/hostPalsu";
 import type { Rekaman } from "../../cloud/tabel";
 import type { JenisKayu } from "../jenisKayu";
 import { HalamanKalkulator, type HalamanKalkulatorProps } from "./HalamanKalkulator";
-import { KUNCI_MINTA_UBAH, KUNCI_TALLY, KUNCI_UBAH, penyimpanBrowser } from "./simpanan";
+import { KUNCI_MINTA_UBAH, KUNCI_TALLY, KUNCI_UBAH, penyimpanBrowser, type Penyimpan } from "./simpanan";
+import { PESAN_GAGAL_SIMPAN_LOKAL } from "./useKalkulator";
 
 afterEach(cleanup);
 beforeEach(() => {
@@ -169,6 +171,30 @@ describe("wide layout", () => {
     tampilkan();
     expect(sel("D 12").value).toBe("18");
     expect(batang()).toMatch(/^18/);
+  });
+
+  it("on the desktop the tally survives a restart that lost the web view's storage", async () => {
+    const host = pasangHostPalsu();
+    try {
+      const { unmount } = tampilkan({ penyimpan: undefined });
+      ketik("D 12", "9");
+      await waitFor(() => expect(host.simpanan.get(KUNCI_TALLY)).toBe(JSON.stringify({ jati: { "v1|12": 9 } })));
+      unmount();
+      localStorage.clear();
+      tampilkan({ penyimpan: undefined });
+      await waitFor(() => expect(sel("D 12").value).toBe("9"));
+    } finally {
+      lepasHostPalsu();
+    }
+  });
+
+  it("a browser that refuses to keep the tally is told once, and counting goes on", () => {
+    const penuh: Penyimpan = { baca: () => undefined, tulis: () => false, hapus: () => {} };
+    tampilkan({ penyimpan: penuh });
+    ketik("D 12", "2");
+    ketik("D 13", "3");
+    expect(screen.getAllByRole("alert").map((e) => e.textContent)).toEqual([PESAN_GAGAL_SIMPAN_LOKAL]);
+    expect(batang()).toMatch(/^5/);
   });
 
   it("without the transaction right there are no save buttons but the value stays", () => {

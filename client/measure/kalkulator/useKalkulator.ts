@@ -70,8 +70,19 @@ export function useKalkulator(o: OpsiKalkulator) {
     [p, beriTahu],
   );
 
-  useEffect(() => tulis(KUNCI_TALLY, isiMentah), [tulis, isiMentah]);
-  useEffect(() => tulis(KUNCI_KOLOM, kolom), [tulis, kolom]);
+  // Only changes are written: writing back what was just read would, on the desktop, overwrite the host's copy
+  // with the empty contents of a web view that lost its storage, before that copy could be restored.
+  const awal = useRef<{ isi?: IsiKalkulator; kolom?: Record<string, KolomJenis> }>({ isi: isiMentah, kolom });
+  useEffect(() => {
+    if (isiMentah === awal.current.isi) return;
+    awal.current.isi = undefined;
+    tulis(KUNCI_TALLY, isiMentah);
+  }, [tulis, isiMentah]);
+  useEffect(() => {
+    if (kolom === awal.current.kolom) return;
+    awal.current.kolom = undefined;
+    tulis(KUNCI_KOLOM, kolom);
+  }, [tulis, kolom]);
 
   // The desktop's own copy fills in what the web view forgot across a restart.
   useEffect(() => {
