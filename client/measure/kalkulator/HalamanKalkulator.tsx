@@ -13,6 +13,7 @@ import { TampilanSempit } from "./TampilanSempit";
 import { JUDUL_KALKULATOR } from "./teks";
 import { bagianRekap, isiBannerUbah, judulBannerUbah, TANYA_BATAL_UBAH } from "./ubahHitungan";
 import { useKalkulator } from "./useKalkulator";
+import { urutanDiubah } from "./urutanTab";
 import { kirimTeks } from "./bagikan";
 import { shareText, type ProfilBagikan, type RekamanBagikan } from "./teksBagikan";
 import { priceParts } from "../harga";
@@ -32,6 +33,8 @@ export interface HalamanKalkulatorProps {
   desimal: Desimal;
   /** Per-browser tab order (`urutanTabJenis` of the document settings). */
   urutanTab?: readonly string[];
+  /** Stores a new tab order; an empty list restores the snapshot's order. Without it tabs do not move. */
+  aturUrutanTab?: (urutan: string[]) => void;
   /** The store's stamp of a new branch record. */
   penandaBaru: () => Record<string, unknown>;
   /** Opens the transaction form; resolves with the saved record, or undefined when it was closed unsaved. */
@@ -151,6 +154,11 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
     onBatalUbah: batalUbah,
     konfirmasi,
     formTerbuka: props.formTerbuka,
+    onUrutanTab: props.aturUrutanTab,
+    urutanDiubah: urutanDiubah(
+      k.tab.map((j) => j.id),
+      props.jenis.map((j) => j.id),
+    ),
   };
 
   return (

@@ -20,6 +20,7 @@ import {
 import type { JenisTransaksi } from "./serahan";
 import { SelJumlah } from "./SelJumlah";
 import { teksPerubahan, teksRentang } from "./teks";
+import { StripTab } from "./StripTab";
 import { Toast, type IsiToast } from "./Toast";
 import type { Kalkulator } from "./useKalkulator";
 
@@ -36,6 +37,9 @@ export interface TampilanProps {
   /** The transaction form is open: undo keys belong to it. */
   formTerbuka?: boolean;
   tersimpan?: { judul: string; jenis: string };
+  /** Stores a new tab order for this browser; an empty list goes back to the snapshot's order. */
+  onUrutanTab?: (urutan: string[]) => void;
+  urutanDiubah?: boolean;
   onCetakUlang?: () => void;
 }
 
@@ -235,23 +239,29 @@ export function TampilanLebar(props: TampilanProps) {
 
   return (
     <div className="kalkulator-lebar">
-      <div role="tablist" className="tab-jenis">
-        {k.tab.map((t) => {
+      <StripTab
+        tab={k.tab.map((t) => {
           const r = ringkasJenis(t, k.isi[t.id]);
-          return (
-            <button
-              key={t.id}
-              type="button"
-              role="tab"
-              aria-selected={t.id === jenis.id}
-              title={`${r.batang} batang · ${formatVolume(r.volume, desimal)} m³`}
-              onClick={() => k.pilihTab(t.id)}
-            >
-              {t.nama} {r.batang > 0 && <span className="lencana">{r.batang}</span>}
-            </button>
-          );
+          return {
+            id: t.id,
+            title: `${r.batang} batang · ${formatVolume(r.volume, desimal)} m³`,
+            isi: (
+              <>
+                {t.nama} {r.batang > 0 && <span className="lencana">{r.batang}</span>}
+              </>
+            ),
+          };
         })}
-      </div>
+        aktif={jenis.id}
+        onPilih={k.pilihTab}
+        onUrutan={props.onUrutanTab}
+      >
+        {props.urutanDiubah && props.onUrutanTab && (
+          <button type="button" title="Kembalikan urutan tab seperti di HP / server" onClick={() => props.onUrutanTab?.([])}>
+            ↺ Urutan awal
+          </button>
+        )}
+      </StripTab>
 
       <div className="alat">
         <span role="group" aria-label="Mode isian">

@@ -12,6 +12,7 @@ import { tambahOperator } from "./ekspresi";
 import { diameterTabel, jenisTerisi, jumlahBatang, jumlahPerVarian, ringkasGabungan, ringkasJenis } from "./isian";
 import { aturKolom, hapusKolomTerakhir, isiKolom, isiKolomTerakhir, kolomMaks, type CaraHapusKolom } from "./kolom";
 import { SelJumlah } from "./SelJumlah";
+import { StripTab } from "./StripTab";
 import { CATATAN_DRAFT } from "./teks";
 import type { TampilanProps } from "./TampilanLebar";
 import { UkurPerBatang } from "./UkurPerBatang";
@@ -141,15 +142,23 @@ export function TampilanSempit(props: TampilanSempitProps) {
 
   return (
     <div className="kalkulator-sempit">
-      <div role="tablist" className="tab-jenis" title="Tekan lama lalu geser untuk mengubah urutan (hanya di browser ini)">
-        {k.tab.map((t) => {
+      <StripTab
+        title="Tekan lama lalu geser untuk mengubah urutan (hanya di browser ini)"
+        tab={k.tab.map((t) => {
           const n = jumlahBatang(k.isi[t.id]);
-          return (
-            <button key={t.id} type="button" role="tab" aria-selected={t.id === jenis.id} onClick={() => k.pilihTab(t.id)}>
-              {t.nama} {n > 0 && <span className="lencana">{n}</span>}
-            </button>
-          );
+          return {
+            id: t.id,
+            isi: (
+              <>
+                {t.nama} {n > 0 && <span className="lencana">{n}</span>}
+              </>
+            ),
+          };
         })}
+        aktif={jenis.id}
+        onPilih={k.pilihTab}
+        onUrutan={props.onUrutanTab}
+      >
         {props.pemilik && (
           <button type="button" onClick={props.onAturJenis}>
             Atur jenis
@@ -158,7 +167,7 @@ export function TampilanSempit(props: TampilanSempitProps) {
         <button type="button" onClick={() => setPerBatang(true)}>
           Ukur per batang
         </button>
-      </div>
+      </StripTab>
 
       <div className="alat">
         <label>

@@ -6,6 +6,7 @@ import { aturKolom, hapusKolomTerakhir, isiKolom, isiKolomTerakhir, kolomMaks } 
 import { catatUbah, riwayatKosong, ulangi, urungkan } from "./riwayatUbah";
 import { selBerikutnya } from "./urutanSel";
 import { jumlahBatangIsian } from "./perBatang";
+import { pindahkanTab, urutanDiubah } from "./urutanTab";
 
 describe("cell text", () => {
   it.each([
@@ -161,4 +162,21 @@ describe("single-log count", () => {
     ["", 1],
     ["x", 1],
   ])("%s reads as %i", (teks, n) => expect(jumlahBatangIsian(teks)).toBe(n));
+});
+
+describe("tab order", () => {
+  it.each([
+    ["c", "a", true, ["c", "a", "b"]],
+    ["a", "c", false, ["b", "c", "a"]],
+    ["a", "b", false, ["b", "a", "c"]],
+    ["b", "b", true, ["a", "b", "c"]],
+    ["a", "x", true, ["a", "b", "c"]],
+  ])("%s dropped %s %s", (id, sasaran, sebelum, hasil) => {
+    expect(pindahkanTab(["a", "b", "c"], id, sasaran, sebelum)).toEqual(hasil);
+  });
+
+  it("is changed only when the shown tabs differ from the snapshot order", () => {
+    expect(urutanDiubah(["a", "c"], ["a", "b", "c"])).toBe(false);
+    expect(urutanDiubah(["c", "a"], ["a", "b", "c"])).toBe(true);
+  });
 });
