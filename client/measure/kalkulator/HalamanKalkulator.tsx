@@ -13,6 +13,7 @@ import { TampilanSempit } from "./TampilanSempit";
 import { JUDUL_KALKULATOR } from "./teks";
 import { bagianRekap, isiBannerUbah, judulBannerUbah, TANYA_BATAL_UBAH } from "./ubahHitungan";
 import { useKalkulator } from "./useKalkulator";
+import "./kalkulator.css";
 import { urutanDiubah } from "./urutanTab";
 import { kirimTeks } from "./bagikan";
 import { shareText, type ProfilBagikan, type RekamanBagikan } from "./teksBagikan";

@@ -1,11 +1,11 @@
 // The wide layout: one table per species with a count column per variant, undo, the jump box and the side card.
-import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { parseUkuran } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
 import { formatDiameter } from "../../format/ukuran";
 import { formatVolume, formatVolumeBatang, type Desimal } from "../../format/volume";
 import { RUMUS_TALLY } from "../teksRumus";
-import { variants, variantLabel } from "../jenisKayu";
+import { variants, variantLabel, type JenisKayu } from "../jenisKayu";
 import { tallyVolume } from "../rumus";
 import { tallyKey } from "../tally";
 import {
@@ -18,7 +18,7 @@ import {
   ringkasJenis,
 } from "./isian";
 import type { JenisTransaksi } from "./serahan";
-import { SelJumlah } from "./SelJumlah";
+import { BarisLebar, type AksiBaris } from "./BarisLebar";
 import { teksPerubahan, teksRentang } from "./teks";
 import { StripTab } from "./StripTab";
 import { Toast, type IsiToast } from "./Toast";
@@ -54,8 +54,22 @@ const PINTASAN = [
 ];
 
 export function TampilanLebar(props: TampilanProps) {
-  const { k, desimal } = props;
-  const j = k.aktif;
+  const jenis = props.k.aktif;
+  if (!jenis) {
+    return (
+      <p>
+        {"Belum ada jenis kayu. "}
+        {props.pemilik
+          ? "Tambahkan jenis kayu pertama agar Kalkulator bisa dipakai."
+          : "Jenis kayu diatur pemilik usaha (menu Jenis kayu di web atau aplikasi HP)."}
+      </p>
+    );
+  }
+  return <TabelLebar {...props} jenis={jenis} />;
+}
+
+function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
+  const { k, desimal, jenis } = props;
   const [hanyaTerisi, setHanyaTerisi] = useState(false);
   const [lompat, setLompat] = useState("");
   const [toast, setToast] = useState<IsiToast | null>(null);
@@ -115,18 +129,6 @@ export function TampilanLebar(props: TampilanProps) {
     if (fokusNanti) sel.current.get(fokusNanti.split("@")[0]!)?.focus();
   }, [fokusNanti]);
 
-  if (!j) {
-    return (
-      <p>
-        {"Belum ada jenis kayu. "}
-        {props.pemilik
-          ? "Tambahkan jenis kayu pertama agar Kalkulator bisa dipakai."
-          : "Jenis kayu diatur pemilik usaha (menu Jenis kayu di web atau aplikasi HP)."}
-      </p>
-    );
-  }
-
-  const jenis = j;
   const vs = variants(jenis);
   const tally = k.isi[jenis.id] ?? {};
   const diameter = diameterTabel(jenis, tally, hanyaTerisi);
@@ -145,6 +147,8 @@ export function TampilanLebar(props: TampilanProps) {
   }
 
   const idSel = (d: number, vi: number) => `${String(d)}#${vi}`;
+
+
   function pindah(d: number, vi: number, dBaris: number, dKolom: number) {
     const i = diameter.indexOf(d) + dBaris;
     const kol = vi + dKolom;
@@ -183,6 +187,29 @@ export function TampilanLebar(props: TampilanProps) {
       ubahSel(d, vi, jumlah + 1);
     }
   }
+
+  const aksiTerbaru = useRef<AksiBaris | null>(null);
+  useLayoutEffect(() => {
+    aksiTerbaru.current = {
+      ubah: (d, vi, n, diketik) =>
+        ubahSel(d, vi, n, diketik ? `${jenis.id}|${tallyKey(vs[vi]!.id, d)}#${fokusKe.current}` : undefined),
+      tombol,
+      daftar: (d, vi, el) => {
+        if (el) sel.current.set(idSel(d, vi), el);
+        else sel.current.delete(idSel(d, vi));
+      },
+      fokus: () => (fokusKe.current += 1),
+    };
+  });
+  const aksi = useMemo<AksiBaris>(
+    () => ({
+      ubah: (...a) => aksiTerbaru.current?.ubah(...a),
+      tombol: (...a) => aksiTerbaru.current?.tombol(...a),
+      daftar: (...a) => aksiTerbaru.current?.daftar(...a),
+      fokus: () => aksiTerbaru.current?.fokus(),
+    }),
+    [],
+  );
 
   function keLompat() {
     const d = parseUkuran(lompat);
@@ -311,66 +338,19 @@ export function TampilanLebar(props: TampilanProps) {
           </tr>
         </thead>
         <tbody>
-          {diameter.map((d) => {
-            const jumlah = vs.map((v) => jumlahSel(tally, v.id, d));
-            const batang = jumlah.reduce((a, b) => a + b, 0);
-            const volume = vs.reduce((t, v, i) => t + jumlah[i]! * tallyVolume(d, v.panjang), 0);
-            return (
-              <tr key={d} data-diameter={d}>
-                <th scope="row">{formatDiameter(d)}</th>
-                {vs.map((v, vi) => {
-                  const label = `D ${formatDiameter(d)}${vs.length > 1 ? ` ${variantLabel(v, vs)}` : ""}`;
-                  const daftar = (el: HTMLInputElement | HTMLButtonElement | null) => {
-                    if (el) sel.current.set(idSel(d, vi), el);
-                    else sel.current.delete(idSel(d, vi));
-                  };
-                  return (
-                    <td key={v.id}>
-                      {k.ketuk ? (
-                        <button
-                          type="button"
-                          ref={daftar}
-                          aria-label={label}
-                          onClick={(e) => ubahSel(d, vi, jumlah[vi]! + (e.shiftKey ? -1 : 1))}
-                          onContextMenu={(e) => {
-                            e.preventDefault();
-                            ubahSel(d, vi, jumlah[vi]! - 1);
-                          }}
-                          onKeyDown={(e) => tombol(e, d, vi)}
-                        >
-                          {jumlah[vi]! > 0 ? jumlah[vi] : "·"}
-                        </button>
-                      ) : (
-                        <>
-                          <button type="button" tabIndex={-1} aria-label={`Kurangi ${label}`} onClick={() => ubahSel(d, vi, jumlah[vi]! - 1)}>
-                            −
-                          </button>
-                          <SelJumlah
-                            inputRef={daftar}
-                            label={label}
-                            jumlah={jumlah[vi]!}
-                            versi={versi}
-                            onFocus={() => (fokusKe.current += 1)}
-                            onUbah={(n) => ubahSel(d, vi, n, `${jenis.id}|${tallyKey(v.id, d)}#${fokusKe.current}`)}
-                            onKeyDown={(e) => tombol(e, d, vi)}
-                          />
-                          <button type="button" tabIndex={-1} aria-label={`Tambah ${label}`} onClick={() => ubahSel(d, vi, jumlah[vi]! + 1)}>
-                            +
-                          </button>
-                        </>
-                      )}
-                    </td>
-                  );
-                })}
-                <td>{batang > 0 ? batang : "–"}</td>
-                <td>
-                  {batang > 0 ? formatVolume(volume, desimal) : "–"}
-                  {batang > 0 && volumeMaks > 0 && <span className="batang-volume" style={{ width: `${(volume / volumeMaks) * 100}%` }} />}
-                </td>
-                <td>{vs.map((v) => formatVolumeBatang(tallyVolume(d, v.panjang), desimal)).join(" / ")}</td>
-              </tr>
-            );
-          })}
+          {diameter.map((d) => (
+            <BarisLebar
+              key={d}
+              d={d}
+              jenis={jenis}
+              jumlah={vs.map((v) => jumlahSel(tally, v.id, d))}
+              ketuk={k.ketuk}
+              versi={versi}
+              desimal={desimal}
+              volumeMaks={volumeMaks}
+              aksi={aksi}
+            />
+          ))}
         </tbody>
         <tfoot>
           <tr>

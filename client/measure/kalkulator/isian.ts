@@ -8,6 +8,21 @@ import { normaliseTally, tallyKey, tallyLines, type Tally } from "../tally";
 /** Species id → tally, as kept under "rimbawan-web-tally". */
 export type IsiKalkulator = Record<string, Tally>;
 
+// A keystroke changes one tally of one species; the others keep their objects, so their normalised form and
+// figures are remembered per (tally, species) object pair instead of being recomputed on every render.
+function ingat<V>(hitung: (j: JenisKayu, tally: Tally) => V): (j: JenisKayu, tally: Tally | undefined) => V {
+  const simpan = new WeakMap<Tally, WeakMap<JenisKayu, V>>();
+  const kosong: Tally = {};
+  return (j, tally = kosong) => {
+    let perJenis = simpan.get(tally);
+    if (!perJenis) simpan.set(tally, (perJenis = new WeakMap()));
+    if (!perJenis.has(j)) perJenis.set(j, hitung(j, tally));
+    return perJenis.get(j)!;
+  };
+}
+
+const normalIngat = ingat(normaliseTally);
+
 export function jumlahBatang(tally: Tally | undefined): number {
   return Object.values(tally ?? {}).reduce((a, b) => a + b, 0);
 }
@@ -37,14 +52,14 @@ export function normaliseIsi(jenis: readonly JenisKayu[], isi: unknown): IsiKalk
   for (const [id, tally] of Object.entries(isi as Record<string, unknown>)) {
     if (!tally || typeof tally !== "object") continue;
     const j = jenis.find((x) => x.id === id);
-    hasil[id] = j ? normaliseTally(j, tally as Tally) : (tally as Tally);
+    hasil[id] = j ? normalIngat(j, tally as Tally) : (tally as Tally);
   }
   return hasil;
 }
 
 /** The species with logs, in tab order. */
 export function jenisTerisi(tab: readonly JenisKayu[], isi: IsiKalkulator): JenisKayu[] {
-  return tab.filter((j) => jumlahBatang(normaliseTally(j, isi[j.id])) > 0);
+  return tab.filter((j) => jumlahBatang(normalIngat(j, isi[j.id])) > 0);
 }
 
 export interface Ringkasan {
@@ -55,28 +70,38 @@ export interface Ringkasan {
   rincian: BarisHarga[];
 }
 
-/** Lines, logs, volume and value of one species' tally. */
-export function ringkasJenis(j: JenisKayu, tally: Tally | undefined): Ringkasan {
+/** Lines, logs, volume and value of one species' tally; the same object while the tally object is the same. */
+export const ringkasJenis = ingat((j, tally): Ringkasan => {
   const lines = tallyLines(j, tally);
   const t = totals(lines, { lewatiVolumeSaja: true });
   const p = price(j, tally);
   return { lines, ...t, nilai: p.total, rincian: p.rincian };
-}
+});
+
+// Each species' part of a multi-species price depends on that species alone.
+const bagianIngat = ingat((j, tally) => priceParts([j], [{ jenisId: j.id, tally }]).rincian);
 
 /** Lines of every filled species in tab order, valued at the multi-species price. */
 export function ringkasGabungan(terisi: readonly JenisKayu[], isi: IsiKalkulator): Ringkasan {
-  const lines = terisi.flatMap((j) => tallyLines(j, isi[j.id]));
+  const lines = terisi.flatMap((j) => ringkasJenis(j, isi[j.id]).lines);
   const t = totals(lines, { lewatiVolumeSaja: true });
-  const p = priceParts(terisi, terisi.map((j) => ({ jenisId: j.id, tally: isi[j.id] })));
-  return { lines, ...t, nilai: p.total, rincian: p.rincian };
+  const rincian = terisi.flatMap((j) => bagianIngat(j, isi[j.id]));
+  return { lines, ...t, nilai: rincian.reduce((a, r) => a + r.nilai, 0), rincian };
 }
+
+const rentangIngat = new WeakMap<JenisKayu, number[]>();
 
 /** The table's diameters: the species range and every counted diameter; "only filled" keeps counted ones. */
 export function diameterTabel(j: JenisKayu, tally: Tally | undefined, hanyaTerisi: boolean): number[] {
-  const normal = normaliseTally(j, tally);
+  const normal = normalIngat(j, tally);
   const dihitung = Object.keys(normal).map((k) => Number(k.slice(k.indexOf("|") + 1)));
   if (hanyaTerisi) return tableDiameters([], dihitung);
-  return tableDiameters(range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1), dihitung);
+  let baris = rentangIngat.get(j);
+  if (!baris) rentangIngat.set(j, (baris = tableDiameters(range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1), [])));
+  // Most counts lie inside the range; only diameters outside it need a merge and sort.
+  const dalam = new Set(baris);
+  const luar = dihitung.filter((d) => !dalam.has(d));
+  return luar.length === 0 ? baris : tableDiameters(baris, luar);
 }
 
 /** The count of one variant at one diameter. */
@@ -88,7 +113,7 @@ export function jumlahSel(tally: Tally | undefined, varianId: string, diameter: 
 export function rataRataDiameter(j: JenisKayu, tally: Tally | undefined): number | null {
   let batang = 0;
   let jumlah = 0;
-  for (const g of tallyLines(j, tally)) {
+  for (const g of ringkasJenis(j, tally).lines) {
     batang += g.jumlah;
     jumlah += g.jumlah * (g.tengah ?? 0);
   }
@@ -97,7 +122,7 @@ export function rataRataDiameter(j: JenisKayu, tally: Tally | undefined): number
 
 /** Per variant of the species, the sum of its counts. */
 export function jumlahPerVarian(j: JenisKayu, tally: Tally | undefined): number[] {
-  const normal = normaliseTally(j, tally);
+  const normal = normalIngat(j, tally);
   return variants(j).map((v) =>
     Object.entries(normal).reduce((t, [k, n]) => (k.startsWith(`${v.id}|`) ? t + n : t), 0),
   );
