@@ -164,6 +164,14 @@ describe("wide layout", () => {
     expect(tersimpan()).toEqual({ jati: { "v1|12": 4 } });
   });
 
+  it("a count typed over an older stored key replaces it instead of adding to it", () => {
+    localStorage.setItem(KUNCI_TALLY, JSON.stringify({ jati: { "12": 2, "v1|12": 1 } }));
+    tampilkan();
+    expect(sel("D 12").value).toBe("3");
+    ketik("D 12", "5");
+    expect(tersimpan()).toEqual({ jati: { "v1|12": 5 } });
+  });
+
   it("the tally in progress survives a reload", () => {
     const { unmount } = tampilkan();
     ketik("D 12", "5×4-2");

@@ -126,10 +126,11 @@ export function useKalkulator(o: OpsiKalkulator) {
     [isiMentah],
   );
 
+  // Changes start from the normalised tally, so an older key ("30" beside "v1|30") cannot add to a new count.
   const aturSel = useCallback(
     (jenisId: string, kunci: string, jumlah: number, selKetik?: string) =>
-      ganti(aturJumlah(isiMentah, jenisId, kunci, jumlah), selKetik),
-    [ganti, isiMentah],
+      ganti(aturJumlah({ ...isiMentah, [jenisId]: isi[jenisId] ?? {} }, jenisId, kunci, jumlah), selKetik),
+    [ganti, isiMentah, isi],
   );
 
   const aturTally = useCallback(
