@@ -147,6 +147,7 @@ describe("wide layout", () => {
     const serahan = vi.mocked(props.simpan).mock.calls[0]![0];
     expect(serahan).toMatchObject({ jenis: "pembelian", baru: true, hitunganUbah: false });
     expect(serahan.dasar).toMatchObject({ id: "id-baru", cabangId: "c1", status: "draft", judul: "", harga: 0 });
+    expect(screen.queryByRole("button", { name: "↶ Urungkan" })).toHaveProperty("disabled", true);
     expect(serahan.dasar.bagian).toEqual([
       { jenisId: "jati", tally: { "v1|12": 4 } },
       { jenisId: "sengon", tally: { "a|21": 2, "b|21": 1 } },
@@ -253,6 +254,19 @@ describe("narrow layout", () => {
     klik("Hapus kolom terakhir");
     klik("Buang isinya");
     expect(tersimpan()).toEqual({ jati: { "v1|12": 3 } });
+  });
+
+  it("the floating total lists each filled tab, and choosing one opens it", () => {
+    tampilkan({ sempit: true });
+    ketik("D 12", "2");
+    fireEvent.click(screen.getByRole("tab", { name: /Sengon/ }));
+    ketik("D 21 Super", "3");
+    fireEvent.click(screen.getByRole("button", { name: /Total 2 tab/ }));
+    const daftar = within(screen.getByRole("list", { name: "Total per tab" }));
+    expect(daftar.getAllByRole("listitem").map((x) => x.textContent!.split(":")[0])).toEqual(["Jati", "Sengon"]);
+    fireEvent.click(daftar.getByRole("button", { name: /Jati/ }));
+    expect(screen.getByRole("tab", { name: /Jati/ }).getAttribute("aria-selected")).toBe("true");
+    expect(screen.getByRole("button", { name: "Simpan semua" })).toBeTruthy();
   });
 
   it("Simpan without logs alerts; with logs it asks purchase or sale", async () => {

@@ -88,6 +88,8 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
   const sempit = useSempit(props.sempit);
   const [tersimpan, setTersimpan] = useState<{ rekaman: Rekaman; judul: string; jenis: string } | null>(null);
   const [sibuk, setSibuk] = useState(false);
+  // A new tally after a save starts the wide table afresh: filter, jump box and notices.
+  const [tabelBaru, setTabelBaru] = useState(0);
 
   const semula = useMemo(() => {
     const r = k.rekapUbah;
@@ -121,6 +123,7 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
       else {
         k.kosongkan(jenisTerisi(k.tab, k.isi).map((j) => j.id));
         k.resetRiwayat();
+        setTabelBaru((n) => n + 1);
       }
       setTersimpan({ rekaman: hasil, judul: String(hasil.judul || "Transaksi"), jenis });
       props.cetak(hasil);
@@ -194,6 +197,7 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
         />
       ) : (
         <TampilanLebar
+          key={tabelBaru}
           {...bersama}
           tersimpan={tersimpan ?? undefined}
           onCetakUlang={() => tersimpan && props.cetak(tersimpan.rekaman)}

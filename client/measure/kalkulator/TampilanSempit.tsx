@@ -33,6 +33,7 @@ export function TampilanSempit(props: TampilanSempitProps) {
   const [hanyaTerisi, setHanyaTerisi] = useState(false);
   const [dialog, setDialog] = useState<Dialog>(null);
   const [fokus, setFokus] = useState<PosisiSel | null>(null);
+  const [daftarTab, setDaftarTab] = useState(false);
   const sel = useRef(new Map<string, HTMLInputElement>());
   const [lain, setLain] = useState({ varian: 0, diameter: "", jumlah: "1", galat: "" });
 
@@ -381,12 +382,34 @@ export function TampilanSempit(props: TampilanSempitProps) {
 
       {semuaBatang > 0 && (
         <div className="bar-mengambang" aria-label="Total semua tab">
-          <span>
-            Total {terisi.length} tab{ringkasSimpan.nilai > 0 ? ` · ${formatRupiah(ringkasSimpan.nilai)}` : ""}
-          </span>
-          <span>
-            {ringkasSimpan.batang} btg · {formatVolume(ringkasSimpan.volume, desimal)} m³
-          </span>
+          <button type="button" aria-expanded={daftarTab} onClick={() => setDaftarTab((b) => !b)}>
+            <span>
+              Total {terisi.length} tab{ringkasSimpan.nilai > 0 ? ` · ${formatRupiah(ringkasSimpan.nilai)}` : ""}
+            </span>{" "}
+            <span>
+              {ringkasSimpan.batang} btg · {formatVolume(ringkasSimpan.volume, desimal)} m³
+            </span>
+          </button>
+          {daftarTab && (
+            <ul aria-label="Total per tab">
+              {terisi.map((x) => {
+                const r = ringkasJenis(x, k.isi[x.id]);
+                return (
+                  <li key={x.id}>
+                    <button
+                      type="button"
+                      onClick={() => {
+                        k.pilihTab(x.id);
+                        setDaftarTab(false);
+                      }}
+                    >
+                      {x.nama}: {r.batang} btg · {formatVolume(r.volume, desimal)} m³
+                    </button>
+                  </li>
+                );
+              })}
+            </ul>
+          )}
           {props.bolehTransaksi && (
             <button type="button" onClick={simpan}>
               {terisi.length > 1 ? "Simpan semua" : "Simpan"}
