@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { JenisKayu } from "../jenisKayu";
 import { adalahEkspresi, bersihkanSel, hitungSel, tambahOperator } from "./ekspresi";
-import { diameterTabel, rataRataDiameter, urutkanTab } from "./isian";
+import { aturJumlah, diameterTabel, normaliseIsi, rataRataDiameter, urutkanTab } from "./isian";
 import { aturKolom, hapusKolomTerakhir, isiKolom, isiKolomTerakhir, kolomMaks } from "./kolom";
 import { catatUbah, riwayatKosong, ulangi, urungkan } from "./riwayatUbah";
 import { selBerikutnya } from "./urutanSel";
@@ -178,5 +178,20 @@ describe("tab order", () => {
   it("is changed only when the shown tabs differ from the snapshot order", () => {
     expect(urutanDiubah(["a", "c"], ["a", "b", "c"])).toBe(false);
     expect(urutanDiubah(["c", "a"], ["a", "b", "c"])).toBe(true);
+  });
+});
+
+describe("contents", () => {
+  const jati: JenisKayu = { id: "jati", nama: "Jati", varian: [{ id: "v1", label: "", panjang: 130, harga: 0 }] };
+
+  it.each([
+    ["v1|30", 4, { "v1|12": 2, "v1|30": 4 }],
+    ["v1|12", 0, {}],
+    // A key that is not in normal form still goes through normalisation.
+    ["v9|30", 4, { "v1|12": 2 }],
+    ["v1|30.50", 4, { "v1|12": 2, "v1|30.5": 4 }],
+  ])("setting %s to %i on a normal tally", (kunci, n, hasil) => {
+    const awal = normaliseIsi([jati], { jati: { "12": 2 } });
+    expect(normaliseIsi([jati], aturJumlah(awal, "jati", kunci, n))).toEqual({ jati: hasil });
   });
 });

@@ -21,7 +21,25 @@ function ingat<V>(hitung: (j: JenisKayu, tally: Tally) => V): (j: JenisKayu, tal
   };
 }
 
-const normalIngat = ingat(normaliseTally);
+// Tallies known to be in normal form for a species, and those made from one by changing a single key: a
+// keystroke then costs a check of that key instead of normalising the whole tally again.
+const normalUntuk = new WeakMap<Tally, JenisKayu>();
+const turunan = new WeakMap<Tally, { asal: Tally; kunci: string }>();
+
+function kunciSah(j: JenisKayu, kunci: string): boolean {
+  const pisah = kunci.indexOf("|");
+  if (pisah < 0) return false;
+  const teks = kunci.slice(pisah + 1);
+  const d = Number(teks);
+  return teks !== "" && Number.isFinite(d) && String(d) === teks && variants(j).some((v) => v.id === kunci.slice(0, pisah));
+}
+
+const normalIngat = ingat((j, tally) => {
+  const t = turunan.get(tally);
+  const hasil = t && normalUntuk.get(t.asal) === j && kunciSah(j, t.kunci) ? tally : normaliseTally(j, tally);
+  normalUntuk.set(hasil, j);
+  return hasil;
+});
 
 export function jumlahBatang(tally: Tally | undefined): number {
   return Object.values(tally ?? {}).reduce((a, b) => a + b, 0);
@@ -29,9 +47,11 @@ export function jumlahBatang(tally: Tally | undefined): number {
 
 /** The contents with one key set; a count of 0 removes the key. */
 export function aturJumlah(isi: IsiKalkulator, jenisId: string, kunci: string, jumlah: number): IsiKalkulator {
-  const tally = { ...(isi[jenisId] ?? {}) };
+  const asal = isi[jenisId] ?? {};
+  const tally = { ...asal };
   if (jumlah > 0) tally[kunci] = jumlah;
   else delete tally[kunci];
+  turunan.set(tally, { asal, kunci });
   return { ...isi, [jenisId]: tally };
 }
 
