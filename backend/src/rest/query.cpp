@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "http.h"
+#include "url_decode.h"
 
 namespace rimbawan::rest {
 
