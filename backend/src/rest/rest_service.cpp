@@ -267,20 +267,28 @@ Response RestService::handle(const Request& req) {
     {
       auto db = pool_.acquire();
       try {
-        db->exec(readOnly ? "begin isolation level read committed read only"
-                          : "begin isolation level read committed");
-        db->exec(
-            "select set_config('search_path', 'public, extensions', true),"
-            " set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
-            " set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', "
-            "$1, true),"
-            " set_config('request.jwt.claim.email', $4, true), set_config('request.method', $5, "
-            "true),"
-            " set_config('request.path', $6, true), set_config('request.headers', $7, true)",
-            {caller.role, json::serialize(caller.claims), claimText(caller.claims, "sub"),
-             claimText(caller.claims, "email"), std::string(req.msg.method_string()), req.path,
-             headersJson(req)});
-        PgResult r = db->exec(statement.sql, statement.params);
+        // Begin, session settings, the statement and (unless the answer must be checked first)
+        // the commit travel in one round trip.
+        std::vector<std::pair<std::string, PgParams>> batch;
+        batch.push_back({readOnly ? "begin isolation level read committed read only"
+                                  : "begin isolation level read committed",
+                         {}});
+        batch.push_back(
+            {"select set_config('search_path', 'public, extensions', true),"
+             " set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
+             " set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', "
+             "$1, true),"
+             " set_config('request.jwt.claim.email', $4, true), set_config('request.method', $5, "
+             "true),"
+             " set_config('request.path', $6, true), set_config('request.headers', $7, true)",
+             {caller.role, json::serialize(caller.claims), claimText(caller.claims, "sub"),
+              claimText(caller.claims, "email"), std::string(req.msg.method_string()), req.path,
+              headersJson(req)}});
+        batch.push_back({statement.sql, statement.params});
+        bool commitNow = !single && !prefer.rollback;
+        if (commitNow) batch.push_back({"commit", {}});
+        std::vector<PgResult> results = db->pipeline(batch);
+        PgResult& r = results.at(2);
         if (!r.isNull(0, 0)) out.total = std::stoll(std::string(r.get(0, 0)));
         out.rows = std::stoll(std::string(r.get(0, 1)));
         out.body = std::string(r.get(0, 2));
@@ -293,7 +301,7 @@ Response RestService::handle(const Request& req) {
                           "Cannot coerce the result to a single JSON object",
                           "The result contains " + std::to_string(out.rows) + " rows");
         }
-        db->exec(prefer.rollback ? "rollback" : "commit");
+        if (!commitNow) db->exec(prefer.rollback ? "rollback" : "commit");
       } catch (const PgError&) {
         if (PQtransactionStatus(db->raw()) != PQTRANS_IDLE) db->exec("rollback");
         throw;
