@@ -204,7 +204,7 @@ export class MesinSinkron {
       const awalan = "Hapus ditolak: ";
       if (!pesan.startsWith(awalan)) throw galat;
       const sisa = pesan.slice(awalan.length);
-      throw new Error(sisa.charAt(0).toUpperCase() + sisa.slice(1));
+      throw new Error(sisa.charAt(0).toUpperCase() + sisa.slice(1), { cause: galat });
     }
     this.terapkanPadaTahanan(pid, { tabel, jenis, hapusId: id });
   }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { bangunSnapshot, snapshotKosong, terapkan, type BarisPerTabel } from "./snapshot";
-import { susunBaris, type BarisTerbaca } from "./tabel";
+import { isoWaktu, susunBaris, type BarisTerbaca } from "./tabel";
 
 function baris(id: string, data: Record<string, unknown>, lain: Partial<BarisTerbaca> = {}): BarisTerbaca {
   return { id, data, diubah: "2026-01-02 03:04:05+00", dihapus: null, ...lain };
@@ -101,5 +101,18 @@ describe("the row a save upserts", () => {
     const { dihapus: _d, ...data } = rekaman as Record<string, unknown>;
     void _d;
     expect(b).toEqual({ perusahaan_id: "P", id: rekaman.id, data, diubah: rekaman.diubah, dihapus: null, ...kolom });
+  });
+});
+
+describe("diubah normalisation", () => {
+  it.each([
+    ["2026-01-02T03:04:05.123456+00:00", "2026-01-02T03:04:05.123Z"],
+    ["2026-01-02 03:04:05+00", "2026-01-02T03:04:05.000Z"],
+    ["2026-01-02T03:04:05.1Z", "2026-01-02T03:04:05.100Z"],
+    ["2026-01-02T10:04:05.5+07:00", "2026-01-02T03:04:05.500Z"],
+    ["bukan waktu", "bukan waktu"],
+  ])("%s → %s", (masuk, keluar) => {
+    expect(isoWaktu(masuk)).toBe(keluar);
+    if (keluar !== masuk) expect(new Date(masuk).toISOString()).toBe(keluar);
   });
 });

@@ -53,17 +53,16 @@ function teks(nilai: unknown): string {
   return nilai === undefined || nilai === null ? "" : String(nilai);
 }
 
-/** Newest first by a text field, compared as text (ISO times sort that way). */
-function menurut(bidang: string) {
-  return (a: Rekaman, b: Rekaman) => {
-    const x = teks(a[bidang]);
-    const y = teks(b[bidang]);
-    return x < y ? 1 : x > y ? -1 : 0;
-  };
+/** Newest first by a text field, compared as text (ISO times sort that way); stable for equal keys. */
+function urutMenurun(daftar: Rekaman[], bidang: string): Rekaman[] {
+  const kunci = daftar.map((r) => teks(r[bidang]));
+  const urutan = daftar.map((_, i) => i);
+  urutan.sort((a, b) => (kunci[a]! < kunci[b]! ? 1 : kunci[a]! > kunci[b]! ? -1 : 0));
+  return urutan.map((i) => daftar[i]!);
 }
 
 function tanggalMenurun(daftar: BarisTerbaca[]): Rekaman[] {
-  return hidup(daftar).map(barisKeRekaman).sort(menurut("tanggal"));
+  return urutMenurun(hidup(daftar).map(barisKeRekaman), "tanggal");
 }
 
 export function bangunSnapshot(baris: BarisPerTabel): Semua {
@@ -73,7 +72,7 @@ export function bangunSnapshot(baris: BarisPerTabel): Semua {
     if ((JENIS_MASTER as readonly string[]).includes(jenis)) semua.master[jenis].push(barisKeRekaman(b));
   }
   for (const jenis of JENIS_MASTER) {
-    semua.master[jenis].sort(menurut("diubah"));
+    semua.master[jenis] = urutMenurun(semua.master[jenis], "diubah");
   }
   semua.jenis = hidup(baris.jenis_kayu)
     .map(barisKeRekaman)

@@ -43,14 +43,21 @@ export function kolomBaca(tabel: TabelSinkron): string {
   return "id, data, diubah, dihapus, cabang_id, dibuat_oleh";
 }
 
-function isoWaktu(teks: string): string {
+// The backend writes UTC times as "2026-01-02T03:04:05.123456+00:00"; those are rewritten by text, which is
+// far cheaper over a whole snapshot than a Date round trip. Other offsets go through Date.
+const WAKTU_UTC = /^(\d{4}-\d{2}-\d{2})[T ](\d{2}:\d{2}:\d{2})(?:\.(\d+))?(?:Z|[+-]00(?::?00)?)$/;
+
+export function isoWaktu(teks: string): string {
+  const m = WAKTU_UTC.exec(teks);
+  if (m) return `${m[1]}T${m[2]}.${(m[3] ?? "").slice(0, 3).padEnd(3, "0")}Z`;
   const waktu = new Date(teks);
   return Number.isNaN(waktu.getTime()) ? teks : waktu.toISOString();
 }
 
 function tanpaDihapus(isi: Record<string, unknown>): Record<string, unknown> {
-  const salinan = { ...isi };
-  delete salinan.dihapus;
+  if (!("dihapus" in isi)) return isi;
+  const salinan: Record<string, unknown> = {};
+  for (const k of Object.keys(isi)) if (k !== "dihapus") salinan[k] = isi[k];
   return salinan;
 }
 
@@ -71,7 +78,7 @@ export function susunBaris(
   rekaman: Rekaman,
   jenis?: string,
 ): BarisSinkron {
-  const data = tanpaDihapus(rekaman);
+  const data = tanpaDihapus({ ...rekaman });
   const diubah = String(rekaman.diubah);
   const baris: BarisSinkron = { perusahaan_id: pid, id: rekaman.id, data, diubah, dihapus: null };
   if (jenis !== undefined) baris.jenis = jenis;

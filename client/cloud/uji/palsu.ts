@@ -82,7 +82,7 @@ export class BackendPalsu implements PortBackend {
       .filter((b) => b.pid === pid && b.tabel === tabel)
       .sort((a, b) => (a.id < b.id ? -1 : 1))
       .slice(dari, sampai + 1)
-      .map(({ tabel: _t, pid: _p, ...b }) => b);
+      .map((b) => ({ id: b.id, jenis: b.jenis, data: b.data, diubah: b.diubah, dihapus: b.dihapus, cabang_id: b.cabang_id }));
   }
 
   async upsert(tabel: string, baris: BarisSinkron, sinyal: AbortSignal) {
@@ -140,7 +140,7 @@ export class AntreanPalsu implements PortAntrean {
   async daftar(akun: string) {
     return this.entri
       .filter((e) => e.akun === akun)
-      .map(({ akun: _a, ...e }) => ({ ...e, p: structuredClone(e.p) }));
+      .map((e) => ({ no: e.no, p: structuredClone(e.p), dibuat: e.dibuat, galat: e.galat }));
   }
 
   async tambah(akun: string, operasi: OperasiTertunda) {
