@@ -107,5 +107,23 @@ TEST(QueryParser, MalformedInputIsAnError) {
   }
 }
 
+TEST(QueryParser, NestingDepthIsBounded) {
+  std::string tree = "or=", select = "select=";
+  for (int i = 0; i < 2000; ++i) {
+    tree += "and(";
+    select += "a(";
+  }
+  tree += "x.eq.1";
+  select += "b";
+  for (int i = 0; i < 2000; ++i) {
+    tree += ")";
+    select += ")";
+  }
+  tree = "or=(" + tree.substr(3) + ")";
+  EXPECT_TRUE(std::holds_alternative<QueryError>(parseQuery(tree)));
+  EXPECT_TRUE(std::holds_alternative<QueryError>(parseQuery(select)));
+  EXPECT_TRUE(std::holds_alternative<Query>(parseQuery("or=(and(or(a.eq.1,b.eq.2),c.eq.3))")));
+}
+
 }  // namespace
 }  // namespace rimbawan::rest
