@@ -169,6 +169,15 @@ describe("writing", () => {
     assert.deepEqual(data, [{ id: 20, populasi: 1 }, { id: 21, populasi: null }]);
   });
 
+  it("with defaultToNull off, a missing key takes the column default", async () => {
+    const rows = [{ id: 22, nama: "C", tag: ["y"] }, { id: 23, nama: "D" }];
+    const withNull = await service.from("uji_kota").insert(rows);
+    assert.equal(withNull.error?.code, "23502");
+    const { data, error } = await service.from("uji_kota").insert(rows, { defaultToNull: false }).select("id, tag");
+    assert.equal(error, null);
+    assert.deepEqual(data, [{ id: 22, tag: ["y"] }, { id: 23, tag: [] }]);
+  });
+
   it("upsert merges on the primary key and on a named conflict target", async () => {
     const first = await service.from("uji_baris_sinkron").upsert({ perusahaan_id: "p1", id: "a", data: { v: 1 } }).select("data");
     assert.deepEqual([first.status, first.data], [201, [{ data: { v: 1 } }]]);

@@ -17,6 +17,7 @@ struct Column {
   std::string name;
   std::string type;  // format_type(), e.g. "text", "timestamp with time zone"
   bool hasDefault = false;
+  std::optional<std::string> defaultExpr;  // the column's DEFAULT as SQL, from the catalog
 };
 
 struct ForeignKey {

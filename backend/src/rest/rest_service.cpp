@@ -24,6 +24,7 @@ struct Prefer {
   std::string countName;
   Resolution resolution = Resolution::None;
   bool rollback = false;
+  bool missingDefault = false;
   std::vector<std::string> applied;
 };
 
@@ -53,6 +54,9 @@ Prefer parsePrefer(const std::string& header) {
       p.applied.push_back(item);
     } else if (key == "resolution" && value == "ignore-duplicates") {
       p.resolution = Resolution::IgnoreDuplicates;
+      p.applied.push_back(item);
+    } else if (key == "missing" && value == "default") {
+      p.missingDefault = true;
       p.applied.push_back(item);
     } else if (key == "tx" && value == "rollback") {
       p.rollback = true;
@@ -221,7 +225,8 @@ Response RestService::handle(const Request& req) {
       if (auto* err = std::get_if<QueryError>(&parsed))
         throw RestError(st::bad_request, "PGRST100", err->message, err->details);
       query = std::move(std::get<Query>(parsed));
-      WriteRequest write{table, &query, prefer.ret == "representation", prefer.count};
+      WriteRequest write{table, &query, prefer.ret == "representation", prefer.count,
+                         prefer.missingDefault};
       switch (method) {
         case http::verb::get:
         case http::verb::head:

@@ -447,8 +447,22 @@ Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const jso
   if (cols.empty()) {
     sql += " DEFAULT VALUES";
   } else {
-    sql += " (" + commaList(cols) + ") SELECT " + commaList(cols, "_b.") +
-           " FROM json_populate_recordset(NULL::" + b.table(t) + ", " + source + "::json) AS _b";
+    sql += " (" + commaList(cols) + ") SELECT ";
+    if (req.missingDefault) {
+      std::string values;
+      for (const auto& c : cols) {
+        const Column& column = *t.column(c);
+        values += (values.empty() ? "" : ", ") + std::string("CASE WHEN _e.value ? ") + b.param(c) +
+                  " THEN _b." + quoteIdent(c) + " ELSE " + column.defaultExpr.value_or("NULL") +
+                  " END";
+      }
+      sql += values + " FROM jsonb_array_elements(" + source +
+             "::jsonb) WITH ORDINALITY AS _e(value, n), LATERAL jsonb_populate_record(NULL::" +
+             b.table(t) + ", _e.value) AS _b ORDER BY _e.n";
+    } else {
+      sql += commaList(cols, "_b.") + " FROM json_populate_recordset(NULL::" + b.table(t) + ", " +
+             source + "::json) AS _b";
+    }
   }
   if (resolution != Resolution::None) {
     std::vector<std::string> target = req.query->onConflict.value_or(t.primaryKey);
