@@ -147,6 +147,11 @@ describe("functions", () => {
   ];
   for (const [name, call, expected] of rows) check(name, call, expected);
 
+  it("an anonymous request stops at the role's statement timeout", async () => {
+    const { error, status } = await anon.rpc("uji_tidur", { detik: 3.5 });
+    assert.deepEqual([error?.code, status], ["57014", 500]);
+  });
+
   it("a read-only GET cannot write", async () => {
     const { db } = await signedIn(backend);
     const { error, status } = await db.rpc("uji_tulis_catatan", { p_isi: "lewat GET" }, { get: true });

@@ -151,6 +151,14 @@ std::shared_ptr<const Catalog> Catalog::load(PgConnection& db, const std::string
     }
     c->functions.emplace(f.name, std::move(f));
   }
+  auto settings = db.exec(
+      "select r.rolname, split_part(s.c, '=', 1), substr(s.c, strpos(s.c, '=') + 1)"
+      " from pg_db_role_setting d join pg_roles r on r.oid = d.setrole, unnest(d.setconfig) s(c)"
+      " where d.setdatabase = 0 and r.rolname in ('anon', 'authenticated', 'service_role')");
+  for (int i = 0; i < settings.rows(); ++i) {
+    c->roleSettings[std::string(settings.get(i, 0))].emplace_back(settings.get(i, 1),
+                                                                  settings.get(i, 2));
+  }
   return c;
 }
 

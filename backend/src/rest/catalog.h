@@ -62,6 +62,8 @@ class Catalog {
   std::map<std::string, Table> tables;
   std::vector<ForeignKey> foreignKeys;
   std::multimap<std::string, Function> functions;
+  // Settings stored on the API roles (ALTER ROLE … SET), applied to each request of that role.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> roleSettings;
 
   const Table* table(const std::string& name) const;
   // The closest table name, for "Perhaps you meant" hints.

@@ -289,11 +289,22 @@ Response RestService::handle(const Request& req) {
              {caller.role, json::serialize(caller.claims), claimText(caller.claims, "sub"),
               claimText(caller.claims, "email"), std::string(req.msg.method_string()), req.path,
               headersJson(req)}});
+        if (auto it = catalog->roleSettings.find(caller.role); it != catalog->roleSettings.end()) {
+          std::string sql = "select true";
+          PgParams values;
+          for (const auto& [name, value] : it->second) {
+            values.push_back(name);
+            values.push_back(value);
+            sql += ", set_config($" + std::to_string(values.size() - 1) + ", $" +
+                   std::to_string(values.size()) + ", true)";
+          }
+          batch.push_back({sql, values});
+        }
         batch.push_back({statement.sql, statement.params});
         bool commitNow = !single && !prefer.rollback;
         if (commitNow) batch.push_back({"commit", {}});
         std::vector<PgResult> results = db->pipeline(batch);
-        PgResult& r = results.at(2);
+        PgResult& r = results.at(batch.size() - (commitNow ? 2 : 1));
         if (!r.isNull(0, 0)) out.total = std::stoll(std::string(r.get(0, 0)));
         out.rows = std::stoll(std::string(r.get(0, 1)));
         out.body = std::string(r.get(0, 2));
