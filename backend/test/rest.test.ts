@@ -152,6 +152,12 @@ describe("functions", () => {
     assert.deepEqual([error?.code, status], ["57014", 500]);
   });
 
+  it("counting the rows of a function calls it once", async () => {
+    const { data, count, error } = await anon.rpc("uji_catat_dan_baca", {}, { count: "exact" }).select("id").limit(1);
+    assert.deepEqual([error, data, count], [null, [{ id: 1 }], 3]);
+    assert.equal((await anon.rpc("uji_jumlah_panggilan")).data, 1);
+  });
+
   it("a read-only GET cannot write", async () => {
     const { db } = await signedIn(backend);
     const { error, status } = await db.rpc("uji_tulis_catatan", { p_isi: "lewat GET" }, { get: true });
