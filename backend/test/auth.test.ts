@@ -164,11 +164,14 @@ describe("sessions", () => {
     assert.deepEqual([unknown.error?.code, unknown.error?.message], ["invalid_credentials", "Invalid login credentials"]);
   });
 
-  it("refresh rotates the token; a reused token ends the session", async () => {
+  it("refresh rotates the token; a token reused later ends the session", async () => {
     const { db, session } = await confirmedUser();
     const rotated = await db.auth.refreshSession({ refresh_token: session.refresh_token });
     assert.equal(rotated.error, null);
     assert.notEqual(rotated.data.session?.refresh_token, session.refresh_token);
+    // A second tab refreshing with the same token at the same moment is not a theft.
+    const concurrent = await client(backend).auth.refreshSession({ refresh_token: session.refresh_token });
+    assert.equal(concurrent.error, null);
     await new Promise((r) => setTimeout(r, 10_500));
     const reused = await client(backend).auth.refreshSession({ refresh_token: session.refresh_token });
     assert.equal(reused.error?.code, "refresh_token_already_used");
