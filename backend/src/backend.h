@@ -1,0 +1,35 @@
+// The whole service wired together: cluster, schema, keys, database pools and HTTP modules.
+// Construction starts everything; stop() (or destruction) shuts it down in reverse order.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "config.h"
+#include "http_server.h"
+#include "keys.h"
+#include "pg_cluster.h"
+#include "pg_pool.h"
+
+namespace rimbawan {
+
+class Backend {
+ public:
+  explicit Backend(const Config& config);
+  ~Backend();
+
+  std::string url() const { return url_; }
+  const ProjectKeys& keys() const { return keys_; }
+  void stop();
+
+ private:
+  Config config_;
+  std::unique_ptr<HttpServer> server_;
+  PgCluster cluster_;
+  ProjectKeys keys_;
+  std::string url_;
+  std::unique_ptr<PgPool> adminPool_;  // superuser: auth tables, migrations
+  std::unique_ptr<PgPool> apiPool_;    // authenticator: every REST request switches role
+};
+
+}  // namespace rimbawan

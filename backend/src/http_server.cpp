@@ -1,0 +1,159 @@
+#include "http_server.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <iostream>
+
+#include "config.h"
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using asio::ip::tcp;
+
+namespace rimbawan {
+
+namespace {
+
+Response errorText(http::status status, const std::string& message) {
+  return jsonResponse(status, {{"code", static_cast<int>(status)}, {"message", message}});
+}
+
+}  // namespace
+
+HttpServer::HttpServer(const std::string& host, uint16_t port, size_t bodyLimit)
+    : acceptor_(io_), bodyLimit_(bodyLimit) {
+  boost::system::error_code ec;
+  auto address = asio::ip::make_address(host, ec);
+  if (ec) throw ConfigError("alamat tidak valid: " + host);
+  tcp::endpoint endpoint(address, port);
+  acceptor_.open(endpoint.protocol(), ec);
+  if (!ec) acceptor_.set_option(tcp::acceptor::reuse_address(true), ec);
+  if (!ec) acceptor_.bind(endpoint, ec);
+  if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    throw ConfigError("port " + std::to_string(port) + " tidak bisa dipakai: " + ec.message());
+  }
+  port_ = acceptor_.local_endpoint().port();
+}
+
+HttpServer::~HttpServer() { stop(); }
+
+void HttpServer::route(std::string prefix, Handler handler) {
+  routes_.emplace_back(std::move(prefix), std::move(handler));
+  // Longest prefix first, so "/" stays the fallback.
+  std::sort(routes_.begin(), routes_.end(),
+            [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+Response HttpServer::dispatch(Request& req) const {
+  if (cors_.isPreflight(req)) return cors_.preflight(req);
+  Response res = [&] {
+    for (const auto& [prefix, handler] : routes_) {
+      bool match =
+          prefix == "/" || req.path == prefix ||
+          (req.path.size() > prefix.size() && req.path.compare(0, prefix.size(), prefix) == 0 &&
+           req.path[prefix.size()] == '/');
+      if (!match) continue;
+      try {
+        return handler(req);
+      } catch (const std::exception& e) {
+        std::cerr << "rimbawan-backend: " << req.path << ": " << e.what() << std::endl;
+        return errorText(http::status::internal_server_error, "Internal server error");
+      }
+    }
+    return errorText(http::status::not_found, "Not found");
+  }();
+  res.set(http::field::server, "rimbawan-backend");
+  cors_.decorate(req, res);
+  if (req.method() == http::verb::head) {
+    res.prepare_payload();
+    res.body().clear();
+  }
+  return res;
+}
+
+void HttpServer::start(size_t threads) {
+  asio::co_spawn(io_, acceptLoop(), asio::detached);
+  for (size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { io_.run(); });
+}
+
+void HttpServer::stop() {
+  if (workers_.empty()) return;
+  asio::post(io_, [this] {
+    boost::system::error_code ec;
+    acceptor_.close(ec);
+  });
+  io_.stop();
+  for (auto& w : workers_) w.join();
+  workers_.clear();
+}
+
+asio::awaitable<void> HttpServer::acceptLoop() {
+  while (acceptor_.is_open()) {
+    auto [ec, socket] = co_await acceptor_.async_accept(asio::as_tuple(asio::use_awaitable));
+    if (ec) {
+      if (!acceptor_.is_open()) co_return;
+      continue;
+    }
+    asio::co_spawn(io_, session(std::move(socket)), asio::detached);
+  }
+}
+
+asio::awaitable<void> HttpServer::session(tcp::socket socket) {
+  beast::flat_buffer buffer;
+  std::string remote;
+  boost::system::error_code ec;
+  auto ep = socket.remote_endpoint(ec);
+  if (!ec) remote = ep.address().to_string();
+  for (;;) {
+    http::request_parser<http::string_body> parser;
+    parser.body_limit(bodyLimit_);
+    parser.header_limit(64 * 1024);
+    auto [readError, n] =
+        co_await http::async_read(socket, buffer, parser, asio::as_tuple(asio::use_awaitable));
+    (void)n;
+    if (readError == http::error::body_limit) {
+      Response r = jsonResponse(http::status::payload_too_large, {{"code", "PGRST413"},
+                                                                  {"message", "Payload Too Large"},
+                                                                  {"details", nullptr},
+                                                                  {"hint", nullptr}});
+      r.keep_alive(false);
+      co_await http::async_write(socket, r, asio::as_tuple(asio::use_awaitable));
+      break;
+    }
+    if (readError) {
+      if (readError != http::error::end_of_stream && readError != asio::error::eof &&
+          readError != asio::error::connection_reset &&
+          readError != asio::error::operation_aborted) {
+        Response r = errorText(http::status::bad_request, "Bad request");
+        r.keep_alive(false);
+        co_await http::async_write(socket, r, asio::as_tuple(asio::use_awaitable));
+      }
+      break;
+    }
+    Request req;
+    req.msg = parser.release();
+    req.remote = remote;
+    std::string_view target = req.msg.target();
+    size_t q = target.find('?');
+    std::string_view rawPath = target.substr(0, q);
+    if (q != std::string_view::npos) req.query = std::string(target.substr(q + 1));
+    Response res;
+    if (!percentDecode(rawPath, req.path, false)) {
+      res = errorText(http::status::bad_request, "Bad request");
+    } else {
+      res = dispatch(req);
+    }
+    res.version(req.msg.version());
+    res.keep_alive(req.msg.keep_alive());
+    auto [writeError, m] =
+        co_await http::async_write(socket, res, asio::as_tuple(asio::use_awaitable));
+    (void)m;
+    if (writeError || !res.keep_alive()) break;
+  }
+  socket.shutdown(tcp::socket::shutdown_send, ec);
+}
+
+}  // namespace rimbawan

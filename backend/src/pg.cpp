@@ -1,0 +1,52 @@
+#include "pg.h"
+
+namespace rimbawan {
+
+namespace {
+std::string field(PGresult* r, int code) {
+  const char* v = PQresultErrorField(r, code);
+  return v ? v : "";
+}
+}  // namespace
+
+void throwIfFailed(PGresult* r, PGconn* conn) {
+  if (r == nullptr) throw PgError("08006", PQerrorMessage(conn));
+  auto status = PQresultStatus(r);
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+    return;
+  }
+  std::string state = field(r, PG_DIAG_SQLSTATE);
+  std::string message = field(r, PG_DIAG_MESSAGE_PRIMARY);
+  if (message.empty()) message = PQresultErrorMessage(r);
+  if (state.empty()) state = PQstatus(conn) == CONNECTION_OK ? "XX000" : "08006";
+  throw PgError(state, message, field(r, PG_DIAG_MESSAGE_DETAIL), field(r, PG_DIAG_MESSAGE_HINT));
+}
+
+PgConnection::PgConnection(const std::string& conninfo)
+    : conn_(PQconnectdb(conninfo.c_str()), &PQfinish) {
+  if (PQstatus(conn_.get()) != CONNECTION_OK) {
+    throw PgError("08006", PQerrorMessage(conn_.get()));
+  }
+  // Notices (e.g. "relation already exists, skipping") are not for the terminal.
+  PQsetNoticeProcessor(
+      conn_.get(), [](void*, const char*) {}, nullptr);
+}
+
+PgResult PgConnection::exec(const std::string& sql, const PgParams& params) {
+  std::vector<const char*> values;
+  values.reserve(params.size());
+  for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+  PGresult* r = PQexecParams(conn_.get(), sql.c_str(), static_cast<int>(values.size()), nullptr,
+                             values.data(), nullptr, nullptr, 0);
+  PgResult result(r);
+  throwIfFailed(r, conn_.get());
+  return result;
+}
+
+void PgConnection::execScript(const std::string& sql) {
+  PGresult* r = PQexec(conn_.get(), sql.c_str());
+  PgResult result(r);
+  throwIfFailed(r, conn_.get());
+}
+
+}  // namespace rimbawan

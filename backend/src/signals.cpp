@@ -1,0 +1,35 @@
+#include "signals.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+namespace rimbawan {
+
+namespace {
+sigset_t stopSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  return set;
+}
+}  // namespace
+
+void blockStopSignals() {
+  sigset_t set = stopSet();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+}
+
+void waitForStopSignal() {
+  sigset_t set = stopSet();
+  int sig = 0;
+  sigwait(&set, &sig);
+}
+
+void unblockStopSignals() {
+  sigset_t set = stopSet();
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+}  // namespace rimbawan
