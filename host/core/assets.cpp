@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace rimbawan::host {
 
@@ -15,7 +16,13 @@ std::optional<std::string> resolveAsset(std::string_view requestPath, const Asse
   std::string path(requestPath);
   if (path.empty() || path == "/") path = "/index.html";
   if (path.front() != '/') path.insert(0, "/");
-  for (const std::string& candidate : {path, path + ".html", path + "/index.html"}) {
+  std::vector<std::string> candidates;
+  if (path.back() == '/') {
+    candidates = {path + "index.html"};
+  } else {
+    candidates = {path, path + ".html", path + "/index.html"};
+  }
+  for (const std::string& candidate : candidates) {
     if (assets.contains(candidate)) return candidate;
   }
   if (assets.contains("/index.html")) return std::string("/index.html");
@@ -51,8 +58,8 @@ bool FolderAssets::contains(std::string_view path) const {
 
 Result<std::string> FolderAssets::load(std::string_view path) const {
   auto file = locate(path);
-  std::ifstream in;
-  if (file) in.open(*file, std::ios::binary);
+  if (!file) return Result<std::string>::failure("tidak ada: " + std::string(path));
+  std::ifstream in(*file, std::ios::binary);
   if (!in) return Result<std::string>::failure("tidak ada: " + std::string(path));
   std::ostringstream bytes;
   bytes << in.rdbuf();

@@ -21,11 +21,13 @@ bool among(const std::array<std::string_view, N>& list, std::string_view scheme)
 }  // namespace
 
 Navigation decideNavigation(std::string_view url, bool development) {
+  // data: addresses carry raw page text, so the scheme is read before any parsing.
+  std::string scheme = schemeOf(url);
+  if (scheme == "blob" || scheme == "data" || scheme == "about") return Navigation::kAllow;
+  if (scheme == product::kAssetScheme) return Navigation::kAllow;
   auto parsed = parseWebAddress(url);
   if (!parsed.ok()) return Navigation::kDeny;
   const WebAddress& a = parsed.value();
-  if (a.scheme == "blob" || a.scheme == "data" || a.scheme == "about") return Navigation::kAllow;
-  if (a.scheme == product::kAssetScheme) return Navigation::kAllow;
   bool web = a.scheme == "http" || a.scheme == "https";
   if (web && development && (a.host == "localhost" || a.host == "127.0.0.1")) {
     return Navigation::kAllow;

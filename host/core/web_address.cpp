@@ -20,8 +20,33 @@ bool isLoopbackName(std::string_view host) { return host == "localhost" || host 
 
 }  // namespace
 
+std::string schemeOf(std::string_view text) {
+  auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (text.empty() || !isAlpha(text[0])) return "";
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == ':') return lower(text.substr(0, i));
+    if (!isAlpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return "";
+  }
+  return "";
+}
+
 Result<WebAddress> parseWebAddress(std::string_view text) {
-  auto parsed = boost::urls::parse_uri(text);
+  // Web views hand out addresses in the WHATWG form, which leaves a few characters unescaped
+  // that RFC 3986 does not allow; escape those before the strict parser sees them.
+  std::string escaped;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 || std::string_view("<>\"`{}|\\^").find(c) != std::string_view::npos) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      escaped += '%';
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0xF];
+    } else {
+      escaped += c;
+    }
+  }
+  auto parsed = boost::urls::parse_uri(escaped);
   if (!parsed) return Result<WebAddress>::failure(parsed.error().message());
   const boost::urls::url_view& u = *parsed;
   WebAddress address;

@@ -16,6 +16,10 @@ struct WebAddress {
   std::string path;  // percent-decoded
 };
 
+// The scheme of an address in lower case, read without parsing the rest; empty when there is
+// none.
+std::string schemeOf(std::string_view text);
+
 // Fails with the parser's message when the text is not an absolute address.
 Result<WebAddress> parseWebAddress(std::string_view text);
 

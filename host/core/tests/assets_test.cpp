@@ -51,21 +51,26 @@ TEST(Assets, RequestPathsResolveInOrderWithTheStartPageLast) {
       {"/assets/hilang.js", "/index.html"},
       {"/kas/2024", "/index.html"},
   };
-  for (const auto& [request, key] : cases) EXPECT_EQ(resolveAsset(request, table), key) << request;
+  for (const auto& [request, key] : cases) {
+    EXPECT_EQ(resolveAsset(request, table), std::string(key)) << request;
+  }
   EXPECT_EQ(table.load("/supplier/index.html").value(), "portal");
   EXPECT_FALSE(table.load("/tidak-ada").ok());
-  EXPECT_EQ(resolveAsset("/x", Packed({{"/a.js", ""}}).table()), std::nullopt);
+  Packed withoutStartPage(std::map<std::string, std::string>{{"/a.js", ""}});
+  EXPECT_EQ(resolveAsset("/x", withoutStartPage.table()), std::nullopt);
 }
 
 TEST(Assets, DamagedStreamIsAnError) {
-  Packed packed({{"/index.html", std::string(5000, 'a') + "b"}});
-  packed.blob().resize(packed.blob().size() / 2);
-  EXPECT_FALSE(packed.table().load("/index.html").ok());
+  const unsigned char garbage[] = {0xff, 0x13, 0x00, 0x7a, 0x01, 0xee, 0x42, 0x99};
+  const EmbeddedAsset entries[] = {{"/index.html", 0, sizeof garbage}, {"/kosong", 0, 0}};
+  EmbeddedAssets table(entries, garbage);
+  EXPECT_FALSE(table.load("/index.html").ok());
+  EXPECT_FALSE(table.load("/kosong").ok());
 }
 
 TEST(Assets, LargeFileDecompressesWhole) {
   std::string big;
-  for (int i = 0; i < 300'000; ++i) big += static_cast<char>('a' + (i * 7919) % 26);
+  for (int i = 0; i < 300'000; ++i) big += static_cast<char>('a' + (i * 7919L) % 26);
   Packed packed({{"/wilayah/desa.json", big}});
   EXPECT_EQ(packed.table().load("/wilayah/desa.json").value(), big);
 }

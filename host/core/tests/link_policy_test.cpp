@@ -20,7 +20,7 @@ TEST(NavigationPolicy, DecidesEveryAddressKind) {
   using enum Navigation;
   const Case cases[] = {
       {"about:blank", kAllow, kAllow},
-      {"data:text/html,<p>x</p>", kAllow, kAllow},
+      {"data:text/html,<p>halo dunia</p>", kAllow, kAllow},
       {"blob:rimbawan-app://app/1b2c", kAllow, kAllow},
       {"rimbawan-app://app/", kAllow, kAllow},
       {"RIMBAWAN-APP://app/supplier/", kAllow, kAllow},
@@ -30,6 +30,7 @@ TEST(NavigationPolicy, DecidesEveryAddressKind) {
       {"http://localhost.evil.example/", kHandOff, kHandOff},
       {"http://app/", kHandOff, kHandOff},
       {"https://rimbawan.id/unduh/", kHandOff, kHandOff},
+      {"https://maps.example/?q=a|b^c", kHandOff, kHandOff},
       {"mailto:kantor@rimbawan.id", kHandOff, kHandOff},
       {"tel:+62811", kHandOff, kHandOff},
       {"whatsapp://send?text=Halo", kHandOff, kHandOff},
@@ -75,8 +76,10 @@ TEST(ExternalCommand, ChecksTheAddressBeforeOpening) {
   EXPECT_EQ(call("FILE:///etc/passwd"), "skema file tidak diizinkan");
   EXPECT_EQ(call("tel:+62811"), "No application is registered");
   EXPECT_EQ(call("https://wa.me/62811?text=Halo%20Pak"), "null");
+  EXPECT_EQ(call("https://x.id/cari?q={kayu}|jati"), "null");
   EXPECT_EQ(call("whatsapp://send?phone=62811"), "null");
   EXPECT_EQ(opened, (std::vector<std::string>{"https://wa.me/62811?text=Halo%20Pak",
+                                              "https://x.id/cari?q={kayu}|jati",
                                               "whatsapp://send?phone=62811"}));
 }
 

@@ -35,7 +35,8 @@ TEST(Placement, ClampedToAMonitorThatExistsNow) {
       {"larger than its monitor", {3000, 2000, 1930, 0}, twoMonitors, {1280, 1024, 1920, 0}},
       {"monitor gone", {1280, 820, 5000, 3000}, twoMonitors, {1280, 820, nullopt, nullopt}},
       {"negative, above the top", {1280, 820, 10, -500}, twoMonitors, {1280, 820, 10, 0}},
-      {"no position, tiny monitor", {1280, 820}, {{0, 0, 800, 480}}, {900, 600}},
+      {"no position, tiny monitor", {1280, 820, nullopt, nullopt}, {{0, 0, 800, 480}},
+       {900, 600, nullopt, nullopt}},
       {"no monitor known", {500, 820, 7, 7}, {}, {900, 820, 7, 7}},
   };
   for (const Case& c : cases) {
