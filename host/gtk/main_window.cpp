@@ -118,6 +118,15 @@ gboolean MainWindow::onDelete(GtkWidget*, GdkEvent*, gpointer data) {
 
 void MainWindow::save() const {
   WindowPlacement p = normal_;
+  if (!maximized_ && !fullscreen_) {
+    gtk_window_get_size(window_, &p.width, &p.height);
+    if (positions_) {
+      int x = 0, y = 0;
+      gtk_window_get_position(window_, &x, &y);
+      p.x = x;
+      p.y = y;
+    }
+  }
   p.maximized = maximized_;
   p.fullscreen = fullscreen_;
   std::string text = serializePlacement(p);

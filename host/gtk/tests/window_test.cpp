@@ -1,0 +1,375 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/string.hpp>
+#include <mutex>
+#include <thread>
+
+#include "host/core/placement.h"
+#include "host/core/product.h"
+#include "host/core/start_script.h"
+#include "host/gtk/host_bridge.h"
+#include "host/gtk/main_window.h"
+#include "host/gtk/platform.h"
+#include "host/gtk/system_handler.h"
+#include "host/gtk/tests/host_session.h"
+
+namespace rimbawan::host::gtk::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string jsString(std::string_view text) {
+  return boost::json::serialize(boost::json::string(text));
+}
+
+// Dark pixels inside the window: the page's heading has been painted.
+bool windowShowsText(const Rect& area) {
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y,
+                                               area.width, area.height);
+  if (!shot) return false;
+  const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+  int stride = gdk_pixbuf_get_rowstride(shot), channels = gdk_pixbuf_get_n_channels(shot);
+  int dark = 0;
+  for (int y = 0; y < std::min(area.height, 120); ++y) {
+    for (int x = 0; x < std::min(area.width, 400); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      dark += p[0] < 80 && p[1] < 80 && p[2] < 80;
+    }
+  }
+  g_object_unref(shot);
+  return dark > 50;
+}
+
+void saveScreenshot(const char* name) {
+  const char* folder = std::getenv("RIMBAWAN_TEST_RESULTS");
+  std::string path = std::string(folder ? folder : ".") + "/" + name;
+  GdkWindow* root = gdk_get_default_root_window();
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root),
+                                               gdk_window_get_height(root));
+  ASSERT_NE(shot, nullptr);
+  EXPECT_TRUE(gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr)) << path;
+  g_object_unref(shot);
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  HostHome home;
+  FolderAssets assets{home.web()};
+  std::vector<std::string> opened;
+
+  AppOptions options() {
+    auto o = testOptions(home, assets);
+    o.opener = [this](std::string_view url) {
+      opened.emplace_back(url);
+      return Result<Done>::success({});
+    };
+    return o;
+  }
+};
+
+TEST_F(WindowTest, ShowsTheClientMarkedAsDesktopOnce) {
+  int code = runHost(options(), [&](Session& s) {
+    EXPECT_STREQ(gtk_window_get_title(s.app().window()->window()), "Rimbawan");
+    EXPECT_EQ(s.js("return window.__RIMBAWAN_DESKTOP__"),
+              R"({"versi":"0.2.4","platform":"linux"})");
+    EXPECT_EQ(s.js("return Object.isFrozen(window.__RIMBAWAN_DESKTOP__) && "
+                   "typeof __HOST_API__.invoke + typeof __HOST_API__.listen"),
+              R"("functionfunction")");
+    EXPECT_EQ(s.js("return document.body.dataset.modul"), R"("jalan")");
+
+    // The start script injected again leaves the first marker and hooks alone.
+    EXPECT_EQ(s.js("const m = window.__RIMBAWAN_DESKTOP__, o = window.open;" +
+                   startScript(product::kVersion, kPlatform) +
+                   ";return m === window.__RIMBAWAN_DESKTOP__ && o === window.open"),
+              "true");
+
+    auto area = mappedWindow("Rimbawan");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->width, 1280);
+    EXPECT_EQ(area->height, 820);
+    EXPECT_TRUE(spinUntil([&] { return windowShowsText(*area); }, 10s)) << "nothing painted";
+    saveScreenshot("host-window.png");
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(WindowTest, EveryCommandRoundTripsFromThePage) {
+  auto o = options();
+  std::thread::id mainThread = std::this_thread::get_id();
+  o.extraCommands = [mainThread](CommandTable& table) {
+    table.addBackground("uji_latar", [mainThread](const boost::json::object&) {
+      return CommandResult::success(std::this_thread::get_id() != mainThread);
+    });
+  };
+  int code = runHost(o, [&](Session& s) {
+    EXPECT_EQ(s.js(R"(
+      const api = window.__HOST_API__;
+      const gagal = (p) => p.then(() => 'tidak gagal', (e) => typeof e + ':' + e);
+      const r = {};
+      r.baca0 = await api.invoke('lokal_baca', { kunci: 'k' });
+      r.tulis = await api.invoke('lokal_tulis', { kunci: 'k', nilai: '{"a":1}' });
+      r.baca1 = await api.invoke('lokal_baca', { kunci: 'k' });
+      r.hapus = await api.invoke('lokal_hapus', { kunci: 'k' });
+      const no = await api.invoke('antrean_tambah', { akun: 'u', isi: 'op' });
+      r.no = typeof no;
+      r.gagal = await api.invoke('antrean_gagal', { no, galat: 'ditolak' });
+      r.daftar = (await api.invoke('antrean_daftar', { akun: 'u' }))
+          .map((e) => [e.no === no, e.isi, typeof e.dibuat, e.galat]);
+      r.selesai = await api.invoke('antrean_selesai', { no });
+      r.kosong = await api.invoke('antrean_daftar', { akun: 'u' });
+      r.buka = await api.invoke('buka_eksternal', { url: 'https://contoh.id/' });
+      r.ftp = await gagal(api.invoke('buka_eksternal', { url: 'ftp://contoh.id/' }));
+      r.pecahan = await gagal(api.invoke('antrean_selesai', { no: 1.5 }));
+      r.asing = await gagal(api.invoke('tidak_ada'));
+      r.latar = await api.invoke('uji_latar');
+      return r;)"),
+              R"({"baca0":null,"tulis":null,"baca1":"{\"a\":1}","hapus":null,"no":"number",)"
+              R"("gagal":null,"daftar":[[true,"op","number","ditolak"]],"selesai":null,)"
+              R"("kosong":[],"buka":null,"ftp":"string:skema ftp tidak diizinkan",)"
+              R"("pecahan":"string:antrean_selesai: argumen no harus berupa bilangan bulat 64-bit",)"
+              R"("asing":"string:perintah tidak dikenal: tidak_ada","latar":true})");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://contoh.id/"});
+
+    // Events reach the listeners until they unsubscribe.
+    s.js(R"(window.diterima = [];
+            window.berhenti = await __HOST_API__.listen('pembaruan-siap',
+                (e) => window.diterima.push(e.payload));
+            return null;)");
+    s.app().bridge()->emit("pembaruan-siap", boost::json::parse(R"({"versi":"0.2.5"})"));
+    EXPECT_TRUE(spinUntil([&] { return s.js("return diterima.length") == "1"; }, 5s));
+    s.js("berhenti(); return null;");
+    s.app().bridge()->emit("pembaruan-siap", boost::json::parse(R"({"versi":"0.2.6"})"));
+    EXPECT_EQ(s.js("return diterima"), R"([{"versi":"0.2.5"}])");
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(WindowTest, OtherPagesGetNoHostInterfaceAndOutsideAddressesLeave) {
+  int code = runHost(options(), [&](Session& s) {
+    // Links and navigations to outside addresses go to the system and the page stays.
+    s.js(R"(const a = document.createElement('a');
+            a.href = 'https://contoh.id/tautan'; a.target = '_blank'; a.textContent = 'x';
+            document.body.append(a); a.click();
+            const b = document.createElement('a');
+            b.href = 'ftp://contoh.id/berkas'; document.body.append(b); b.click();
+            window.open('https://wa.me/62811?text=Halo');
+            return null;)");
+    EXPECT_TRUE(spinUntil([&] { return opened.size() >= 2; }, 5s));
+    s.js("location.href = 'https://contoh.id/navigasi'; return null;");
+    EXPECT_TRUE(spinUntil([&] { return opened.size() >= 3; }, 5s));
+    s.js("location.href = 'file:///etc/passwd'; return null;");
+    spinUntil([] { return false; }, 500ms);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://contoh.id/tautan",
+                                                "https://wa.me/62811?text=Halo",
+                                                "https://contoh.id/navigasi"}));
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(s.view())), "rimbawan-app://app/");
+
+    // A loopback page is not the app in a release build: it leaves too.
+    s.js("location.href = 'http://127.0.0.1:5173/'; return null;");
+    EXPECT_TRUE(spinUntil([&] { return opened.size() == 4; }, 5s));
+
+    s.load("data:text/html,<p>halaman lain</p>");
+    EXPECT_EQ(s.js("return typeof window.__HOST_API__ + typeof window.__RIMBAWAN_DESKTOP__"),
+              R"("undefinedundefined")");
+    // The message channel exists in every frame, but without this run's token it is refused.
+    EXPECT_EQ(s.js(R"(return await window.webkit.messageHandlers.rimbawan.postMessage(
+                        JSON.stringify({ token: '0', cmd: 'lokal_tulis',
+                                         args: { kunci: 'k', nilai: 'v' } })))"),
+              jsString(R"({"ok":false,"galat":"halaman ini tidak boleh memanggil perintah host"})"));
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(WindowTest, OutsideLinkReachesTheDefaultHandler) {
+  auto log = home.root() / "dibuka.txt";
+  home.writeFile(home.root() / "peramban-uji", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" +
+                                                  log.string() + "'\n");
+  std::filesystem::permissions(home.root() / "peramban-uji", std::filesystem::perms::owner_all);
+  home.writeFile(home.root() / "data" / "applications" / "peramban-uji.desktop",
+                 "[Desktop Entry]\nType=Application\nName=Peramban uji\nExec=" +
+                     (home.root() / "peramban-uji").string() +
+                     " %u\nMimeType=x-scheme-handler/https;x-scheme-handler/mailto;\n");
+  home.writeFile(home.root() / "config" / "mimeapps.list",
+                 "[Default Applications]\nx-scheme-handler/https=peramban-uji.desktop\n"
+                 "x-scheme-handler/mailto=peramban-uji.desktop\n");
+  auto o = options();
+  o.opener = openWithDefaultHandler;
+  int code = runHost(o, [&](Session& s) {
+    s.js(R"(for (const alamat of ['https://contoh.id/a?b=1&c=$(id)', 'mailto:kantor@contoh.id']) {
+              const a = document.createElement('a');
+              a.href = alamat; document.body.append(a); a.click();
+            }
+            return null;)");
+    EXPECT_TRUE(spinUntil([&] { return home.readFile(log).find("mailto") != std::string::npos &&
+                                       home.readFile(log).find("https") != std::string::npos; },
+                          10s));
+  });
+  EXPECT_EQ(code, 0);
+  std::string lines = home.readFile(log);
+  EXPECT_THAT(lines, HasSubstr("https://contoh.id/a?b=1&c=$(id)\n"));
+  EXPECT_THAT(lines, HasSubstr("mailto:kantor@contoh.id\n"));
+}
+
+TEST_F(WindowTest, SecondStartRaisesTheFirstWindow) {
+  int code = runHost(options(), [&](Session& s) {
+    GtkWidget* window = GTK_WIDGET(s.app().window()->window());
+    gtk_widget_hide(window);
+    ASSERT_TRUE(spinUntil([&] { return !mappedWindow("Rimbawan"); }, 5s));
+
+    ChildProcess second({RIMBAWAN_EXECUTABLE});
+    EXPECT_EQ(second.wait(), 0);
+    EXPECT_TRUE(spinUntil([&] { return mappedWindow("Rimbawan").has_value(); }, 5s));
+    EXPECT_TRUE(gtk_widget_get_visible(window));
+    GList* windows = gtk_application_get_windows(
+        GTK_APPLICATION(g_application_get_default()));
+    EXPECT_EQ(g_list_length(windows), 1u);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(WindowTest, PlacementSurvivesRestartAndStaysOnScreen) {
+  auto record = home.dataFolder() / product::kPlacementFileName;
+  std::filesystem::create_directories(home.dataFolder());
+  home.writeFile(record, serializePlacement({1000, 700, 40, 30}));
+  auto sameArea = [](const std::optional<Rect>& r, Rect e) {
+    return r && r->x == e.x && r->y == e.y && r->width == e.width && r->height == e.height;
+  };
+
+  int code = runHost(options(), [&](Session& s) {
+    EXPECT_TRUE(spinUntil([&] { return sameArea(mappedWindow("Rimbawan"), {40, 30, 1000, 700}); },
+                          5s));
+    GtkWindow* window = s.app().window()->window();
+    gtk_window_resize(window, 1100, 720);
+    gtk_window_move(window, 60, 50);
+    EXPECT_TRUE(spinUntil([&] { return sameArea(mappedWindow("Rimbawan"), {60, 50, 1100, 720}); },
+                          5s));
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(parsePlacement(home.readFile(record)), (WindowPlacement{1100, 720, 60, 50}));
+
+  // The real program, started again, opens where the last run closed, and saves on SIGTERM.
+  {
+    ChildProcess restarted({RIMBAWAN_EXECUTABLE});
+    EXPECT_TRUE(spinUntil([&] { return sameArea(mappedWindow("Rimbawan"), {60, 50, 1100, 720}); }));
+    restarted.signal(SIGTERM);
+    EXPECT_EQ(restarted.wait(), 0);
+  }
+  EXPECT_EQ(parsePlacement(home.readFile(record)), (WindowPlacement{1100, 720, 60, 50}));
+
+  // A record from a monitor that is gone, too small: the window still opens usable.
+  home.writeFile(record, serializePlacement({300, 200, 5000, 4000}));
+  {
+    ChildProcess offScreen({RIMBAWAN_EXECUTABLE});
+    std::optional<Rect> area;
+    EXPECT_TRUE(spinUntil([&] { return (area = mappedWindow("Rimbawan")).has_value(); }));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->width, 900);
+    EXPECT_EQ(area->height, 600);
+    EXPECT_GE(area->x, 0);
+    EXPECT_LE(area->x + area->width, 1280);
+    EXPECT_LE(area->y + area->height, 1024);
+    offScreen.signal(SIGTERM);
+    EXPECT_EQ(offScreen.wait(), 0);
+  }
+}
+
+// Answers every request on a loopback port and remembers the Origin headers it saw.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    listen(fd_, 8);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~LoopbackServer() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  int port() const { return port_; }
+  std::vector<std::string> origins() {
+    std::lock_guard lock(mutex_);
+    return origins_;
+  }
+
+ private:
+  void serve() {
+    for (;;) {
+      int client = accept(fd_, nullptr, nullptr);
+      if (client < 0) return;
+      std::string request;
+      char buf[4096];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        ssize_t n = recv(client, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        request.append(buf, n);
+      }
+      auto at = request.find("\r\nOrigin: ");
+      if (at == std::string::npos) at = request.find("\r\norigin: ");
+      {
+        std::lock_guard lock(mutex_);
+        origins_.push_back(at == std::string::npos
+                               ? ""
+                               : request.substr(at + 10, request.find("\r\n", at + 2) - at - 10));
+      }
+      std::string response =
+          "HTTP/1.1 200 OK\r\nAccess-Control-Allow-Origin: *\r\nContent-Type: text/plain\r\n"
+          "Access-Control-Allow-Headers: apikey\r\nAccess-Control-Allow-Methods: GET\r\n"
+          "Content-Length: 2\r\nConnection: close\r\n\r\nok";
+      send(client, response.data(), response.size(), 0);
+      close(client);
+    }
+  }
+
+  int fd_;
+  int port_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::string> origins_;
+};
+
+TEST_F(WindowTest, AppOriginServesConfigurationAndCallsTheBackendWithItsOrigin) {
+  LoopbackServer backend;
+  std::string url = "http://127.0.0.1:" + std::to_string(backend.port());
+  setenv("RIMBAWAN_SUPABASE_URL", url.c_str(), 1);
+  setenv("RIMBAWAN_SUPABASE_ANON_KEY", "kunci-anon", 1);
+  home.writeFile(home.web() / "supplier" / "index.html", "<!doctype html><p>portal</p>");
+  int code = runHost(options(), [&](Session& s) {
+    EXPECT_EQ(s.js("const r = await fetch('/konfigurasi.json');"
+                   "return [r.headers.get('content-type'), await r.json()]"),
+              R"(["application/json",{"supabaseUrl":")" + url +
+                  R"(","supabaseAnonKey":"kunci-anon"}])");
+    EXPECT_EQ(s.js("const r = await fetch(" + jsString(url + "/auth/v1/health") +
+                   ", { headers: { apikey: 'kunci-anon' } }); return await r.text()"),
+              R"("ok")");
+    EXPECT_EQ(s.js("return [(await fetch('/supplier')).url, await (await fetch('/supplier/')).text(),"
+                   " (await fetch('/tidak/ada')).status]"),
+              R"(["rimbawan-app://app/supplier","<!doctype html><p>portal</p>",200])");
+
+    // Local storage is kept in the data folder.
+    s.js("localStorage.setItem('rimbawan-uji', 'tersimpan'); return null;");
+  });
+  EXPECT_EQ(code, 0);
+  auto origins = backend.origins();
+  ASSERT_FALSE(origins.empty());
+  for (const auto& origin : origins) EXPECT_EQ(origin, "rimbawan-app://app") << origins.size();
+}
+
+}  // namespace
+}  // namespace rimbawan::host::gtk::testing
