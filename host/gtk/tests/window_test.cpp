@@ -373,3 +373,37 @@ TEST_F(WindowTest, AppOriginServesConfigurationAndCallsTheBackendWithItsOrigin) 
 
 }  // namespace
 }  // namespace rimbawan::host::gtk::testing
+
+namespace rimbawan::host::gtk::testing {
+namespace {
+
+TEST_F(WindowTest, DownloadsNeverOverwriteAndLocalStorageSurvivesRestart) {
+  auto folder = home.root() / "Unduhan";
+  home.writeFile(home.root() / "config" / "user-dirs.dirs",
+                 "XDG_DOWNLOAD_DIR=\"" + folder.string() + "\"\n");
+  home.writeFile(folder / "rekap.xlsx", "lama");
+  int code = runHost(options(), [&](Session& s) {
+    // Each download of one name gets the next free number; nothing is overwritten.
+    for (const char* isi : {"satu", "dua"}) {
+      s.js(std::string("const a = document.createElement('a');") +
+           "a.href = URL.createObjectURL(new Blob(['" + isi + "']));" +
+           "a.download = 'rekap.xlsx'; document.body.append(a); a.click(); return null;");
+      auto expected = folder / (isi == std::string("satu") ? "rekap (1).xlsx" : "rekap (2).xlsx");
+      EXPECT_TRUE(spinUntil([&] { return home.readFile(expected) == isi; }, 10s)) << expected;
+    }
+    s.js("localStorage.setItem('rimbawan-uji', 'tersimpan'); return null;");
+    EXPECT_EQ(s.js("return await Notification.requestPermission()"), R"("granted")");
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(home.readFile(folder / "rekap.xlsx"), "lama");
+
+  code = runHost(options(), [&](Session& s) {
+    EXPECT_EQ(s.js("return localStorage.getItem('rimbawan-uji')"), R"("tersimpan")");
+    s.load("data:text/html,<p>lain</p>");
+    EXPECT_EQ(s.js("return await Notification.requestPermission()"), R"("denied")");
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace rimbawan::host::gtk::testing
