@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "host/core/product.h"
@@ -21,13 +23,30 @@ extern char** environ;
 
 namespace rimbawan::host::gtk::testing {
 
+void runUnderOwnDisplay(int argc, char** argv) {
+  if (std::getenv("RIMBAWAN_TEST_DISPLAY")) return;
+  setenv("RIMBAWAN_TEST_DISPLAY", "1", 1);
+  std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp",
+                                   "dbus-run-session", "--"};
+  for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
+  std::vector<char*> raw;
+  for (auto& a : args) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  execvp(raw[0], raw.data());
+  std::cerr << "xvfb-run: " << std::strerror(errno) << "\n";
+  std::exit(127);
+}
+
 bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  // Blocks in the loop between events; a short timer wakes it to look at `done` and the clock.
   auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+  guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  bool met;
+  while (!(met = done()) && std::chrono::steady_clock::now() < end) {
+    g_main_context_iteration(nullptr, TRUE);
   }
-  return true;
+  g_source_remove(tick);
+  return met;
 }
 
 Session::Session(App& app) : app_(app) {
@@ -114,7 +133,7 @@ std::string HostHome::readFile(const std::filesystem::path& path) const {
   return std::move(out).str();
 }
 
-AppOptions testOptions(const HostHome&, const FolderAssets& assets) {
+AppOptions testOptions(const HostHome&, const AssetSource& assets) {
   AppOptions options;
   options.applicationId = product::kApplicationId;
   options.assets = &assets;

@@ -17,6 +17,10 @@ namespace rimbawan::host::gtk::testing {
 
 using namespace std::chrono_literals;
 
+// Unless already inside one, runs this program again under xvfb-run and dbus-run-session, which
+// end with it, and does not return; inside, returns at once.
+void runUnderOwnDisplay(int argc, char** argv);
+
 // Runs the main loop until `done` holds or the time is up; false on time-out.
 bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s);
 
@@ -59,7 +63,7 @@ class HostHome {
 };
 
 // Options for a host serving `home.web()` at the app's own origin.
-AppOptions testOptions(const HostHome& home, const FolderAssets& assets);
+AppOptions testOptions(const HostHome& home, const AssetSource& assets);
 
 // Runs a host to the end of its event loop; `body` runs once its first page has loaded, and the
 // window closes after it. Returns the exit code.
