@@ -3,6 +3,10 @@ import { createRoot } from "react-dom/client";
 import { createClient } from "@supabase/supabase-js";
 import { muatKonfigurasi } from "./cloud/konfigurasi";
 import { StatusServer } from "./cloud/StatusServer";
+import { CloudProvider } from "./cloud/CloudProvider";
+import { IndikatorKoneksi } from "./cloud/IndikatorKoneksi";
+import { BannerPembaruan } from "./bridge/BannerPembaruan";
+import { AjakanDesktop } from "./bridge/AjakanDesktop";
 
 const akar = createRoot(document.getElementById("root")!);
 
@@ -14,10 +18,17 @@ muatKonfigurasi((alamat) => fetch(alamat), {
     const klien = createClient(k.supabaseUrl, k.supabaseAnonKey);
     akar.render(
       <StrictMode>
-        <main>
-          <h1>Rimbawan</h1>
-          <StatusServer klien={klien} url={k.supabaseUrl} kunci={k.supabaseAnonKey} />
-        </main>
+        <CloudProvider klien={klien} konfigurasi={k}>
+          <main>
+            <header>
+              <h1>Rimbawan</h1>
+              <IndikatorKoneksi lebar />
+            </header>
+            <StatusServer klien={klien} url={k.supabaseUrl} kunci={k.supabaseAnonKey} />
+          </main>
+          <BannerPembaruan />
+          <AjakanDesktop />
+        </CloudProvider>
       </StrictMode>,
     );
   },

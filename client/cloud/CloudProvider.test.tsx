@@ -1,0 +1,164 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import type { SupabaseClient } from "@supabase/supabase-js";
+import { useEffect } from "react";
+import { afterEach, describe, expect, it } from "vitest";
+import { daftarAntrean, selesaiAntrean, tambahAntrean, tandaiGagal } from "../bridge/antrean";
+import { lepasHostPalsu, pasangHostPalsu } from "../bridge/uji/hostPalsu";
+import { CloudProvider, useCloud } from "./CloudProvider";
+import { GalatBackend } from "./galat";
+import { IndikatorKoneksi } from "./IndikatorKoneksi";
+import { MesinSinkron } from "./mesinSinkron";
+import { MonitorKoneksi } from "./monitorKoneksi";
+import type { PortAntrean } from "./port";
+import { useJalan } from "./useJalan";
+import { BackendPalsu, JamPalsu, LokalPalsu } from "./uji/palsu";
+
+const U = "user-1";
+const P = "perusahaan-1";
+
+const klienPalsu = {
+  auth: {
+    getSession: async () => ({ data: { session: { user: { id: U } } } }),
+    onAuthStateChange: () => ({ data: { subscription: { unsubscribe: () => undefined } } }),
+  },
+} as unknown as SupabaseClient;
+
+const antreanHost: PortAntrean = { daftar: daftarAntrean, tambah: tambahAntrean, selesai: selesaiAntrean, gagal: tandaiGagal };
+
+function siapkan() {
+  const host = pasangHostPalsu();
+  const jam = new JamPalsu();
+  const backend = new BackendPalsu();
+  const dunia = { online: true, probe: [] as (number | null)[] };
+  backend.sebelum = () => {
+    if (!dunia.online) throw new TypeError("Failed to fetch");
+  };
+  const monitor = new MonitorKoneksi({
+    probe: async () => {
+      const h = dunia.probe.length > 0 ? dunia.probe.shift()! : 20;
+      if (h === null) throw new Error("Failed to fetch");
+      return h;
+    },
+    pewaktu: jam,
+    luar: () => ({ online: dunia.online, desktop: true, adaSaluran: false, realtimeTersambung: false }),
+    tersembunyi: () => false,
+    dengar: () => () => undefined,
+  });
+  const mesin = new MesinSinkron({
+    backend,
+    antrean: antreanHost,
+    lokal: new LokalPalsu(),
+    pewaktu: jam,
+    online: () => dunia.online,
+    warnaMonitor: () => monitor.status().warna,
+    tungguSesi: async () => undefined,
+    amatiTerlihat: () => () => undefined,
+  });
+  return { host, jam, backend, dunia, monitor, mesin };
+}
+
+let layar: ReturnType<typeof useCloud> | undefined;
+
+function Layar() {
+  const cloud = useCloud();
+  const { jalan, galat } = useJalan();
+  useEffect(() => {
+    layar = cloud;
+  });
+  return (
+    <div>
+      <IndikatorKoneksi lebar />
+      <p data-testid="kas">{cloud.data.kas.map((r) => r.id).join(",")}</p>
+      <button type="button" onClick={() => void jalan(() => cloud.simpan("kas", { id: "k1", tanggal: "2026-01-01" }), { sukses: "Tersimpan" })}>
+        simpan
+      </button>
+      {galat && <p data-testid="galat">{galat}</p>}
+    </div>
+  );
+}
+
+function pasang(s: ReturnType<typeof siapkan>) {
+  return render(
+    <CloudProvider klien={klienPalsu} konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }} keanggotaan={{ perusahaanId: P, cabangUtama: "A" }} bagian={s}>
+      <Layar />
+    </CloudProvider>,
+  );
+}
+
+afterEach(() => {
+  cleanup();
+  lepasHostPalsu();
+  layar = undefined;
+});
+
+describe("CloudProvider", () => {
+  it("useCloud outside the provider fails in Indonesian", () => {
+    function Sendiri() {
+      useCloud();
+      return null;
+    }
+    expect(() => render(<Sendiri />)).toThrow("useCloud harus di dalam CloudProvider");
+  });
+
+  it("an offline save is shown at once, counted on the indicator, and delivered when red turns back", async () => {
+    const s = siapkan();
+    pasang(s);
+    await waitFor(() => expect(layar?.memuatData).toBe(false));
+    await waitFor(() => expect(layar?.akun).toBe(U));
+    await act(() => s.jam.maju(0));
+    s.dunia.online = false;
+    fireEvent.click(screen.getByText("simpan"));
+    await waitFor(() => expect(screen.getByTestId("kas").textContent).toBe("k1"));
+    expect(screen.getByTitle("Perubahan yang belum terkirim ke cloud").textContent).toBe("1");
+    expect(screen.getByRole("status").textContent).toContain("Tersimpan");
+    await act(() => s.jam.maju(20_000));
+    expect(screen.getByRole("button", { name: /^Status koneksi: / }).textContent).toContain("Offline");
+
+    s.dunia.online = true;
+    await act(() => s.monitor.periksa());
+    await waitFor(() => expect(s.backend.tulisan()).toEqual(["upsert kas k1"]));
+    await waitFor(() => expect(screen.queryByTitle("Perubahan yang belum terkirim ke cloud")).toBeNull());
+  });
+
+  it("lists a refused change and discards it with Buang", async () => {
+    const s = siapkan();
+    s.dunia.online = false;
+    pasang(s);
+    await waitFor(() => expect(layar?.akun).toBe(U));
+    fireEvent.click(screen.getByText("simpan"));
+    await waitFor(() => expect(s.host.antrean).toHaveLength(1));
+    s.backend.sebelum = (p) => {
+      if (p.jenis === "upsert") throw new GalatBackend({ code: "42501", message: "permission denied for table kas" }, 403);
+    };
+    s.dunia.online = true;
+    await act(() => layar!.muatUlang());
+    fireEvent.click(screen.getByRole("button", { name: /^Status koneksi: / }));
+    const panel = screen.getByRole("dialog", { name: "Status koneksi" });
+    expect(panel.textContent).toContain("Simpan data (kas) ditolak server: permission denied for table kas");
+    expect(screen.getByTitle("Perubahan yang belum terkirim ke cloud").textContent).toBe("1");
+    expect(screen.getByTestId("kas").textContent).toBe("");
+
+    fireEvent.click(screen.getByText("Buang"));
+    await waitFor(() => expect(s.host.antrean).toHaveLength(0));
+    await waitFor(() => expect(panel.textContent).not.toContain("ditolak server"));
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("the action runner shows a refusal translated, in the screen and as a notice", async () => {
+    const s = siapkan();
+    s.backend.sebelum = (p) => {
+      if (p.jenis === "upsert") throw new GalatBackend({ code: "23505", message: "duplicate key value" }, 409);
+    };
+    pasang(s);
+    await waitFor(() => expect(layar?.akun).toBe(U));
+    fireEvent.click(screen.getByText("simpan"));
+    const pesan = "Data dengan nama / kode yang sama sudah ada. Pakai nama lain.";
+    await waitFor(() => expect(screen.getByTestId("galat").textContent).toBe(pesan));
+    const notice = screen.getByRole("alert");
+    expect(notice.textContent).toContain("Tidak bisa diproses");
+    expect(notice.textContent).toContain(pesan);
+    expect(s.host.antrean).toHaveLength(0);
+  });
+});

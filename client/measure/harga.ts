@@ -1,0 +1,118 @@
+import { lineLogs, lineVolume, type GarisUkur } from "./garis";
+import { classLabel, classPrice, hasClasses, variants, variantLabel, type JenisKayu, type Varian } from "./jenisKayu";
+import { tallyLines, type Tally } from "./tally";
+
+/** One row of a value breakdown, as a transaction stores it in `rincian`. */
+export interface BarisHarga {
+  label: string;
+  varian?: string;
+  batang: number;
+  volume: number;
+  /** Rp/m³. */
+  harga: number;
+  /** volume × harga, not rounded. */
+  nilai: number;
+}
+
+export interface Nilai {
+  total: number;
+  rincian: BarisHarga[];
+}
+
+export const DI_LUAR_KELAS = "Di luar kelas";
+
+function baris(label: string, varian: string, harga: number, lines: readonly GarisUkur[]): BarisHarga {
+  let volume = 0;
+  let batang = 0;
+  for (const g of lines) {
+    volume += lineVolume(g);
+    batang += lineLogs(g);
+  }
+  return { label, varian, batang, volume, harga, nilai: volume * harga };
+}
+
+function akhiran(v: Varian, vs: readonly Varian[]): string {
+  return vs.length > 1 ? ` · ${variantLabel(v, vs)}` : "";
+}
+
+/** One row per class of each variant (kept when empty) and "Di luar kelas" when it received logs. */
+function classRows(j: JenisKayu, lines: readonly GarisUkur[]): BarisHarga[] {
+  const vs = variants(j);
+  const kelas = j.hargaKelas ?? [];
+  return vs.flatMap((v) => {
+    const milik = lines.filter((g) => g.varian === v.id);
+    const isi = kelas.map(() => [] as GarisUkur[]);
+    const luar: GarisUkur[] = [];
+    for (const g of milik) {
+      const d = g.tengah ?? 0;
+      const i = kelas.findIndex((k) => k.dMin <= d && d <= k.dMax);
+      (i < 0 ? luar : isi[i]!).push(g);
+    }
+    const rows = kelas.map((k, i) => baris(classLabel(k) + akhiran(v, vs), v.id, classPrice(k, v.id), isi[i]!));
+    if (luar.length > 0) rows.push(baris(DI_LUAR_KELAS + akhiran(v, vs), v.id, v.harga, luar));
+    return rows;
+  });
+}
+
+/** One price per variant: the manual price when manual prices are given (0 when missing), else its own. */
+function variantRows(j: JenisKayu, lines: readonly GarisUkur[], hargaManual?: (v: Varian) => number): BarisHarga[] {
+  const vs = variants(j);
+  return vs.flatMap((v) => {
+    const milik = lines.filter((g) => g.varian === v.id);
+    if (milik.length === 0) return [];
+    return [baris(j.nama + akhiran(v, vs), v.id, hargaManual ? hargaManual(v) : v.harga, milik)];
+  });
+}
+
+function jumlahkan(rows: readonly BarisHarga[]): number {
+  return rows.reduce((t, r) => t + r.nilai, 0);
+}
+
+/**
+ * Value of one species' tally. Manual prices (variant id → Rp/m³) ignore the classes and give no
+ * breakdown; so does a species without classes. Nothing is rounded.
+ */
+export function price(j: JenisKayu, tally: Tally | null | undefined, manual?: Record<string, number>): Nilai {
+  const lines = tallyLines(j, tally);
+  if (manual || !hasClasses(j)) {
+    const rows = variantRows(j, lines, manual ? (v) => manual[v.id] ?? 0 : undefined);
+    return { total: jumlahkan(rows), rincian: [] };
+  }
+  const rincian = classRows(j, lines);
+  return { total: jumlahkan(rincian), rincian };
+}
+
+export interface BagianTally {
+  jenisId: string;
+  tally?: Tally;
+}
+
+/**
+ * Value of a transaction of several species. A species that no longer exists is skipped; `disesuaikan`
+ * holds copies with a party's special prices. Manual prices are keyed "<species id>|<variant id>".
+ */
+export function priceParts(
+  semua: readonly JenisKayu[],
+  bagian: readonly BagianTally[],
+  manual?: Record<string, number>,
+  disesuaikan?: Readonly<Record<string, JenisKayu>>,
+): Nilai {
+  const rincian: BarisHarga[] = [];
+  for (const b of bagian) {
+    const asli = semua.find((j) => j.id === b.jenisId);
+    if (!asli) continue;
+    const j = disesuaikan?.[asli.id] ?? asli;
+    const lines = tallyLines(j, b.tally);
+    if (!manual && hasClasses(j)) {
+      for (const r of classRows(j, lines)) if (r.batang > 0) rincian.push({ ...r, label: `${j.nama} · ${r.label}` });
+    } else {
+      rincian.push(...variantRows(j, lines, manual ? (v) => manual[`${j.id}|${v.id}`] ?? 0 : undefined));
+    }
+  }
+  return { total: jumlahkan(rincian), rincian };
+}
+
+/** Price per m³ of a value, or null for zero volume so nothing shows instead of Infinity. */
+export function pricePerM3(nilai: number, volume: number): number | null {
+  return volume > 0 ? nilai / volume : null;
+}
