@@ -50,6 +50,7 @@ App::App(AppOptions options)
 App::~App() = default;
 
 int App::run(int argc, char** argv) {
+  arguments_.assign(argv, argv + argc);
   guint interrupt = g_unix_signal_add(SIGINT, onStopSignal, this);
   guint terminate = g_unix_signal_add(SIGTERM, onStopSignal, this);
   int status = g_application_run(G_APPLICATION(application_.get()), argc, argv);
@@ -76,6 +77,7 @@ std::optional<std::string> App::startUp() {
       [development](std::string_view url) { return isTrustedPage(url, development); },
       [this](CommandTable::Task task) { pool_.post(std::move(task)); }, postToMain);
   addExternalCommand(*commands_, options_.opener);
+  addUpdateService();
 
   auto folder = prepareFolder(std::filesystem::path(g_get_user_data_dir()) / product::kDataFolderName);
   if (!folder.ok()) return folder.error();
@@ -110,8 +112,47 @@ std::optional<std::string> App::startUp() {
   window_ = std::make_unique<MainWindow>(MainWindow::Parts{
       application_.get(), context_.get(), *bridge_, *navigation_, development,
       dataFolder_ / product::kPlacementFileName, options_.startUrl});
+  updateSchedule_->start();
   if (options_.onWindow) options_.onWindow(*this);
   return std::nullopt;
+}
+
+void App::addUpdateService() {
+  installer_ = update::makeLinuxInstaller(arguments_, [this] { releaseForRestart(); });
+  updates_ = std::make_unique<update::UpdateService>(
+      update::UpdateSettings::builtIn(), product::kVersion, *installer_,
+      [this](std::string_view name, const boost::json::value& payload) {
+        postToMain([this, name = std::string(name), payload] {
+          if (bridge_) bridge_->emit(name, payload);
+        });
+      });
+  for (auto& command : update::updateCommands(*updates_)) {
+    CommandTable::Handler handler = [command](const boost::json::object& args) {
+      auto result = command.run(args);
+      return result.ok() ? CommandResult::success(std::move(result.value()))
+                         : CommandResult::failure(result.error());
+    };
+    if (command.background) {
+      commands_->addBackground(std::string(command.name), std::move(handler));
+    } else {
+      commands_->add(std::string(command.name), std::move(handler));
+    }
+  }
+  updateSchedule_ = std::make_unique<update::UpdateSchedule>(
+      *updates_, [this](std::chrono::milliseconds delay, std::function<void()> task) {
+        pool_.postAfter(delay, std::move(task));
+      });
+}
+
+// The new program replaces this process: it must find the placement saved, the store closed and
+// the single-instance name free, or it would hand over to the process it replaces.
+void App::releaseForRestart() {
+  if (window_) window_->savePlacement();
+  store_.reset();
+  if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(application_.get()))) {
+    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+    g_dbus_connection_close_sync(bus, nullptr, nullptr);
+  }
 }
 
 gboolean App::onStopSignal(gpointer data) {

@@ -8,12 +8,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/core/assets.h"
 #include "host/core/command_table.h"
 #include "host/core/external_command.h"
 #include "host/core/local_store.h"
 #include "host/core/task_pool.h"
+#include "host/core/update/installer.h"
+#include "host/core/update/update_commands.h"
+#include "host/core/update/update_schedule.h"
+#include "host/core/update/update_service.h"
+#include "host/update/self_replace_installer.h"
 #include "host/gtk/gobject_ptr.h"
 
 namespace rimbawan::host::gtk {
@@ -58,8 +64,11 @@ class App {
   static gboolean onStopSignal(gpointer self);
   static void onWindowRemoved(GtkApplication*, GtkWindow*, gpointer self);
   std::optional<std::string> startUp();
+  void addUpdateService();
+  void releaseForRestart();
 
   AppOptions options_;
+  std::vector<std::string> arguments_;
   int exitCode_ = 0;
   std::filesystem::path dataFolder_;
   std::unique_ptr<CommandTable> commands_;
@@ -68,6 +77,9 @@ class App {
   std::unique_ptr<Navigation> navigation_;
   std::unique_ptr<Downloads> downloads_;
   std::unique_ptr<AssetScheme> scheme_;
+  std::unique_ptr<update::Installer> installer_;
+  std::unique_ptr<update::UpdateService> updates_;
+  std::unique_ptr<update::UpdateSchedule> updateSchedule_;
   GObjectPtr<GtkApplication> application_;
   GObjectPtr<WebKitWebContext> context_;
   std::unique_ptr<MainWindow> window_;

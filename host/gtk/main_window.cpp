@@ -112,11 +112,11 @@ gboolean MainWindow::onWindowState(GtkWidget*, GdkEventWindowState* event, gpoin
 }
 
 gboolean MainWindow::onDelete(GtkWidget*, GdkEvent*, gpointer data) {
-  static_cast<MainWindow*>(data)->save();
+  static_cast<MainWindow*>(data)->savePlacement();
   return FALSE;
 }
 
-void MainWindow::save() const {
+void MainWindow::savePlacement() const {
   WindowPlacement p = normal_;
   if (!maximized_ && !fullscreen_) {
     gtk_window_get_size(window_, &p.width, &p.height);

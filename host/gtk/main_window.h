@@ -37,13 +37,13 @@ class MainWindow {
   // Restores, shows and focuses the window (a second start of the program asks for this).
   void present();
   void close() { gtk_window_close(window_); }
+  void savePlacement() const;
 
  private:
   static gboolean onConfigure(GtkWidget*, GdkEventConfigure*, gpointer self);
   static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
   void apply(const WindowPlacement& placement);
-  void save() const;
 
   std::filesystem::path placementFile_;
   bool positions_;  // only X11 lets a program read and set window positions

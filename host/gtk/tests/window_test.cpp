@@ -131,12 +131,16 @@ TEST_F(WindowTest, EveryCommandRoundTripsFromThePage) {
       r.pecahan = await gagal(api.invoke('antrean_selesai', { no: 1.5 }));
       r.asing = await gagal(api.invoke('tidak_ada'));
       r.latar = await api.invoke('uji_latar');
+      r.status = await api.invoke('status_pembaruan');
+      r.pasang = await gagal(api.invoke('pasang_pembaruan'));
+      r.cek = (await gagal(api.invoke('cek_pembaruan'))).startsWith('string:');
       return r;)"),
               R"({"baca0":null,"tulis":null,"baca1":"{\"a\":1}","hapus":null,"no":"number",)"
               R"("gagal":null,"daftar":[[true,"op","number","ditolak"]],"selesai":null,)"
               R"("kosong":[],"buka":null,"ftp":"string:skema ftp tidak diizinkan",)"
               R"("pecahan":"string:antrean_selesai: argumen no harus berupa bilangan bulat 64-bit",)"
-              R"("asing":"string:perintah tidak dikenal: tidak_ada","latar":true})");
+              R"("asing":"string:perintah tidak dikenal: tidak_ada","latar":true,"status":null,)"
+              R"("pasang":"string:Belum ada pembaruan yang siap dipasang.","cek":true})");
     EXPECT_EQ(opened, std::vector<std::string>{"https://contoh.id/"});
 
     // Events reach the listeners until they unsubscribe.
