@@ -72,7 +72,9 @@ int runHost(AppOptions options, const std::function<void(Session&)>& body);
 // The real executable, started with this process's environment.
 class ChildProcess {
  public:
-  explicit ChildProcess(std::vector<std::string> args);
+  // `output`, when given, receives the child's standard output.
+  explicit ChildProcess(std::vector<std::string> args,
+                        const std::optional<std::filesystem::path>& output = std::nullopt);
   ~ChildProcess();
   pid_t pid() const { return pid_; }
   // Waits, running the main loop; the exit status, or nothing on time-out.

@@ -21,6 +21,7 @@
 #include "host/gtk/platform.h"
 #include "host/gtk/system_handler.h"
 #include "host/gtk/tests/host_session.h"
+#include "host/gtk/web_client_assets.h"
 
 namespace rimbawan::host::gtk::testing {
 namespace {
@@ -407,6 +408,55 @@ TEST_F(WindowTest, DownloadsNeverOverwriteAndLocalStorageSurvivesRestart) {
     EXPECT_EQ(s.js("return await Notification.requestPermission()"), R"("denied")");
   });
   EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace rimbawan::host::gtk::testing
+
+namespace rimbawan::host::gtk::testing {
+namespace {
+
+// The walking skeleton end to end: the embedded web client in the window, talking to a local
+// backend started on a free port, which accepts the app's origin.
+TEST_F(WindowTest, EmbeddedClientReachesTheLocalBackend) {
+  auto out = home.root() / "backend.out";
+  // The backend's PostgreSQL runs as its own user, which must reach the data folder.
+  rimbawan::host::testing::TempFolder backendHome;
+  std::filesystem::permissions(backendHome.path(), std::filesystem::perms(0711));
+  setenv("RIMBAWAN_BACKEND_DATA", (backendHome.path() / "data").c_str(), 1);
+  setenv("RIMBAWAN_BACKEND_PORT", "0", 1);
+  ChildProcess backend({RIMBAWAN_BACKEND_EXECUTABLE, "--platform",
+                        RIMBAWAN_REPO_ROOT "/backend/platform", "--migrations",
+                        RIMBAWAN_REPO_ROOT "/supabase/migrations"},
+                       out);
+  auto setting = [&](const std::string& name) {
+    std::string text = home.readFile(out);
+    auto at = text.find(name + "=");
+    return at == std::string::npos ? std::string()
+                                   : text.substr(at + name.size() + 1,
+                                                 text.find('\n', at) - at - name.size() - 1);
+  };
+  ASSERT_TRUE(spinUntil([&] {
+    return !setting("SUPABASE_SERVICE_ROLE_KEY").empty() || backend.wait(0ms).has_value();
+  }, 60s));
+  ASSERT_FALSE(setting("SUPABASE_URL").empty()) << "the backend did not start";
+  setenv("RIMBAWAN_SUPABASE_URL", setting("SUPABASE_URL").c_str(), 1);
+  setenv("RIMBAWAN_SUPABASE_ANON_KEY", setting("SUPABASE_ANON_KEY").c_str(), 1);
+
+  int code = runHost(testOptions(home, webClientAssets()), [&](Session& s) {
+    EXPECT_EQ(s.js(R"(const k = await (await fetch('/konfigurasi.json')).json();
+                      const r = await fetch(k.supabaseUrl + '/auth/v1/health',
+                                            { headers: { apikey: k.supabaseAnonKey } });
+                      return r.status;)"),
+              "200");
+    auto area = mappedWindow("Rimbawan");
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(spinUntil([&] { return windowShowsText(*area); }, 10s)) << "nothing painted";
+    saveScreenshot("host-client.png");
+  });
+  EXPECT_EQ(code, 0);
+  backend.signal(SIGTERM);
+  EXPECT_EQ(backend.wait(30s), 0);
 }
 
 }  // namespace
