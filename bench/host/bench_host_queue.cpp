@@ -28,8 +28,8 @@ double rawInsertsPerSecond(const std::filesystem::path& file) {
                " akun TEXT NOT NULL, isi TEXT NOT NULL, dibuat INTEGER NOT NULL, galat TEXT);",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO antrean (akun, isi, dibuat) VALUES (?1, ?2, ?3)", -1,
-                     &insert, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO antrean (akun, isi, dibuat) VALUES (?1, ?2, ?3)", -1, &insert,
+                     nullptr);
   auto start = Clock::now();
   for (int i = 0; i < kEntries; ++i) {
     std::string isi = R"({"op":"simpan","i":)" + std::to_string(i) + "}";

@@ -46,9 +46,9 @@ int child(const char* what) {
   HostHome home;
   home.writeFile(home.web() / "index.html", "<!doctype html><title>Rimbawan</title>");
   FolderAssets empty(home.web());
-  gtk::AppOptions options = testOptions(home, std::strcmp(what, "client") == 0
-                                             ? gtk::webClientAssets()
-                                             : static_cast<const AssetSource&>(empty));
+  gtk::AppOptions options =
+      testOptions(home, std::strcmp(what, "client") == 0 ? gtk::webClientAssets()
+                                                         : static_cast<const AssetSource&>(empty));
   double painted = 0;
   runHost(std::move(options), [&](Session& s) { painted = std::stod(s.js(kFirstPaint)); });
   std::printf("%.1f\n", painted - started);

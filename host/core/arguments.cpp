@@ -15,7 +15,8 @@ const boost::json::value* Arguments::find(std::string_view name) {
 }
 
 void Arguments::fail(std::string_view name, std::string_view problem) {
-  if (error_.empty()) error_ = command_ + ": argumen " + std::string(name) + " " + std::string(problem);
+  if (error_.empty())
+    error_ = command_ + ": argumen " + std::string(name) + " " + std::string(problem);
 }
 
 std::optional<std::string_view> Arguments::text(std::string_view name) {

@@ -17,8 +17,8 @@ void CommandTable::addBackground(std::string name, Handler handler) {
   commands_.insert_or_assign(std::move(name), Entry{std::move(handler), true});
 }
 
-void CommandTable::invoke(std::string_view name, boost::json::value args,
-                          std::string_view pageUrl, Reply reply) const {
+void CommandTable::invoke(std::string_view name, boost::json::value args, std::string_view pageUrl,
+                          Reply reply) const {
   if (!trusted_(pageUrl)) {
     reply(CommandResult::failure("halaman ini tidak boleh memanggil perintah host"));
     return;

@@ -11,8 +11,11 @@ bool validUtf8(std::string_view text) {
   static constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
   for (std::size_t i = 0; i < text.size();) {
     auto lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
-              : (lead >> 3) == 0x1E ? 3 : -1;
+    int extra = lead < 0x80           ? 0
+                : (lead >> 5) == 0x6  ? 1
+                : (lead >> 4) == 0xE  ? 2
+                : (lead >> 3) == 0x1E ? 3
+                                      : -1;
     if (extra < 0 || i + extra >= text.size() + (extra == 0)) return false;
     static constexpr unsigned char kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
     std::uint32_t code = lead & kLeadBits[extra];

@@ -56,9 +56,9 @@ Result<std::unique_ptr<LocalStore>> LocalStore::open(const std::filesystem::path
                                                      Options options) {
   using R = Result<std::unique_ptr<LocalStore>>;
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
   if (rc != SQLITE_OK) {
     std::string cause = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
@@ -77,7 +77,9 @@ Result<std::unique_ptr<LocalStore>> LocalStore::open(const std::filesystem::path
 LocalStore::LocalStore(std::unique_ptr<sqlite3, DatabaseCloser> db, WallClock clock)
     : db_(std::move(db)), clock_(std::move(clock)) {}
 
-std::string LocalStore::failure() const { return kStorePrefix + std::string(sqlite3_errmsg(db_.get())); }
+std::string LocalStore::failure() const {
+  return kStorePrefix + std::string(sqlite3_errmsg(db_.get()));
+}
 
 Result<sqlite3_stmt*> LocalStore::prepared(Statement which) {
   if (!statements_[which]) {

@@ -47,8 +47,12 @@ std::optional<WindowPlacement> parsePlacement(std::string_view text) {
   auto width = intField(o, "lebar");
   auto height = intField(o, "tinggi");
   if (!width || !height) return std::nullopt;
-  WindowPlacement p{*width, *height, intField(o, "x"), intField(o, "y"),
-                    boolField(o, "maksimal"), boolField(o, "layarPenuh")};
+  WindowPlacement p{*width,
+                    *height,
+                    intField(o, "x"),
+                    intField(o, "y"),
+                    boolField(o, "maksimal"),
+                    boolField(o, "layarPenuh")};
   if (!p.x || !p.y) p.x = p.y = std::nullopt;
   return p;
 }

@@ -42,7 +42,8 @@ Result<std::filesystem::path> prepareFolder(const std::filesystem::path& folder)
 
 App::App(AppOptions options)
     : options_(std::move(options)),
-      application_(gtk_application_new(options_.applicationId.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
+      application_(
+          gtk_application_new(options_.applicationId.c_str(), G_APPLICATION_DEFAULT_FLAGS)) {
   g_signal_connect(application_.get(), "activate", G_CALLBACK(onActivate), this);
   g_signal_connect(application_.get(), "window-removed", G_CALLBACK(onWindowRemoved), this);
 }
@@ -79,7 +80,8 @@ std::optional<std::string> App::startUp() {
   addExternalCommand(*commands_, options_.opener);
   addUpdateService();
 
-  auto folder = prepareFolder(std::filesystem::path(g_get_user_data_dir()) / product::kDataFolderName);
+  auto folder =
+      prepareFolder(std::filesystem::path(g_get_user_data_dir()) / product::kDataFolderName);
   if (!folder.ok()) return folder.error();
   dataFolder_ = folder.value();
 
@@ -109,9 +111,9 @@ std::optional<std::string> App::startUp() {
   bridge_ = std::make_unique<HostBridge>(*commands_, development);
   navigation_ = std::make_unique<Navigation>(development, options_.opener);
 
-  window_ = std::make_unique<MainWindow>(MainWindow::Parts{
-      application_.get(), context_.get(), *bridge_, *navigation_, development,
-      dataFolder_ / product::kPlacementFileName, options_.startUrl});
+  window_ = std::make_unique<MainWindow>(
+      MainWindow::Parts{application_.get(), context_.get(), *bridge_, *navigation_, development,
+                        dataFolder_ / product::kPlacementFileName, options_.startUrl});
   updateSchedule_->start();
   if (options_.onWindow) options_.onWindow(*this);
   return std::nullopt;

@@ -19,8 +19,8 @@
 #include "host/core/update/update_commands.h"
 #include "host/core/update/update_schedule.h"
 #include "host/core/update/update_service.h"
-#include "host/update/self_replace_installer.h"
 #include "host/gtk/gobject_ptr.h"
+#include "host/update/self_replace_installer.h"
 
 namespace rimbawan::host::gtk {
 

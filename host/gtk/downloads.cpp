@@ -28,8 +28,7 @@ void Downloads::onStarted(WebKitWebContext*, WebKitDownload* download, gpointer 
   g_signal_connect(download, "finished", G_CALLBACK(onFinished), self);
 }
 
-gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggested,
-                                        gpointer data) {
+gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer data) {
   auto* self = static_cast<Downloads*>(data);
   const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
   if (!folder) return FALSE;  // WebKit's own proposal stands
@@ -42,9 +41,8 @@ gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggest
   }
   GCharPtr uri(g_filename_to_uri(destination.value().c_str(), nullptr, nullptr));
   g_object_set_data_full(G_OBJECT(download), kReservedKey,
-                         new std::filesystem::path(destination.value()), [](gpointer p) {
-                           delete static_cast<std::filesystem::path*>(p);
-                         });
+                         new std::filesystem::path(destination.value()),
+                         [](gpointer p) { delete static_cast<std::filesystem::path*>(p); });
   webkit_download_set_allow_overwrite(download, FALSE);
   webkit_download_set_destination(download, uri.get());
   return TRUE;

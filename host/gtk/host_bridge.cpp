@@ -50,14 +50,14 @@ void HostBridge::attach(WebKitUserContentManager* manager, WebKitWebView* view) 
   for (const std::string& source :
        {fillTemplate(std::string(hostApiTemplate()), "__TOKEN__", token_),
         startScript(product::kVersion, kPlatform)}) {
-    WebKitUserScript* script = webkit_user_script_new(
-        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
     webkit_user_content_manager_add_script(manager, script);
     webkit_user_script_unref(script);
   }
-  g_signal_connect(manager, "script-message-with-reply-received::rimbawan",
-                   G_CALLBACK(onMessage), this);
+  g_signal_connect(manager, "script-message-with-reply-received::rimbawan", G_CALLBACK(onMessage),
+                   this);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandlerName,
                                                                          nullptr);
 }
@@ -87,12 +87,12 @@ gboolean HostBridge::onMessage(WebKitUserContentManager*, JSCValue* message,
 void HostBridge::emit(std::string_view event, const boost::json::value& payload) {
   const char* uri = view_ ? webkit_web_view_get_uri(view_) : nullptr;
   if (!uri || !isTrustedPage(uri, development_)) return;
-  std::string script = "window.__RIMBAWAN_EVENT__ && window.__RIMBAWAN_EVENT__(" +
-                       boost::json::serialize(boost::json::string(event)) + ", " +
-                       boost::json::serialize(boost::json::string(boost::json::serialize(payload))) +
-                       ")";
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr);
+  std::string script =
+      "window.__RIMBAWAN_EVENT__ && window.__RIMBAWAN_EVENT__(" +
+      boost::json::serialize(boost::json::string(event)) + ", " +
+      boost::json::serialize(boost::json::string(boost::json::serialize(payload))) + ")";
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr);
 }
 
 }  // namespace rimbawan::host::gtk

@@ -56,11 +56,11 @@ gboolean Navigation::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decisi
       WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      bool leftClick = webkit_navigation_action_get_navigation_type(action) ==
-                           WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
-                       webkit_navigation_action_get_mouse_button(action) == 1 &&
-                       !(webkit_navigation_action_get_modifiers(action) &
-                         (GDK_MOD1_MASK | GDK_META_MASK));
+      bool leftClick =
+          webkit_navigation_action_get_navigation_type(action) ==
+              WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+          webkit_navigation_action_get_mouse_button(action) == 1 &&
+          !(webkit_navigation_action_get_modifiers(action) & (GDK_MOD1_MASK | GDK_META_MASK));
       webkit_policy_decision_ignore(decision);
       if (leftClick && uri && decideNewWindow(uri) == host::Navigation::kHandOff) {
         self->handOff(uri);

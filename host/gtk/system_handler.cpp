@@ -41,8 +41,7 @@ void showInFileManager(const std::filesystem::path& file) {
   g_variant_builder_init(&items, G_VARIANT_TYPE("as"));
   g_variant_builder_add(&items, "s", uri.get());
   g_dbus_connection_call(
-      bus,
-      "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+      bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
       "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(ass)", &items, ""), nullptr,
       G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer data) {

@@ -29,7 +29,8 @@ TEST(ClientConfig, MissingOrBrokenFileIsAnError) {
   testing::TempFolder folder;
   EXPECT_THAT(clientConfig(std::nullopt, std::nullopt, folder.path()).error(),
               StartsWith("konfigurasi tidak ada: "));
-  for (const char* broken : {"{", R"({"supabaseUrl":"u"})", R"({"supabaseUrl":1,"supabaseAnonKey":"k"})"}) {
+  for (const char* broken :
+       {"{", R"({"supabaseUrl":"u"})", R"({"supabaseUrl":1,"supabaseAnonKey":"k"})"}) {
     std::ofstream(folder.path() / "konfigurasi.json", std::ios::trunc) << broken;
     EXPECT_THAT(clientConfig(std::nullopt, std::nullopt, folder.path()).error(),
                 StartsWith("konfigurasi tidak valid: "))

@@ -55,11 +55,11 @@ TEST_F(CommandTableTest, RefusesBeforeRunningAnything) {
   table.invoke("lambat", json::object(), "data:text/html,x", record);
   EXPECT_EQ(runs, 0);
   EXPECT_TRUE(queues.background.empty());
-  EXPECT_EQ(replies, (std::vector<std::string>{
-                         "halaman ini tidak boleh memanggil perintah host",
-                         "halaman ini tidak boleh memanggil perintah host",
-                         "perintah tidak dikenal: tidak_ada", "gema: argumen harus berupa objek",
-                         "halaman ini tidak boleh memanggil perintah host"}));
+  EXPECT_EQ(replies, (std::vector<std::string>{"halaman ini tidak boleh memanggil perintah host",
+                                               "halaman ini tidak boleh memanggil perintah host",
+                                               "perintah tidak dikenal: tidak_ada",
+                                               "gema: argumen harus berupa objek",
+                                               "halaman ini tidak boleh memanggil perintah host"}));
 }
 
 TEST_F(CommandTableTest, MainThreadCommandsAnswerAtOnce) {

@@ -19,7 +19,8 @@ using ::testing::StartsWith;
 
 class LocalStoreTest : public ::testing::Test {
  protected:
-  std::unique_ptr<LocalStore> open(std::chrono::milliseconds busy = std::chrono::milliseconds(5000)) {
+  std::unique_ptr<LocalStore> open(
+      std::chrono::milliseconds busy = std::chrono::milliseconds(5000)) {
     auto store = LocalStore::open(file(), {[this] { return now; }, busy});
     EXPECT_TRUE(store.ok()) << store.error();
     return std::move(store.value());
@@ -124,8 +125,8 @@ TEST_F(LocalStoreTest, ClockBefore1970StampsZero) {
 }
 
 TEST_F(LocalStoreTest, ContentSurvivesRestartByteForByte) {
-  const std::string value = "{\"nama\":\"Meranti Merah — kelas A\",\"nol\":\"\\u0000\"}" +
-                            std::string(100'000, 'x');
+  const std::string value =
+      "{\"nama\":\"Meranti Merah — kelas A\",\"nol\":\"\\u0000\"}" + std::string(100'000, 'x');
   {
     auto store = open();
     ASSERT_TRUE(store->write("besar", value).ok());

@@ -30,12 +30,16 @@ TEST(Placement, ClampedToAMonitorThatExistsNow) {
   const Case cases[] = {
       {"fits", {1280, 820, 100, 50}, twoMonitors, {1280, 820, 100, 50}},
       {"below minimum", {300, 200, 10, 10}, twoMonitors, {900, 600, 10, 10}},
-      {"on second monitor, partly off its right edge", {1000, 800, 2900, 100}, twoMonitors,
+      {"on second monitor, partly off its right edge",
+       {1000, 800, 2900, 100},
+       twoMonitors,
        {1000, 800, 2200, 100}},
       {"larger than its monitor", {3000, 2000, 1930, 0}, twoMonitors, {1280, 1024, 1920, 0}},
       {"monitor gone", {1280, 820, 5000, 3000}, twoMonitors, {1280, 820, nullopt, nullopt}},
       {"negative, above the top", {1280, 820, 10, -500}, twoMonitors, {1280, 820, 10, 0}},
-      {"no position, tiny monitor", {1280, 820, nullopt, nullopt}, {{0, 0, 800, 480}},
+      {"no position, tiny monitor",
+       {1280, 820, nullopt, nullopt},
+       {{0, 0, 800, 480}},
        {900, 600, nullopt, nullopt}},
       {"no monitor known", {500, 820, 7, 7}, {}, {900, 820, 7, 7}},
   };

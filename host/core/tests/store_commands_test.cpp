@@ -15,9 +15,9 @@ namespace json = boost::json;
 class StoreCommandsTest : public ::testing::Test {
  protected:
   StoreCommandsTest() {
-    auto opened = LocalStore::open(folder.path() / "rimbawan-lokal.db",
-                                   {[] { return std::chrono::system_clock::time_point(
-                                             std::chrono::milliseconds(1000)); }});
+    auto opened = LocalStore::open(
+        folder.path() / "rimbawan-lokal.db",
+        {[] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1000)); }});
     store = std::move(opened.value());
     addStoreCommands(table, *store);
   }

@@ -10,7 +10,8 @@ namespace rimbawan::host::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rimbawan-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "rimbawan-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~TempFolder() {

@@ -14,8 +14,8 @@ namespace rimbawan::host::gtk::testing {
 int runCrashChild(const char* web) {
   FolderAssets assets(web);
   AppOptions options;
-  options.applicationId = std::string(product::kApplicationId) + ".Tabrakan" +
-                          std::to_string(getpid());
+  options.applicationId =
+      std::string(product::kApplicationId) + ".Tabrakan" + std::to_string(getpid());
   options.assets = &assets;
   options.startUrl = assetUrl("/tabrakan.html");
   options.opener = [](std::string_view) { return Result<Done>::success({}); };

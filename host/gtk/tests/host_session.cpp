@@ -27,8 +27,8 @@ namespace rimbawan::host::gtk::testing {
 void runUnderOwnDisplay(int argc, char** argv) {
   if (std::getenv("RIMBAWAN_TEST_DISPLAY")) return;
   setenv("RIMBAWAN_TEST_DISPLAY", "1", 1);
-  std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp",
-                                   "dbus-run-session", "--"};
+  std::vector<std::string> args = {
+      "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", "dbus-run-session", "--"};
   for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
   std::vector<char*> raw;
   for (auto& a : args) raw.push_back(a.data());
@@ -41,7 +41,8 @@ void runUnderOwnDisplay(int argc, char** argv) {
 bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   // Blocks in the loop between events; a short timer wakes it to look at `done` and the clock.
   auto end = std::chrono::steady_clock::now() + limit;
-  guint tick = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  guint tick = g_timeout_add(
+      10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
   bool met;
   while (!(met = done()) && std::chrono::steady_clock::now() < end) {
     g_main_context_iteration(nullptr, TRUE);

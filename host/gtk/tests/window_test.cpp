@@ -112,7 +112,8 @@ TEST_F(WindowTest, EveryCommandRoundTripsFromThePage) {
     });
   };
   int code = runHost(o, [&](Session& s) {
-    EXPECT_EQ(s.js(R"(
+    EXPECT_EQ(
+        s.js(R"(
       const api = window.__HOST_API__;
       const gagal = (p) => p.then(() => 'tidak gagal', (e) => typeof e + ':' + e);
       const r = {};
@@ -136,12 +137,12 @@ TEST_F(WindowTest, EveryCommandRoundTripsFromThePage) {
       r.pasang = await gagal(api.invoke('pasang_pembaruan'));
       r.cek = (await gagal(api.invoke('cek_pembaruan'))).startsWith('string:');
       return r;)"),
-              R"({"baca0":null,"tulis":null,"baca1":"{\"a\":1}","hapus":null,"no":"number",)"
-              R"("gagal":null,"daftar":[[true,"op","number","ditolak"]],"selesai":null,)"
-              R"("kosong":[],"buka":null,"ftp":"string:skema ftp tidak diizinkan",)"
-              R"("pecahan":"string:antrean_selesai: argumen no harus berupa bilangan bulat 64-bit",)"
-              R"("asing":"string:perintah tidak dikenal: tidak_ada","latar":true,"status":null,)"
-              R"("pasang":"string:Belum ada pembaruan yang siap dipasang.","cek":true})");
+        R"({"baca0":null,"tulis":null,"baca1":"{\"a\":1}","hapus":null,"no":"number",)"
+        R"("gagal":null,"daftar":[[true,"op","number","ditolak"]],"selesai":null,)"
+        R"("kosong":[],"buka":null,"ftp":"string:skema ftp tidak diizinkan",)"
+        R"("pecahan":"string:antrean_selesai: argumen no harus berupa bilangan bulat 64-bit",)"
+        R"("asing":"string:perintah tidak dikenal: tidak_ada","latar":true,"status":null,)"
+        R"("pasang":"string:Belum ada pembaruan yang siap dipasang.","cek":true})");
     EXPECT_EQ(opened, std::vector<std::string>{"https://contoh.id/"});
 
     // Events reach the listeners until they unsubscribe.
@@ -173,9 +174,9 @@ TEST_F(WindowTest, OtherPagesGetNoHostInterfaceAndOutsideAddressesLeave) {
     EXPECT_TRUE(spinUntil([&] { return opened.size() >= 3; }, 5s));
     s.js("location.href = 'file:///etc/passwd'; return null;");
     spinUntil([] { return false; }, 500ms);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://contoh.id/tautan",
-                                                "https://wa.me/62811?text=Halo",
-                                                "https://contoh.id/navigasi"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://contoh.id/tautan", "https://wa.me/62811?text=Halo",
+                                        "https://contoh.id/navigasi"}));
     EXPECT_EQ(std::string(webkit_web_view_get_uri(s.view())), "rimbawan-app://app/");
 
     // A loopback page is not the app in a release build: it leaves too.
@@ -186,18 +187,19 @@ TEST_F(WindowTest, OtherPagesGetNoHostInterfaceAndOutsideAddressesLeave) {
     EXPECT_EQ(s.js("return typeof window.__HOST_API__ + typeof window.__RIMBAWAN_DESKTOP__"),
               R"("undefinedundefined")");
     // The message channel exists in every frame, but without this run's token it is refused.
-    EXPECT_EQ(s.js(R"(return await window.webkit.messageHandlers.rimbawan.postMessage(
+    EXPECT_EQ(
+        s.js(R"(return await window.webkit.messageHandlers.rimbawan.postMessage(
                         JSON.stringify({ token: '0', cmd: 'lokal_tulis',
                                          args: { kunci: 'k', nilai: 'v' } })))"),
-              jsString(R"({"ok":false,"galat":"halaman ini tidak boleh memanggil perintah host"})"));
+        jsString(R"({"ok":false,"galat":"halaman ini tidak boleh memanggil perintah host"})"));
   });
   EXPECT_EQ(code, 0);
 }
 
 TEST_F(WindowTest, OutsideLinkReachesTheDefaultHandler) {
   auto log = home.root() / "dibuka.txt";
-  home.writeFile(home.root() / "peramban-uji", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" +
-                                                  log.string() + "'\n");
+  home.writeFile(home.root() / "peramban-uji",
+                 "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n");
   std::filesystem::permissions(home.root() / "peramban-uji", std::filesystem::perms::owner_all);
   home.writeFile(home.root() / "data" / "applications" / "peramban-uji.desktop",
                  "[Desktop Entry]\nType=Application\nName=Peramban uji\nExec=" +
@@ -214,9 +216,12 @@ TEST_F(WindowTest, OutsideLinkReachesTheDefaultHandler) {
               a.href = alamat; document.body.append(a); a.click();
             }
             return null;)");
-    EXPECT_TRUE(spinUntil([&] { return home.readFile(log).find("mailto") != std::string::npos &&
-                                       home.readFile(log).find("https") != std::string::npos; },
-                          10s));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+          return home.readFile(log).find("mailto") != std::string::npos &&
+                 home.readFile(log).find("https") != std::string::npos;
+        },
+        10s));
   });
   EXPECT_EQ(code, 0);
   std::string lines = home.readFile(log);
@@ -234,8 +239,7 @@ TEST_F(WindowTest, SecondStartRaisesTheFirstWindow) {
     EXPECT_EQ(second.wait(), 0);
     EXPECT_TRUE(spinUntil([&] { return mappedWindow("Rimbawan").has_value(); }, 5s));
     EXPECT_TRUE(gtk_widget_get_visible(window));
-    GList* windows = gtk_application_get_windows(
-        GTK_APPLICATION(g_application_get_default()));
+    GList* windows = gtk_application_get_windows(GTK_APPLICATION(g_application_get_default()));
     EXPECT_EQ(g_list_length(windows), 1u);
   });
   EXPECT_EQ(code, 0);
@@ -250,13 +254,19 @@ TEST_F(WindowTest, PlacementSurvivesRestartAndStaysOnScreen) {
   };
 
   int code = runHost(options(), [&](Session& s) {
-    EXPECT_TRUE(spinUntil([&] { return sameArea(mappedWindow("Rimbawan"), {40, 30, 1000, 700}); },
-                          5s));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+          return sameArea(mappedWindow("Rimbawan"), {40, 30, 1000, 700});
+        },
+        5s));
     GtkWindow* window = s.app().window()->window();
     gtk_window_resize(window, 1100, 720);
     gtk_window_move(window, 60, 50);
-    EXPECT_TRUE(spinUntil([&] { return sameArea(mappedWindow("Rimbawan"), {60, 50, 1100, 720}); },
-                          5s));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+          return sameArea(mappedWindow("Rimbawan"), {60, 50, 1100, 720});
+        },
+        5s));
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(parsePlacement(home.readFile(record)), (WindowPlacement{1100, 720, 60, 50}));
@@ -356,16 +366,17 @@ TEST_F(WindowTest, AppOriginServesConfigurationAndCallsTheBackendWithItsOrigin) 
   setenv("RIMBAWAN_SUPABASE_ANON_KEY", "kunci-anon", 1);
   home.writeFile(home.web() / "supplier" / "index.html", "<!doctype html><p>portal</p>");
   int code = runHost(options(), [&](Session& s) {
-    EXPECT_EQ(s.js("const r = await fetch('/konfigurasi.json');"
-                   "return [r.headers.get('content-type'), await r.json()]"),
-              R"(["application/json",{"supabaseUrl":")" + url +
-                  R"(","supabaseAnonKey":"kunci-anon"}])");
+    EXPECT_EQ(
+        s.js("const r = await fetch('/konfigurasi.json');"
+             "return [r.headers.get('content-type'), await r.json()]"),
+        R"(["application/json",{"supabaseUrl":")" + url + R"(","supabaseAnonKey":"kunci-anon"}])");
     EXPECT_EQ(s.js("const r = await fetch(" + jsString(url + "/auth/v1/health") +
                    ", { headers: { apikey: 'kunci-anon' } }); return await r.text()"),
               R"("ok")");
-    EXPECT_EQ(s.js("return [(await fetch('/supplier')).url, await (await fetch('/supplier/')).text(),"
-                   " (await fetch('/tidak/ada')).status]"),
-              R"(["rimbawan-app://app/supplier","<!doctype html><p>portal</p>",200])");
+    EXPECT_EQ(
+        s.js("return [(await fetch('/supplier')).url, await (await fetch('/supplier/')).text(),"
+             " (await fetch('/tidak/ada')).status]"),
+        R"(["rimbawan-app://app/supplier","<!doctype html><p>portal</p>",200])");
 
     // Local storage is kept in the data folder.
     s.js("localStorage.setItem('rimbawan-uji', 'tersimpan'); return null;");
@@ -425,20 +436,22 @@ TEST_F(WindowTest, EmbeddedClientReachesTheLocalBackend) {
   std::filesystem::permissions(backendHome.path(), std::filesystem::perms(0711));
   setenv("RIMBAWAN_BACKEND_DATA", (backendHome.path() / "data").c_str(), 1);
   setenv("RIMBAWAN_BACKEND_PORT", "0", 1);
-  ChildProcess backend({RIMBAWAN_BACKEND_EXECUTABLE, "--platform",
-                        RIMBAWAN_REPO_ROOT "/backend/platform", "--migrations",
-                        RIMBAWAN_REPO_ROOT "/supabase/migrations"},
-                       out);
+  ChildProcess backend(
+      {RIMBAWAN_BACKEND_EXECUTABLE, "--platform", RIMBAWAN_REPO_ROOT "/backend/platform",
+       "--migrations", RIMBAWAN_REPO_ROOT "/supabase/migrations"},
+      out);
   auto setting = [&](const std::string& name) {
     std::string text = home.readFile(out);
     auto at = text.find(name + "=");
-    return at == std::string::npos ? std::string()
-                                   : text.substr(at + name.size() + 1,
-                                                 text.find('\n', at) - at - name.size() - 1);
+    return at == std::string::npos
+               ? std::string()
+               : text.substr(at + name.size() + 1, text.find('\n', at) - at - name.size() - 1);
   };
-  ASSERT_TRUE(spinUntil([&] {
-    return !setting("SUPABASE_SERVICE_ROLE_KEY").empty() || backend.wait(0ms).has_value();
-  }, 60s));
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        return !setting("SUPABASE_SERVICE_ROLE_KEY").empty() || backend.wait(0ms).has_value();
+      },
+      60s));
   ASSERT_FALSE(setting("SUPABASE_URL").empty()) << "the backend did not start";
   setenv("RIMBAWAN_SUPABASE_URL", setting("SUPABASE_URL").c_str(), 1);
   setenv("RIMBAWAN_SUPABASE_ANON_KEY", setting("SUPABASE_ANON_KEY").c_str(), 1);
