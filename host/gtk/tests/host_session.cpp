@@ -169,6 +169,7 @@ ChildProcess::ChildProcess(std::vector<std::string> args,
   if (output) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output->c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   }
   if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);

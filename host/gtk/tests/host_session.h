@@ -72,7 +72,7 @@ int runHost(AppOptions options, const std::function<void(Session&)>& body);
 // The real executable, started with this process's environment.
 class ChildProcess {
  public:
-  // `output`, when given, receives the child's standard output.
+  // `output`, when given, receives the child's standard output and error streams.
   explicit ChildProcess(std::vector<std::string> args,
                         const std::optional<std::filesystem::path>& output = std::nullopt);
   ~ChildProcess();

@@ -16,6 +16,7 @@
 #include "host/core/placement.h"
 #include "host/core/product.h"
 #include "host/core/start_script.h"
+#include "host/gtk/gobject_ptr.h"
 #include "host/gtk/host_bridge.h"
 #include "host/gtk/main_window.h"
 #include "host/gtk/platform.h"
@@ -470,6 +471,74 @@ TEST_F(WindowTest, EmbeddedClientReachesTheLocalBackend) {
   EXPECT_EQ(code, 0);
   backend.signal(SIGTERM);
   EXPECT_EQ(backend.wait(30s), 0);
+}
+
+}  // namespace
+}  // namespace rimbawan::host::gtk::testing
+
+namespace rimbawan::host::gtk::testing {
+namespace {
+
+// Documents print from a frame of their own; here the print goes to a PDF file instead of the
+// dialog the user would see.
+TEST_F(WindowTest, DocumentFramePrints) {
+  auto pdf = home.root() / "nota.pdf";
+  struct Print {
+    std::string uri;
+    bool finished = false;
+  } print{GCharPtr(g_filename_to_uri(pdf.c_str(), nullptr, nullptr)).get()};
+  int code = runHost(options(), [&](Session& s) {
+    g_signal_connect(
+        s.view(), "print",
+        G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
+          auto* p = static_cast<Print*>(data);
+          GtkPrintSettings* settings = gtk_print_settings_new();
+          gtk_print_settings_set_printer(settings, "Print to File");
+          gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, p->uri.c_str());
+          gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+          webkit_print_operation_set_print_settings(operation, settings);
+          g_object_unref(settings);
+          g_signal_connect(operation, "finished",
+                           G_CALLBACK(+[](WebKitPrintOperation*, gpointer d) {
+                             static_cast<Print*>(d)->finished = true;
+                           }),
+                           p);
+          webkit_print_operation_print(operation);
+          return TRUE;
+        }),
+        &print);
+    s.js(R"(const f = document.createElement('iframe');
+            f.style.cssText = 'position:absolute;width:0;height:0;border:0';
+            f.srcdoc = '<!doctype html><meta charset="utf-8"><h1>Nota pembelian</h1>';
+            await new Promise((r) => { f.onload = r; document.body.append(f); });
+            setTimeout(() => f.contentWindow.print());
+            return null;)");
+    EXPECT_TRUE(spinUntil([&] { return print.finished; }, 20s));
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(home.readFile(pdf).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
+}  // namespace rimbawan::host::gtk::testing
+
+namespace rimbawan::host::gtk::testing {
+namespace {
+
+TEST_F(WindowTest, DamagedStoreEndsStartUpWithoutAWindow) {
+  std::filesystem::create_directories(home.dataFolder());
+  home.writeFile(home.dataFolder() / product::kStoreFileName,
+                 "bukan basis data, hanya teks yang cukup panjang untuk dikenali SQLite.");
+  auto out = home.root() / "keluaran.txt";
+  ChildProcess host({RIMBAWAN_EXECUTABLE}, out);
+  EXPECT_EQ(host.wait(), 1);
+  EXPECT_THAT(home.readFile(out),
+              HasSubstr("gagal menjalankan Rimbawan Desktop: gagal membuka data lokal: file is "
+                        "not a database"));
+  EXPECT_FALSE(mappedWindow("Rimbawan"));
+  // The folder holds company books: this user only.
+  EXPECT_EQ(std::filesystem::status(home.dataFolder()).permissions(),
+            std::filesystem::perms::owner_all);
 }
 
 }  // namespace
