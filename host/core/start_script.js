@@ -1,3 +1,4 @@
+/* global window, document, location, URL, console, Element */
 // Injected into the app's own pages before their scripts run. Marks the page as running on the
 // desktop and sends links to outside addresses to the system's default handler.
 (() => {

@@ -1,3 +1,4 @@
+/* global window, console */
 // The host interface of the app's own pages, injected before their scripts. Replies arrive as
 // {ok, hasil|galat} so that a failed command rejects with its error text, as pages expect, and
 // not with an Error object. The token proves to the host that a message comes from this script.
