@@ -169,6 +169,14 @@ TEST_F(WindowTest, OtherPagesGetNoHostInterfaceAndOutsideAddressesLeave) {
             const b = document.createElement('a');
             b.href = 'ftp://contoh.id/berkas'; document.body.append(b); b.click();
             window.open('https://wa.me/62811?text=Halo');
+            // Own pages, script links and download links stay with the web view.
+            for (const [href, download] of [['javascript:void 0', false],
+                                            ['http://127.0.0.1:9/berkas.pdf', true]]) {
+              const c = document.createElement('a');
+              c.href = href; if (download) c.download = 'berkas.pdf';
+              document.body.append(c); c.click();
+            }
+            window.open('/supplier/');
             return null;)");
     EXPECT_TRUE(spinUntil([&] { return opened.size() >= 2; }, 5s));
     s.js("location.href = 'https://contoh.id/navigasi'; return null;");
@@ -394,19 +402,76 @@ TEST_F(WindowTest, AppOriginServesConfigurationAndCallsTheBackendWithItsOrigin) 
 namespace rimbawan::host::gtk::testing {
 namespace {
 
+// Stands in for the desktop's file manager on the session bus and records what it was asked
+// to show.
+class FakeFileManager {
+ public:
+  FakeFileManager() {
+    static const char* kInterface =
+        "<node><interface name='org.freedesktop.FileManager1'>"
+        "<method name='ShowItems'><arg type='as' direction='in'/><arg type='s' direction='in'/>"
+        "</method></interface></node>";
+    info_ = g_dbus_node_info_new_for_xml(kInterface, nullptr);
+    bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    static const GDBusInterfaceVTable vtable = {
+        [](GDBusConnection*, const char*, const char*, const char*, const char*,
+           GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self) {
+          GVariantIter* items = nullptr;
+          const char* startup = nullptr;
+          g_variant_get(parameters, "(as&s)", &items, &startup);
+          for (const char* uri; g_variant_iter_next(items, "&s", &uri);) {
+            static_cast<FakeFileManager*>(self)->shown.emplace_back(uri);
+          }
+          g_variant_iter_free(items);
+          g_dbus_method_invocation_return_value(invocation, nullptr);
+        },
+        nullptr,
+        nullptr,
+        {}};
+    object_ =
+        g_dbus_connection_register_object(bus_, "/org/freedesktop/FileManager1",
+                                          info_->interfaces[0], &vtable, this, nullptr, nullptr);
+    name_ = g_bus_own_name_on_connection(bus_, "org.freedesktop.FileManager1",
+                                         G_BUS_NAME_OWNER_FLAGS_NONE, nullptr, nullptr, nullptr,
+                                         nullptr);
+  }
+  ~FakeFileManager() {
+    g_bus_unown_name(name_);
+    g_dbus_connection_unregister_object(bus_, object_);
+    g_object_unref(bus_);
+    g_dbus_node_info_unref(info_);
+  }
+
+  std::vector<std::string> shown;
+
+ private:
+  GDBusNodeInfo* info_;
+  GDBusConnection* bus_;
+  guint object_;
+  guint name_;
+};
+
 TEST_F(WindowTest, DownloadsNeverOverwriteAndLocalStorageSurvivesRestart) {
   auto folder = home.root() / "Unduhan";
   home.writeFile(home.root() / "config" / "user-dirs.dirs",
                  "XDG_DOWNLOAD_DIR=\"" + folder.string() + "\"\n");
   home.writeFile(folder / "rekap.xlsx", "lama");
+  FakeFileManager fileManager;
+  auto uriOf = [](const std::filesystem::path& p) {
+    return std::string(GCharPtr(g_filename_to_uri(p.c_str(), nullptr, nullptr)).get());
+  };
   int code = runHost(options(), [&](Session& s) {
-    // Each download of one name gets the next free number; nothing is overwritten.
+    // Each download of one name gets the next free number; nothing is overwritten. The finished
+    // file is shown in the file manager.
     for (const char* isi : {"satu", "dua"}) {
       s.js(std::string("const a = document.createElement('a');") +
            "a.href = URL.createObjectURL(new Blob(['" + isi + "']));" +
            "a.download = 'rekap.xlsx'; document.body.append(a); a.click(); return null;");
       auto expected = folder / (isi == std::string("satu") ? "rekap (1).xlsx" : "rekap (2).xlsx");
       EXPECT_TRUE(spinUntil([&] { return home.readFile(expected) == isi; }, 10s)) << expected;
+      EXPECT_TRUE(spinUntil(
+          [&] { return !fileManager.shown.empty() && fileManager.shown.back() == uriOf(expected); },
+          5s));
     }
     s.js("localStorage.setItem('rimbawan-uji', 'tersimpan'); return null;");
     EXPECT_EQ(s.js("return await Notification.requestPermission()"), R"("granted")");
