@@ -35,8 +35,6 @@ class CommandTable {
   void invoke(std::string_view name, boost::json::value args, std::string_view pageUrl,
               Reply reply) const;
 
-  bool has(std::string_view name) const { return commands_.find(name) != commands_.end(); }
-
  private:
   struct Entry {
     Handler handler;

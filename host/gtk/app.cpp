@@ -38,6 +38,25 @@ Result<std::filesystem::path> prepareFolder(const std::filesystem::path& folder)
   return Result<std::filesystem::path>::success(folder);
 }
 
+// Website data (local storage holds the session and the device's settings) lives in the data
+// folder, so it survives restarts and updates.
+GObjectPtr<WebKitWebContext> persistentWebContext(const std::filesystem::path& dataFolder) {
+  std::filesystem::path webData = dataFolder / "webkit";
+  std::filesystem::path webCache =
+      std::filesystem::path(g_get_user_cache_dir()) / product::kDataFolderName / "webkit";
+  GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", webData.c_str(),
+                   "base-cache-directory", webCache.c_str(), nullptr)));
+  GObjectPtr<WebKitWebContext> context(
+      webkit_web_context_new_with_website_data_manager(manager.get()));
+  // The web-process sandbox cannot start as root (CI runs as root); everyone else keeps it.
+  webkit_web_context_set_sandbox_enabled(context.get(), geteuid() != 0);
+  webkit_cookie_manager_set_persistent_storage(
+      webkit_website_data_manager_get_cookie_manager(manager.get()),
+      (webData / "cookies.sqlite").c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  return context;
+}
+
 }  // namespace
 
 App::App(AppOptions options)
@@ -91,19 +110,7 @@ std::optional<std::string> App::startUp() {
   addStoreCommands(*commands_, *store_);
   if (options_.extraCommands) options_.extraCommands(*commands_);
 
-  std::filesystem::path webData = dataFolder_ / "webkit";
-  std::filesystem::path webCache =
-      std::filesystem::path(g_get_user_cache_dir()) / product::kDataFolderName / "webkit";
-  GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
-      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", webData.c_str(),
-                   "base-cache-directory", webCache.c_str(), nullptr)));
-  context_.reset(webkit_web_context_new_with_website_data_manager(manager.get()));
-  // The web-process sandbox cannot start as root (CI runs as root); everyone else keeps it.
-  webkit_web_context_set_sandbox_enabled(context_.get(), geteuid() != 0);
-  webkit_cookie_manager_set_persistent_storage(
-      webkit_website_data_manager_get_cookie_manager(manager.get()),
-      (webData / "cookies.sqlite").c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-
+  context_ = persistentWebContext(dataFolder_);
   scheme_ = std::make_unique<AssetScheme>(*options_.assets, dataFolder_);
   scheme_->registerOn(context_.get());
   downloads_ = std::make_unique<Downloads>();

@@ -56,8 +56,6 @@ class App {
 
   MainWindow* window() const { return window_.get(); }
   HostBridge* bridge() const { return bridge_.get(); }
-  const std::filesystem::path& dataFolder() const { return dataFolder_; }
-  TaskPool& pool() { return pool_; }
 
  private:
   static void onActivate(GApplication*, gpointer self);

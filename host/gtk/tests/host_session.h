@@ -76,7 +76,6 @@ class ChildProcess {
   explicit ChildProcess(std::vector<std::string> args,
                         const std::optional<std::filesystem::path>& output = std::nullopt);
   ~ChildProcess();
-  pid_t pid() const { return pid_; }
   // Waits, running the main loop; the exit status, or nothing on time-out.
   std::optional<int> wait(std::chrono::milliseconds limit = 20s);
   void signal(int number);
