@@ -33,22 +33,24 @@ std::string jsString(std::string_view text) {
   return boost::json::serialize(boost::json::string(text));
 }
 
-// Dark pixels inside the window: the page's heading has been painted.
-bool windowShowsText(const Rect& area) {
+// The window shows more than a plain background: the page has painted something.
+bool windowShowsContent(const Rect& area) {
   GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y,
                                                area.width, area.height);
   if (!shot) return false;
   const guchar* pixels = gdk_pixbuf_get_pixels(shot);
   int stride = gdk_pixbuf_get_rowstride(shot), channels = gdk_pixbuf_get_n_channels(shot);
-  int dark = 0;
-  for (int y = 0; y < std::min(area.height, 120); ++y) {
-    for (int x = 0; x < std::min(area.width, 400); ++x) {
+  int differing = 0;
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
       const guchar* p = pixels + y * stride + x * channels;
-      dark += p[0] < 80 && p[1] < 80 && p[2] < 80;
+      differing +=
+          std::abs(p[0] - pixels[0]) + std::abs(p[1] - pixels[1]) + std::abs(p[2] - pixels[2]) >
+          120;
     }
   }
   g_object_unref(shot);
-  return dark > 50;
+  return differing > 50;
 }
 
 void saveScreenshot(const char* name) {
@@ -98,7 +100,7 @@ TEST_F(WindowTest, ShowsTheClientMarkedAsDesktopOnce) {
     ASSERT_TRUE(area);
     EXPECT_EQ(area->width, 1280);
     EXPECT_EQ(area->height, 820);
-    EXPECT_TRUE(spinUntil([&] { return windowShowsText(*area); }, 10s)) << "nothing painted";
+    EXPECT_TRUE(spinUntil([&] { return windowShowsContent(*area); }, 10s)) << "nothing painted";
     saveScreenshot("host-window.png");
   });
   EXPECT_EQ(code, 0);
@@ -530,7 +532,7 @@ TEST_F(WindowTest, EmbeddedClientReachesTheLocalBackend) {
               "200");
     auto area = mappedWindow("Rimbawan");
     ASSERT_TRUE(area);
-    EXPECT_TRUE(spinUntil([&] { return windowShowsText(*area); }, 10s)) << "nothing painted";
+    EXPECT_TRUE(spinUntil([&] { return windowShowsContent(*area); }, 10s)) << "nothing painted";
     saveScreenshot("host-client.png");
   });
   EXPECT_EQ(code, 0);
