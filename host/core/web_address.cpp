@@ -71,7 +71,8 @@ std::string assetOriginPattern() {
 }
 
 std::string devServerPattern(std::string_view host) {
-  return "http://" + std::string(host) + ":" + std::to_string(product::kDevServerPort) + "/*";
+  // WebKit's patterns cannot name a port; the command table still checks it on every call.
+  return "http://" + std::string(host) + "/*";
 }
 
 std::string assetUrl(std::string_view path) {

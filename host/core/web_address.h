@@ -27,7 +27,8 @@ Result<WebAddress> parseWebAddress(std::string_view text);
 // the Vite server on the loopback interface.
 bool isTrustedPage(std::string_view pageUrl, bool development);
 
-// "scheme://host/*" patterns that limit the injected scripts to the trusted pages.
+// "scheme://host/*" patterns that limit the injected scripts to the trusted pages (the dev
+// server's pattern covers every port of its host).
 std::string assetOriginPattern();
 std::string devServerPattern(std::string_view host);
 

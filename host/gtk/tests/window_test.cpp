@@ -308,18 +308,24 @@ TEST_F(WindowTest, PlacementSurvivesRestartAndStaysOnScreen) {
   }
 }
 
-// Answers every request on a loopback port and remembers the Origin headers it saw.
+// Answers every request on a loopback port with one body and remembers the Origin headers it
+// saw. Port 0 picks a free one; `port()` is 0 when the port asked for was taken.
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  explicit LoopbackServer(int port = 0, std::string type = "text/plain", std::string body = "ok")
+      : type_(std::move(type)), body_(std::move(body)) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+      socklen_t len = sizeof a;
+      getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+      port_ = ntohs(a.sin_port);
+    }
     listen(fd_, 8);
     thread_ = std::thread([this] { serve(); });
   }
@@ -355,16 +361,19 @@ class LoopbackServer {
                                : request.substr(at + 10, request.find("\r\n", at + 2) - at - 10));
       }
       std::string response =
-          "HTTP/1.1 200 OK\r\nAccess-Control-Allow-Origin: *\r\nContent-Type: text/plain\r\n"
-          "Access-Control-Allow-Headers: apikey\r\nAccess-Control-Allow-Methods: GET\r\n"
-          "Content-Length: 2\r\nConnection: close\r\n\r\nok";
+          "HTTP/1.1 200 OK\r\nAccess-Control-Allow-Origin: *\r\nContent-Type: " + type_ +
+          "\r\nAccess-Control-Allow-Headers: apikey\r\nAccess-Control-Allow-Methods: GET\r\n"
+          "Content-Length: " +
+          std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
       send(client, response.data(), response.size(), 0);
       close(client);
     }
   }
 
+  std::string type_;
+  std::string body_;
   int fd_;
-  int port_;
+  int port_ = 0;
   std::thread thread_;
   std::mutex mutex_;
   std::vector<std::string> origins_;
@@ -606,6 +615,34 @@ TEST_F(WindowTest, DamagedStoreEndsStartUpWithoutAWindow) {
   // The folder holds company books: this user only.
   EXPECT_EQ(std::filesystem::status(home.dataFolder()).permissions(),
             std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace rimbawan::host::gtk::testing
+
+namespace rimbawan::host::gtk::testing {
+namespace {
+
+// Development builds load the client from the Vite server: its pages get the host interface,
+// while other loopback pages may load but every command they send is refused.
+TEST_F(WindowTest, DevelopmentBuildTrustsOnlyTheViteServer) {
+  const std::string page = "<!doctype html><title>Rimbawan</title><p>vite</p>";
+  LoopbackServer vite(product::kDevServerPort, "text/html", page);
+  if (vite.port() == 0) GTEST_SKIP() << "port 5173 is in use";
+  LoopbackServer other(0, "text/html", page);
+  auto o = options();
+  o.development = true;
+  o.startUrl = "http://127.0.0.1:5173/";
+  int code = runHost(o, [&](Session& s) {
+    EXPECT_EQ(s.js("return [window.__RIMBAWAN_DESKTOP__.platform, "
+                   "await __HOST_API__.invoke('lokal_baca', { kunci: 'k' })]"),
+              R"(["linux",null])");
+    s.load("http://127.0.0.1:" + std::to_string(other.port()) + "/");
+    EXPECT_EQ(s.js("return await __HOST_API__.invoke('lokal_baca', { kunci: 'k' })"
+                   ".catch((e) => e)"),
+              R"("halaman ini tidak boleh memanggil perintah host")");
+  });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace
