@@ -55,7 +55,9 @@ void AssetScheme::serve(WebKitURISchemeRequest* request) {
     return;
   }
   const std::string& path = address.value().path;
-  if (path == std::string("/") + product::kConfigFileName) {
+  // Pages read it beside themselves ("./konfigurasi.json"), so the supplier portal asks for
+  // "/supplier/konfigurasi.json".
+  if (path.ends_with(std::string("/") + product::kConfigFileName)) {
     auto config = clientConfig(environment("RIMBAWAN_SUPABASE_URL"),
                                environment("RIMBAWAN_SUPABASE_ANON_KEY"), dataFolder_);
     if (config.ok()) {

@@ -386,10 +386,11 @@ TEST_F(WindowTest, AppOriginServesConfigurationAndCallsTheBackendWithItsOrigin) 
   setenv("RIMBAWAN_SUPABASE_ANON_KEY", "kunci-anon", 1);
   home.writeFile(home.web() / "supplier" / "index.html", "<!doctype html><p>portal</p>");
   int code = runHost(options(), [&](Session& s) {
-    EXPECT_EQ(
-        s.js("const r = await fetch('/konfigurasi.json');"
-             "return [r.headers.get('content-type'), await r.json()]"),
-        R"(["application/json",{"supabaseUrl":")" + url + R"(","supabaseAnonKey":"kunci-anon"}])");
+    EXPECT_EQ(s.js("const r = await fetch('/konfigurasi.json');"
+                   "const s = await (await fetch('/supplier/konfigurasi.json')).json();"
+                   "return [r.headers.get('content-type'), await r.json(), s.supabaseAnonKey]"),
+              R"(["application/json",{"supabaseUrl":")" + url +
+                  R"(","supabaseAnonKey":"kunci-anon"},"kunci-anon"])");
     EXPECT_EQ(s.js("const r = await fetch(" + jsString(url + "/auth/v1/health") +
                    ", { headers: { apikey: 'kunci-anon' } }); return await r.text()"),
               R"("ok")");
