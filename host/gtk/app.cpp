@@ -81,10 +81,12 @@ int App::run(int argc, char** argv) {
 
 void App::onActivate(GApplication*, gpointer data) {
   auto* self = static_cast<App*>(data);
-  if (self->window_) {
-    self->window_->present();
+  // Later activations come from second starts of the program (or arrive while it ends).
+  if (self->started_) {
+    if (self->window_) self->window_->present();
     return;
   }
+  self->started_ = true;
   if (auto failure = self->startUp()) {
     std::cerr << "gagal menjalankan " << product::kNameInMessages << ": " << *failure << std::endl;
     self->exitCode_ = 1;
@@ -176,7 +178,10 @@ gboolean App::onStopSignal(gpointer data) {
 
 void App::onWindowRemoved(GtkApplication*, GtkWindow* window, gpointer data) {
   auto* self = static_cast<App*>(data);
-  if (self->window_ && self->window_->window() == window) self->window_.reset();
+  if (self->window_ && self->window_->window() == window) {
+    self->bridge_->detach();
+    self->window_.reset();
+  }
 }
 
 }  // namespace rimbawan::host::gtk

@@ -68,6 +68,7 @@ class App {
   AppOptions options_;
   std::vector<std::string> arguments_;
   int exitCode_ = 0;
+  bool started_ = false;
   std::filesystem::path dataFolder_;
   std::unique_ptr<CommandTable> commands_;
   std::unique_ptr<LocalStore> store_;

@@ -72,7 +72,7 @@ gboolean HostBridge::onMessage(WebKitUserContentManager*, JSCValue* message,
     answer(reply, context, CommandResult::failure(call.error()));
     return TRUE;
   }
-  const char* uri = webkit_web_view_get_uri(self->view_);
+  const char* uri = self->view_ ? webkit_web_view_get_uri(self->view_) : nullptr;
   // The reply may come later (background commands); keep it and its context alive until then.
   std::shared_ptr<WebKitScriptMessageReply> kept(webkit_script_message_reply_ref(reply),
                                                  ReplyUnref());

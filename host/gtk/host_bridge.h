@@ -22,6 +22,9 @@ class HostBridge {
   // Installs the scripts and the message handler; `view` uses `manager`.
   void attach(WebKitUserContentManager* manager, WebKitWebView* view);
 
+  // The view is going away: nothing reaches it any more.
+  void detach() { view_ = nullptr; }
+
   void emit(std::string_view event, const boost::json::value& payload);
 
  private:
