@@ -380,6 +380,7 @@ void RealtimeService::deliver(const Change& change) {
     it->second = json::serialize(data);
     return it->second;
   };
+  std::vector<std::pair<std::shared_ptr<Session>, std::string>> frames;
   for (const Candidate& c : candidates) {
     auto v = visible.find(c.caller);
     if (v == visible.end()) continue;
@@ -387,8 +388,15 @@ void RealtimeService::deliver(const Change& change) {
     for (long long id : c.ids) ids.push_back(id);
     std::string payload =
         "{\"ids\":" + json::serialize(ids) + ",\"data\":" + dataFor(v->second) + "}";
-    c.session->sendText(encodePush(c.topic, "postgres_changes", payload, c.session->serializer()));
+    frames.emplace_back(c.session,
+                        encodePush(c.topic, "postgres_changes", payload, c.session->serializer()));
   }
+  if (frames.empty()) return;
+  // Queued from one I/O thread in one go: far fewer thread wake-ups than one post per session.
+  auto executor = frames.front().first->ioExecutor();
+  boost::asio::post(executor, [frames = std::move(frames)]() mutable {
+    for (auto& [session, frame] : frames) session->sendText(std::move(frame));
+  });
 }
 
 }  // namespace rimbawan::realtime

@@ -26,6 +26,8 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void start(Request req);
   Serializer serializer() const { return serializer_; }
+  // The I/O threads' executor, for work that fans out to many sessions.
+  boost::asio::any_io_executor ioExecutor() const { return strand_.get_inner_executor(); }
   // Thread-safe.
   void send(const PhoenixMessage& message);
   void sendBinary(std::string frame);
