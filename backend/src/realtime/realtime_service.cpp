@@ -4,6 +4,7 @@
 #include <future>
 #include <iostream>
 #include <set>
+#include <thread>
 
 #include "realtime/session.h"
 
@@ -13,9 +14,10 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr size_t kCheckers = 4;
+// Connections that check rights in parallel: half the cores, at most eight.
+size_t checkerCount() { return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 8); }
 // Below this many distinct callers per slice, another connection costs more than it saves.
-constexpr size_t kSliceMin = 32;
+constexpr size_t kSliceMin = 16;
 
 // Column name → text for the columns a tuple carries; unchanged large values are left out.
 RowText rowText(const Relation& rel, const Tuple& tuple, bool keysOnly) {
@@ -57,7 +59,7 @@ void refuseUpgrade(boost::asio::ip::tcp::socket& socket, const Request& req, htt
 RealtimeService::RealtimeService(const std::string& replicationConninfo, std::string checkConninfo,
                                  std::string jwtSecret)
     : checkConninfo_(std::move(checkConninfo)), jwtSecret_(std::move(jwtSecret)) {
-  checkers_.resize(kCheckers);
+  checkers_.resize(checkerCount());
   checkers_[0].emplace(checkConninfo_);
   stream_ = std::make_unique<ChangeStream>(
       replicationConninfo, [this](Change c) { deliver(c); }, [this] { reportGap(); });
