@@ -6,7 +6,7 @@
 -- column privileges of that role. Runs as the calling login role, which switches to each
 -- subscriber's API role in turn.
 
-grant usage on schema realtime to authenticator, anon, authenticated, service_role;
+grant usage on schema realtime to authenticator;
 
 create or replace function realtime.check_change(rel regclass, rec jsonb, old jsonb, subs jsonb)
 returns jsonb
