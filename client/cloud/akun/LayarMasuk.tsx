@@ -68,7 +68,9 @@ export function LayarMasuk() {
           setPesan("Kode reset dikirim ke email Anda. Masukkan kode dan kata sandi baru.");
         }
       } else if (mode === "reset") {
-        if (await jalan(() => cloud.resetSandi(email, kode, sandi))) setPesan("Kata sandi diperbarui. Anda sudah masuk.");
+        // The verified code signs in and the gate moves on, so the outcome is told as a notice too.
+        const sukses = "Kata sandi diperbarui. Anda sudah masuk.";
+        if (await jalan(() => cloud.resetSandi(email, kode, sandi), { sukses })) setPesan(sukses);
       } else if (mode === "daftar") {
         if (sandi !== ulang) {
           setGalat("Kedua kata sandi tidak sama.");
