@@ -1,0 +1,20 @@
+import { judulTampilan, type IdTampilan } from "./daftarHalaman";
+import type { DataBingkai } from "./dataBingkai";
+import { HALAMAN_TERPASANG } from "./halamanTerpasang";
+import { HubCatat } from "./HubCatat";
+import { HubMenu } from "./HubMenu";
+
+/** The page for an id: a hub, a built page, or the placeholder of one still to come. */
+export function IsiHalaman(props: { halaman: IdTampilan; data: DataBingkai }) {
+  const { halaman, data } = props;
+  if (halaman === "catat") return <HubCatat hak={data.hak} data={data.data} />;
+  if (halaman === "menu") return <HubMenu data={data} />;
+  const Komponen = HALAMAN_TERPASANG[halaman];
+  if (Komponen) return <Komponen />;
+  return (
+    <section className="kartu segera">
+      <h2>{judulTampilan(halaman)}</h2>
+      <p>Halaman ini belum tersedia di versi ini.</p>
+    </section>
+  );
+}
