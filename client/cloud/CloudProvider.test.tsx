@@ -12,6 +12,7 @@ import { MesinSinkron } from "./mesinSinkron";
 import { MonitorKoneksi } from "./monitorKoneksi";
 import type { PortAntrean } from "./port";
 import { useJalan } from "./useJalan";
+import { OrganisasiPalsu } from "./organisasi/uji/organisasiPalsu";
 import { BackendPalsu, JamPalsu, LokalPalsu } from "./uji/palsu";
 
 const U = "user-1";
@@ -23,6 +24,16 @@ const klienPalsu = {
     onAuthStateChange: () => ({ data: { subscription: { unsubscribe: () => undefined } } }),
   },
 } as unknown as SupabaseClient;
+
+function organisasi() {
+  const o = new OrganisasiPalsu();
+  o.anggotaDari.set(U, {
+    peran: "pemilik",
+    perusahaan: { id: P, nama: "UD Uji", cabang: "", provinsi: "", kabupaten: "", alamat: "", petugas_lihat_semua: false },
+  });
+  o.cabangDari.set(P, [{ id: "A", nama: "Utama", alamat: "" }]);
+  return o;
+}
 
 const antreanHost: PortAntrean = { daftar: daftarAntrean, tambah: tambahAntrean, selesai: selesaiAntrean, gagal: tandaiGagal };
 
@@ -80,7 +91,7 @@ function Layar() {
 
 function pasang(s: ReturnType<typeof siapkan>) {
   return render(
-    <CloudProvider klien={klienPalsu} konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }} keanggotaan={{ perusahaanId: P, cabangUtama: "A" }} bagian={s}>
+    <CloudProvider klien={klienPalsu} konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }} organisasi={organisasi()} bagian={s}>
       <Layar />
     </CloudProvider>,
   );
