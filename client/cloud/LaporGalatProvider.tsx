@@ -1,11 +1,10 @@
 // Catches the page's uncaught errors and rejected promises, hands screens a way to report a failed render,
 // and sends the stored reports while someone is signed in.
-import { createContext, useContext, useEffect, useRef, useState, type ReactNode } from "react";
-import type { SupabaseClient } from "@supabase/supabase-js";
+import { createContext, useContext, useEffect, useState, type ReactNode } from "react";
 import { VERSI_WEB, versiDesktop } from "../bridge/versi";
 import { lingkungan } from "./galatAplikasi";
 import { KUNCI_GALAT, PelaporGalat, SELANG_KIRIM_MS } from "./galatAplikasiPelapor";
-import { useCloud, type NilaiCloud } from "./CloudProvider";
+import { useCloud } from "./CloudProvider";
 import { pewaktuBrowser } from "./pewaktuBrowser";
 
 const Konteks = createContext<PelaporGalat | null>(null);
@@ -16,17 +15,10 @@ function layarSaatIni(): string {
   return location.pathname.startsWith("/supplier") ? "supplier" : "";
 }
 
-type Cloud = NilaiCloud & { keanggotaan?: { perusahaan?: { id?: string } } | null };
-
-export function LaporGalatProvider(props: { klien: SupabaseClient; children: ReactNode }) {
-  const cloud = useCloud() as Cloud;
-  const { akun } = cloud;
-  const pid = cloud.keanggotaan?.perusahaan?.id ?? null;
-  const sesi = useRef<{ akun?: string; pid: string | null }>({ pid: null });
-  useEffect(() => {
-    sesi.current = { akun, pid };
-  }, [akun, pid]);
-  const { klien } = props;
+export function LaporGalatProvider(props: { children: ReactNode }) {
+  const cloud = useCloud();
+  const { akun, klien } = cloud;
+  const pid = cloud.keanggotaan?.perusahaan.id ?? null;
   const [pelapor] = useState(
     () =>
       new PelaporGalat({
@@ -34,7 +26,6 @@ export function LaporGalatProvider(props: { klien: SupabaseClient; children: Rea
         baca: () => localStorage.getItem(KUNCI_GALAT),
         tulis: (t) => localStorage.setItem(KUNCI_GALAT, t),
         online: () => navigator.onLine,
-        perusahaan: () => (sesi.current.akun ? sesi.current.pid : undefined),
         kirim: async (baris) => {
           const { error } = await klien.from("galat_aplikasi").insert(baris);
           if (error) throw error;
@@ -43,6 +34,7 @@ export function LaporGalatProvider(props: { klien: SupabaseClient; children: Rea
         layar: layarSaatIni,
       }),
   );
+  useEffect(() => pelapor.aturPengirim(akun ? pid : undefined), [pelapor, akun, pid]);
 
   useEffect(() => {
     const galat = (e: ErrorEvent) => {

@@ -183,7 +183,6 @@ function pelaporUji(awal: { pid?: string | null; online?: boolean } = {}, ubah: 
       keadaan.teks = t;
     },
     online: () => keadaan.online,
-    perusahaan: () => keadaan.pid,
     kirim: async (baris) => {
       kiriman.push(baris);
       await jawab();
@@ -193,6 +192,7 @@ function pelaporUji(awal: { pid?: string | null; online?: boolean } = {}, ubah: 
     ...ubah,
   };
   const pelapor = new PelaporGalat(port);
+  pelapor.aturPengirim(keadaan.pid);
   return { jam, keadaan, kiriman, pelapor, setJawab: (f: () => Promise<void>) => (jawab = f) };
 }
 

@@ -22,8 +22,6 @@ export interface PortPelapor {
   baca(): string | null;
   tulis(teks: string): void;
   online(): boolean;
-  /** The signed-in user's company; undefined while nobody is signed in. */
-  perusahaan(): string | null | undefined;
   /** Inserts the rows; rejects when the backend did not take them. */
   kirim(baris: BarisGalat[]): Promise<void>;
   lingkungan(): Lingkungan;
@@ -33,10 +31,16 @@ export interface PortPelapor {
 export class PelaporGalat {
   private batalTunda: (() => void) | undefined;
   private mengirim = false;
+  /** The signed-in user's company (null for none); undefined while nobody is signed in. */
+  private pengirim: string | null | undefined;
   private readonly port: PortPelapor;
 
   constructor(port: PortPelapor) {
     this.port = port;
+  }
+
+  aturPengirim(pid: string | null | undefined): void {
+    this.pengirim = pid;
   }
 
   catat(galat: unknown, sumber: SumberGalat, opsi: { layar?: string; komponen?: string } = {}): void {
@@ -61,7 +65,7 @@ export class PelaporGalat {
   async kirim(): Promise<void> {
     if (this.mengirim) return;
     try {
-      const pid = this.port.perusahaan();
+      const pid = this.pengirim;
       if (pid === undefined || !this.port.online()) return;
       const terkirim = this.daftar();
       if (terkirim.length === 0) return;

@@ -4,7 +4,7 @@ import { HALAMAN_TERPASANG } from "./halamanTerpasang";
 import { KartuHub } from "./KartuHub";
 import { GRUP_MENU } from "./kartuHub";
 import { LencanaAkun } from "./LencanaAkun";
-import { bolehBuka } from "./navigasi";
+import { bolehBukaTampilan } from "./navigasi";
 import { PilihCabang } from "./PilihCabang";
 
 export function HubMenu(props: { data: DataBingkai }) {
@@ -19,7 +19,7 @@ export function HubMenu(props: { data: DataBingkai }) {
         </label>
       )}
       {GRUP_MENU.map((grup) => {
-        const kartu = grup.kartu.filter((k) => HALAMAN_TERPASANG[k.id] && bolehBuka(k.id, data.hak));
+        const kartu = grup.kartu.filter((k) => HALAMAN_TERPASANG[k.id] && bolehBukaTampilan(k.id, data.hak));
         if (kartu.length === 0) return null;
         return (
           <div key={grup.judul} className="grup-hub">

@@ -1,4 +1,4 @@
-import { judulTampilan, type IdTampilan } from "./daftarHalaman";
+import { RUPA_HALAMAN, type IdTampilan } from "./daftarHalaman";
 import type { DataBingkai } from "./dataBingkai";
 import { HALAMAN_TERPASANG } from "./halamanTerpasang";
 import { HubCatat } from "./HubCatat";
@@ -13,7 +13,7 @@ export function IsiHalaman(props: { halaman: IdTampilan; data: DataBingkai }) {
   if (Komponen) return <Komponen />;
   return (
     <section className="kartu segera">
-      <h2>{judulTampilan(halaman)}</h2>
+      <h2>{RUPA_HALAMAN[halaman].judul}</h2>
       <p>Halaman ini belum tersedia di versi ini.</p>
     </section>
   );

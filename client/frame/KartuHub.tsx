@@ -1,4 +1,4 @@
-import { cariHalaman } from "./daftarHalaman";
+import { RUPA_HALAMAN } from "./daftarHalaman";
 import type { Kartu } from "./kartuHub";
 import type { Semua } from "../cloud/snapshot";
 
@@ -7,7 +7,7 @@ export function KartuHub(props: { kartu: Kartu; data: Semua }) {
   return (
     <a className="kartu-hub" href={`#/${kartu.id}`}>
       <span className="ikon" aria-hidden="true">
-        {cariHalaman(kartu.id)!.ikon}
+        {RUPA_HALAMAN[kartu.id].ikon}
       </span>
       <span className="isi">
         <strong>{kartu.judul}</strong>

@@ -1,8 +1,9 @@
 import { IndikatorKoneksi } from "../cloud/IndikatorKoneksi";
-import { judulTampilan, type IdTampilan } from "./daftarHalaman";
+import { hakNotifikasi } from "../cloud/organisasi/hak";
+import { RUPA_HALAMAN, type IdTampilan } from "./daftarHalaman";
 import type { DataBingkai } from "./dataBingkai";
 import { Logo } from "./Logo";
-import { bolehBuka, URUTAN_TAB } from "./navigasi";
+import { bolehBukaTampilan, URUTAN_TAB } from "./navigasi";
 
 function subjudul(data: DataBingkai): string {
   const aktif = data.cabang.find((c) => c.id === data.cabangAktif);
@@ -12,7 +13,7 @@ function subjudul(data: DataBingkai): string {
 
 export function KepalaSempit(props: { data: DataBingkai; halaman: IdTampilan; kembali(): void }) {
   const { data, halaman } = props;
-  const pintasan = (["riwayat", "kas"] as const).filter((id) => id !== halaman && bolehBuka(id, data.hak));
+  const pintasan = (["riwayat", "kas"] as const).filter((id) => id !== halaman && bolehBukaTampilan(id, data.hak));
   const belum = data.lencana.notifikasi?.jumlah ?? 0;
   return (
     <header className="kepala-sempit">
@@ -24,16 +25,16 @@ export function KepalaSempit(props: { data: DataBingkai; halaman: IdTampilan; ke
         </button>
       )}
       <div className="judul">
-        <h1>{judulTampilan(halaman)}</h1>
+        <h1>{RUPA_HALAMAN[halaman].judul}</h1>
         <span>{subjudul(data)}</span>
       </div>
       <IndikatorKoneksi />
       {pintasan.map((id) => (
-        <a key={id} className="tombol-ikon" href={`#/${id}`} aria-label={judulTampilan(id)} title={judulTampilan(id)}>
+        <a key={id} className="tombol-ikon" href={`#/${id}`} aria-label={RUPA_HALAMAN[id].judul} title={RUPA_HALAMAN[id].judul}>
           {id === "riwayat" ? "🗂" : "💰"}
         </a>
       ))}
-      {data.hak.khusus.notifikasi && (
+      {hakNotifikasi(data.hak.pengguna) && (
         <a className="tombol-ikon" href="#/notifikasi" aria-label="Notifikasi" title="Notifikasi">
           🔔{belum > 0 && <span className="titik-jumlah">{belum > 9 ? "9+" : belum}</span>}
         </a>

@@ -1,8 +1,9 @@
 import { labelVersiPendek } from "../bridge/versi";
-import type { IdTampilan } from "./daftarHalaman";
+import { menuTampil } from "../cloud/organisasi/menu";
+import { RUPA_HALAMAN, type IdHalaman, type IdTampilan } from "./daftarHalaman";
 import type { DataBingkai } from "./dataBingkai";
 import { Logo } from "./Logo";
-import { entriAktif, menuTerlihat } from "./navigasi";
+import { entriAktif } from "./navigasi";
 
 export function Sidebar(props: { data: DataBingkai; halaman: IdTampilan }) {
   const { data } = props;
@@ -19,16 +20,17 @@ export function Sidebar(props: { data: DataBingkai; halaman: IdTampilan }) {
         </div>
       </div>
       <ul>
-        {menuTerlihat(data.hak).map(({ halaman, judulGrup }) => {
-          const lencana = data.lencana[halaman.id];
+        {menuTampil(data.hak).map(({ entri, judulGrup }) => {
+          const id = entri.halaman as IdHalaman;
+          const lencana = data.lencana[id];
           return (
-            <li key={halaman.id}>
+            <li key={id}>
               {judulGrup && <div className="judul-grup">{judulGrup}</div>}
-              <a href={`#/${halaman.id}`} aria-current={halaman.id === aktif ? "page" : undefined}>
+              <a href={`#/${id}`} aria-current={id === aktif ? "page" : undefined}>
                 <span className="ikon" aria-hidden="true">
-                  {halaman.ikon}
+                  {RUPA_HALAMAN[id].ikon}
                 </span>
-                <span>{halaman.label}</span>
+                <span>{entri.label}</span>
                 {lencana && lencana.jumlah > 0 && (
                   <span className="lencana" title={lencana.judul}>
                     {lencana.jumlah}

@@ -1,5 +1,5 @@
 import type { IdTampilan } from "./daftarHalaman";
-import type { Hak } from "./hak";
+import type { KonteksMenu } from "../cloud/organisasi/menu";
 import { tabAktif, tabTerlihat } from "./navigasi";
 
 const TAB: Record<string, { label: string; ikon: string }> = {
@@ -10,7 +10,7 @@ const TAB: Record<string, { label: string; ikon: string }> = {
   menu: { label: "Pengaturan", ikon: "⚙" },
 };
 
-export function TabBawah(props: { hak: Hak; halaman: IdTampilan }) {
+export function TabBawah(props: { hak: KonteksMenu; halaman: IdTampilan }) {
   const aktif = tabAktif(props.halaman);
   return (
     <nav className="tab-bawah" aria-label="Tab">

@@ -1,16 +1,11 @@
 // Everything the frame shows about the user, the company and the branches, gathered from the cloud
 // provider in one place so the frame's components take plain values.
-import { useMemo } from "react";
-import { useCloud, type NilaiCloud } from "../cloud/CloudProvider";
+import { useCloud } from "../cloud/CloudProvider";
+import type { Cabang } from "../cloud/organisasi/cabangAktif";
+import type { KonteksMenu } from "../cloud/organisasi/menu";
+import { bacaProfilUsaha } from "../cloud/organisasi/modul";
 import type { Semua } from "../cloud/snapshot";
 import type { IdHalaman } from "./daftarHalaman";
-import type { Hak, KunciAkses } from "./hak";
-import { bacaProfilUsaha, modulRelevan } from "./modul";
-
-export interface Cabang {
-  id: string;
-  nama: string;
-}
 
 export interface Lencana {
   jumlah: number;
@@ -28,69 +23,36 @@ export interface DataBingkai {
   cabangTerkunci: boolean;
   pilihCabang(id: string): void;
   keluar(): void;
-  hak: Hak;
+  hak: KonteksMenu;
   galatData?: string;
   lencana: Partial<Record<IdHalaman, Lencana>>;
   /** The branch-filtered snapshot the hub figures come from. */
   data: Semua;
 }
 
-// The sign-in and organisation fields of the provider, read defensively while they are still arriving.
-interface BagianAkun {
-  sesi?: { user?: { email?: string } } | null;
-  keanggotaan?: {
-    peran?: "pemilik" | "petugas";
-    kepala?: boolean;
-    akses?: readonly string[] | null;
-    perusahaan?: { nama?: string };
-  } | null;
-  boleh?: (kunci: string) => boolean;
-  cabang?: readonly Cabang[];
-  cabangAktif?: string;
-  cabangTerkunci?: boolean;
-  pilihCabang?: (id: string) => void;
-  keluar?: () => Promise<unknown> | void;
-  adminPlatform?: boolean;
-}
-
 export function labelPeran(peran: DataBingkai["peran"], kepala: boolean): string {
   return peran === "pemilik" ? "Pemilik" : kepala ? "Kepala cabang" : "Staf";
 }
 
-export function hakDari(c: BagianAkun, semua: Semua): Hak {
-  const a = c.keanggotaan ?? undefined;
-  const pemilik = a?.peran === "pemilik";
-  const kepala = a?.peran === "petugas" && a.kepala === true;
-  const modul = modulRelevan(bacaProfilUsaha());
-  return {
-    boleh: (k: KunciAkses) => c.boleh?.(k) ?? true,
-    khusus: {
-      gaji: !a?.peran || pemilik || (a.akses ?? []).includes("gaji"),
-      manajer: !!a && (a.peran !== "petugas" || kepala),
-      notifikasi: pemilik || kepala,
-      admin: c.adminPlatform === true,
-    },
-    modul: (m) => modul(m) || (m === "upah" && semua.upah.length > 0),
-  };
-}
-
 export function useDataBingkai(): DataBingkai {
-  const cloud = useCloud() as NilaiCloud & BagianAkun;
-  const { sesi, keanggotaan, cabang, cabangAktif, cabangTerkunci, pilihCabang, keluar, galatData, data, semua } = cloud;
-  const hak = useMemo(() => hakDari(cloud, semua), [cloud, semua]);
+  const cloud = useCloud();
+  const { sesi, keanggotaan, pengguna, semua } = cloud;
+  // The business profile is a device setting that the settings page and an account switch change; one
+  // storage read per render keeps the menu in step with it.
+  const hak: KonteksMenu = { pengguna, profil: bacaProfilUsaha(localStorage), adaUpah: semua.upah.length > 0 };
   return {
-    email: sesi?.user?.email ?? "",
+    email: sesi?.user.email ?? "",
     peran: keanggotaan?.peran,
     kepala: keanggotaan?.kepala === true,
-    namaPerusahaan: keanggotaan?.perusahaan?.nama ?? "",
-    cabang: cabang ?? [],
-    cabangAktif: cabangAktif ?? "",
-    cabangTerkunci: cabangTerkunci === true,
-    pilihCabang: (id) => pilihCabang?.(id),
-    keluar: () => void keluar?.(),
+    namaPerusahaan: keanggotaan?.perusahaan.nama ?? "",
+    cabang: cloud.cabang,
+    cabangAktif: cloud.cabangAktif,
+    cabangTerkunci: cloud.cabangTerkunci,
+    pilihCabang: cloud.pilihCabang,
+    keluar: () => void cloud.keluar(),
     hak,
-    galatData,
+    galatData: cloud.galatData,
     lencana: {},
-    data,
+    data: cloud.data,
   };
 }

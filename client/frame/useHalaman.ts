@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
 import type { IdTampilan } from "./daftarHalaman";
-import type { Hak } from "./hak";
+import type { KonteksMenu } from "../cloud/organisasi/menu";
 import { halamanDariFragmen, tujuanKembali } from "./navigasi";
 
 export interface Navigasi {
@@ -28,7 +28,7 @@ function tandai(n: number): void {
   history.replaceState({ ...(history.state as object | null), [KUNCI]: n }, "");
 }
 
-export function useHalaman(hak: Hak): Navigasi {
+export function useHalaman(hak: KonteksMenu): Navigasi {
   const [fragmen, setFragmen] = useState(() => location.hash);
   useEffect(() => {
     if (kedalaman() === undefined) tandai(0);

@@ -7,7 +7,7 @@ import { HalamanJenis } from "../../measure/halaman-jenis/HalamanJenis";
 import type { RekapJenis } from "../../measure/pemakaian";
 
 export function HalamanJenisKayu() {
-  const cloud = useCloud() as ReturnType<typeof useCloud> & { keanggotaan?: { peran?: string } | null };
+  const cloud = useCloud();
   const pemberitahuan = usePemberitahuan();
   return (
     <HalamanJenis
