@@ -172,8 +172,9 @@ export function CloudProvider(props: {
   }, [akun]);
   useEffect(() => {
     if (sesi.memuat) return;
+    // The storage is the outside system here; the bump tells mounted screens to read their settings again.
+    // eslint-disable-next-line react-hooks/set-state-in-effect
     if (gantiPemilikSetelan(localStorage, akun)) setVersiSetelan((v) => v + 1);
-    setPilihan("");
   }, [sesi.memuat, akun]);
 
   const pid = keanggotaan?.perusahaan.id;

@@ -93,7 +93,7 @@ export function backendOrganisasi(klien: SupabaseClient): PortOrganisasi {
       try {
         hasil(await klien.from("perusahaan").update({ logo }).eq("id", pid));
       } catch (galat) {
-        if (logoTidakAda(galat)) throw new Error(PESAN_LOGO_BELUM_SIAP);
+        if (logoTidakAda(galat)) throw new Error(PESAN_LOGO_BELUM_SIAP, { cause: galat });
         throw galat;
       }
     },

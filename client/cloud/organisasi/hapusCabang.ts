@@ -45,7 +45,7 @@ export async function hapusCabang(port: PortOrganisasi, cabang: Cabang): Promise
     } catch {
       jumlah = undefined;
     }
-    throw new Error(pesanCabangDipakai(cabang.nama, jumlah));
+    throw new Error(pesanCabangDipakai(cabang.nama, jumlah), { cause: galat });
   }
   if (terhapus.length === 0) throw new Error("Cabang utama tidak bisa dihapus.");
 }
