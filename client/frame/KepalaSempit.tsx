@@ -31,12 +31,13 @@ export function KepalaSempit(props: { data: DataBingkai; halaman: IdTampilan; ke
       <IndikatorKoneksi />
       {pintasan.map((id) => (
         <a key={id} className="tombol-ikon" href={`#/${id}`} aria-label={RUPA_HALAMAN[id].judul} title={RUPA_HALAMAN[id].judul}>
-          {id === "riwayat" ? "🗂" : "💰"}
+          {RUPA_HALAMAN[id].ikon}
         </a>
       ))}
       {hakNotifikasi(data.hak.pengguna) && (
         <a className="tombol-ikon" href="#/notifikasi" aria-label="Notifikasi" title="Notifikasi">
-          🔔{belum > 0 && <span className="titik-jumlah">{belum > 9 ? "9+" : belum}</span>}
+          {RUPA_HALAMAN.notifikasi.ikon}
+          {belum > 0 && <span className="titik-jumlah">{belum > 9 ? "9+" : belum}</span>}
         </a>
       )}
     </header>

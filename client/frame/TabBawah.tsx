@@ -1,13 +1,13 @@
-import type { IdTampilan } from "./daftarHalaman";
+import { RUPA_HALAMAN, type IdTampilan } from "./daftarHalaman";
 import type { KonteksMenu } from "../cloud/organisasi/menu";
 import { tabAktif, tabTerlihat } from "./navigasi";
 
-const TAB: Record<string, { label: string; ikon: string }> = {
-  dashboard: { label: "Dashboard", ikon: "📊" },
-  catat: { label: "Catat", ikon: "📝" },
-  kalkulator: { label: "Kalkulator", ikon: "🧮" },
-  laporan: { label: "Laporan", ikon: "📈" },
-  menu: { label: "Pengaturan", ikon: "⚙" },
+const LABEL_TAB: Record<string, string> = {
+  dashboard: "Dashboard",
+  catat: "Catat",
+  kalkulator: "Kalkulator",
+  laporan: "Laporan",
+  menu: "Pengaturan",
 };
 
 export function TabBawah(props: { hak: KonteksMenu; halaman: IdTampilan }) {
@@ -22,9 +22,9 @@ export function TabBawah(props: { hak: KonteksMenu; halaman: IdTampilan }) {
           aria-current={id === aktif ? "page" : undefined}
         >
           <span className="ikon" aria-hidden="true">
-            {TAB[id]!.ikon}
+            {RUPA_HALAMAN[id].ikon}
           </span>
-          <span>{TAB[id]!.label}</span>
+          <span>{LABEL_TAB[id]}</span>
         </a>
       ))}
     </nav>

@@ -1,5 +1,5 @@
 // How each page of the main frame appears: the narrow header's title, its hub on the narrow layout and its
-// icon. Labels, groups and rules are the menu catalogue's (cloud/organisasi/menu.ts); a page that is built
+// icon (plain symbols that common system fonts carry, so no emoji font is needed). Labels, groups and rules are the menu catalogue's (cloud/organisasi/menu.ts); a page that is built
 // adds its component in halamanTerpasang.ts.
 export type IdHalaman =
   | "dashboard"
@@ -37,30 +37,30 @@ export interface RupaHalaman {
 }
 
 export const RUPA_HALAMAN: Record<IdTampilan, RupaHalaman> = {
-  dashboard: { judul: "Dashboard", ikon: "📊" },
-  kalkulator: { judul: "Kalkulator", ikon: "🧮" },
-  balok: { judul: "Kalkulator Balok", ikon: "📐" },
-  riwayat: { judul: "Riwayat", induk: "catat", ikon: "🗂" },
-  foto: { judul: "Foto Laporan", induk: "catat", ikon: "📷" },
-  harga: { judul: "Generator Harga", ikon: "🏷" },
-  kas: { judul: "Kas", induk: "catat", ikon: "💰" },
-  utang: { judul: "Utang / Piutang", induk: "catat", ikon: "📒" },
-  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "👷" },
-  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "💼" },
-  laporan: { judul: "Laporan", ikon: "📈" },
-  muatan: { judul: "Laba per Muatan", ikon: "🚛" },
-  makelar: { judul: "Komisi Makelar", ikon: "🤝" },
-  armada: { judul: "Armada", ikon: "🚚" },
-  produksi: { judul: "Produksi Sawmill", ikon: "🪚" },
-  veneer: { judul: "Produksi Veneer", ikon: "🧻" },
-  stok: { judul: "Stok", induk: "catat", ikon: "🪵" },
-  master: { judul: "Data Master", induk: "catat", ikon: "📇" },
-  jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "🌳" },
-  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "👥" },
-  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "🔔" },
-  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "🕘" },
+  dashboard: { judul: "Dashboard", ikon: "◫" },
+  kalkulator: { judul: "Kalkulator", ikon: "∑" },
+  balok: { judul: "Kalkulator Balok", ikon: "▭" },
+  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
+  foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
+  harga: { judul: "Generator Harga", ikon: "%" },
+  kas: { judul: "Kas", induk: "catat", ikon: "¤" },
+  utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄" },
+  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },
+  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
+  laporan: { judul: "Laporan", ikon: "▤" },
+  muatan: { judul: "Laba per Muatan", ikon: "⇶" },
+  makelar: { judul: "Komisi Makelar", ikon: "⚖" },
+  armada: { judul: "Armada", ikon: "▷" },
+  produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
+  veneer: { judul: "Produksi Veneer", ikon: "≋" },
+  stok: { judul: "Stok", induk: "catat", ikon: "▥" },
+  master: { judul: "Data Master", induk: "catat", ikon: "☷" },
+  jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣" },
+  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
+  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
+  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙" },
-  admin: { judul: "Admin Platform", induk: "menu", ikon: "🛡" },
-  catat: { judul: "Catat", ikon: "📝" },
+  admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
+  catat: { judul: "Catat", ikon: "✎" },
   menu: { judul: "Pengaturan", ikon: "⚙" },
 };

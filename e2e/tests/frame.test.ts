@@ -133,11 +133,15 @@ test("a screenshot of each display style in light and dark", async ({ page, back
         localStorage.setItem("rimbawan-web-tema", t!);
       }, [gaya, tema]);
       await page.reload();
-      await expect(sidebar(page)).toBeVisible();
       await expect(page.locator("html")).toHaveAttribute("data-tema", tema);
-      const berkas = info.outputPath(`bingkai-${gaya}-${tema}.png`);
-      await page.screenshot({ path: berkas, fullPage: true });
-      await info.attach(`${gaya}-${tema}`, { path: berkas, contentType: "image/png" });
+      for (const [lebar, halaman] of [[1100, "jenis"], [390, "menu"]] as const) {
+        await page.setViewportSize({ width: lebar, height: 700 });
+        await page.evaluate((h) => (location.hash = `#/${h}`), halaman);
+        await expect(lebar > 760 ? sidebar(page) : tabBar(page)).toBeVisible();
+        const berkas = info.outputPath(`bingkai-${gaya}-${tema}-${lebar}.png`);
+        await page.screenshot({ path: berkas, fullPage: true });
+        await info.attach(`${gaya}-${tema}-${lebar}`, { path: berkas, contentType: "image/png" });
+      }
     }
   }
 });
