@@ -9,7 +9,7 @@ const fk = new GalatBackend({ code: "23503", message: 'update or delete on table
 function port(hapus: () => Promise<string[]>, hitung: (t: string) => Promise<number>) {
   const p = new OrganisasiPalsu();
   p.hapusCabang = hapus;
-  p.hitungPemakaian = hitung;
+  p.hitungPemakaian = (t: "rekap" | "kas" | "utang") => hitung(t);
   return p;
 }
 

@@ -48,11 +48,12 @@ export class OrganisasiPalsu implements PortOrganisasi {
   async ubahCabang() {
     this.catat("ubahCabang");
   }
-  async hapusCabang(id: string) {
+  async hapusCabang(id: string): Promise<string[]> {
     this.catat(`hapusCabang ${id}`);
     return [id];
   }
-  async hitungPemakaian() {
+  async hitungPemakaian(tabel: "rekap" | "kas" | "utang", cabangId: string) {
+    this.catat(`hitung ${tabel} ${cabangId}`);
     return 0;
   }
   async adminPlatform() {
