@@ -145,3 +145,27 @@ test("a screenshot of each display style in light and dark", async ({ page, back
     }
   }
 });
+
+test("an uncaught error is scrubbed, stored and sent for the user's company", async ({ page, backend }) => {
+  const { pemilik, usaha } = await pemilikBaru(backend);
+  await masukAplikasi(page, backend, pemilik, "/#/jenis");
+  await page.evaluate(() => {
+    setTimeout(() => {
+      throw new Error("gagal untuk 0812-3456-7890 budi@contoh.id");
+    });
+  });
+  await expect.poll(() => page.evaluate(() => localStorage.getItem("rimbawan-web-galat") ?? "")).toContain("[angka]");
+  // Sent 5 s after the latest record; the stored list empties once the backend took it.
+  await expect.poll(() => page.evaluate(() => localStorage.getItem("rimbawan-web-galat")), { timeout: 15_000 }).toBe("[]");
+  const jawab = await fetch(`${backend.url}/rest/v1/galat_aplikasi?select=perusahaan_id,sumber,pesan,layar,jumlah`, {
+    headers: { apikey: backend.serviceKey, authorization: `Bearer ${backend.serviceKey}` },
+  });
+  const baris = (await jawab.json()) as unknown[];
+  expect(baris).toContainEqual({
+    perusahaan_id: usaha.id,
+    sumber: "global",
+    pesan: "gagal untuk [angka] [email]",
+    layar: "jenis",
+    jumlah: 1,
+  });
+});
