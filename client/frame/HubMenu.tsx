@@ -1,8 +1,8 @@
+import { HALAMAN } from "./daftarHalaman";
 import { labelVersiPendek } from "../bridge/versi";
 import type { DataBingkai } from "./dataBingkai";
-import { HALAMAN_TERPASANG } from "./halamanTerpasang";
 import { KartuHub } from "./KartuHub";
-import { GRUP_MENU } from "./kartuHub";
+import { GRUP_MENU } from "./daftarKartu";
 import { LencanaAkun } from "./LencanaAkun";
 import { bolehBukaTampilan } from "./navigasi";
 import { PilihCabang } from "./PilihCabang";
@@ -19,7 +19,7 @@ export function HubMenu(props: { data: DataBingkai }) {
         </label>
       )}
       {GRUP_MENU.map((grup) => {
-        const kartu = grup.kartu.filter((k) => HALAMAN_TERPASANG[k.id] && bolehBukaTampilan(k.id, data.hak));
+        const kartu = grup.kartu.filter((k) => HALAMAN[k.id].Komponen && bolehBukaTampilan(k.id, data.hak));
         if (kartu.length === 0) return null;
         return (
           <div key={grup.judul} className="grup-hub">

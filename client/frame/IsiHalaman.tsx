@@ -1,6 +1,5 @@
-import { RUPA_HALAMAN, type IdTampilan } from "./daftarHalaman";
+import { HALAMAN, type IdTampilan } from "./daftarHalaman";
 import type { DataBingkai } from "./dataBingkai";
-import { HALAMAN_TERPASANG } from "./halamanTerpasang";
 import { HubCatat } from "./HubCatat";
 import { HubMenu } from "./HubMenu";
 
@@ -9,11 +8,11 @@ export function IsiHalaman(props: { halaman: IdTampilan; data: DataBingkai }) {
   const { halaman, data } = props;
   if (halaman === "catat") return <HubCatat hak={data.hak} data={data.data} />;
   if (halaman === "menu") return <HubMenu data={data} />;
-  const Komponen = HALAMAN_TERPASANG[halaman];
+  const Komponen = HALAMAN[halaman].Komponen;
   if (Komponen) return <Komponen />;
   return (
     <section className="kartu segera">
-      <h2>{RUPA_HALAMAN[halaman].judul}</h2>
+      <h2>{HALAMAN[halaman].judul}</h2>
       <p>Halaman ini belum tersedia di versi ini.</p>
     </section>
   );

@@ -1,5 +1,5 @@
-import { RUPA_HALAMAN } from "./daftarHalaman";
-import type { Kartu } from "./kartuHub";
+import { HALAMAN } from "./daftarHalaman";
+import type { Kartu } from "./daftarKartu";
 import type { Semua } from "../cloud/snapshot";
 
 export function KartuHub(props: { kartu: Kartu; data: Semua }) {
@@ -7,7 +7,7 @@ export function KartuHub(props: { kartu: Kartu; data: Semua }) {
   return (
     <a className="kartu-hub" href={`#/${kartu.id}`}>
       <span className="ikon" aria-hidden="true">
-        {RUPA_HALAMAN[kartu.id].ikon}
+        {HALAMAN[kartu.id].ikon}
       </span>
       <span className="isi">
         <strong>{kartu.judul}</strong>

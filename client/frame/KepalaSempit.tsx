@@ -1,6 +1,6 @@
 import { IndikatorKoneksi } from "../cloud/IndikatorKoneksi";
 import { hakNotifikasi } from "../cloud/organisasi/hak";
-import { RUPA_HALAMAN, type IdTampilan } from "./daftarHalaman";
+import { HALAMAN, type IdTampilan } from "./daftarHalaman";
 import type { DataBingkai } from "./dataBingkai";
 import { Logo } from "./Logo";
 import { bolehBukaTampilan, URUTAN_TAB } from "./navigasi";
@@ -25,18 +25,18 @@ export function KepalaSempit(props: { data: DataBingkai; halaman: IdTampilan; ke
         </button>
       )}
       <div className="judul">
-        <h1>{RUPA_HALAMAN[halaman].judul}</h1>
+        <h1>{HALAMAN[halaman].judul}</h1>
         <span>{subjudul(data)}</span>
       </div>
       <IndikatorKoneksi />
       {pintasan.map((id) => (
-        <a key={id} className="tombol-ikon" href={`#/${id}`} aria-label={RUPA_HALAMAN[id].judul} title={RUPA_HALAMAN[id].judul}>
-          {RUPA_HALAMAN[id].ikon}
+        <a key={id} className="tombol-ikon" href={`#/${id}`} aria-label={HALAMAN[id].judul} title={HALAMAN[id].judul}>
+          {HALAMAN[id].ikon}
         </a>
       ))}
       {hakNotifikasi(data.hak.pengguna) && (
         <a className="tombol-ikon" href="#/notifikasi" aria-label="Notifikasi" title="Notifikasi">
-          {RUPA_HALAMAN.notifikasi.ikon}
+          {HALAMAN.notifikasi.ikon}
           {belum > 0 && <span className="titik-jumlah">{belum > 9 ? "9+" : belum}</span>}
         </a>
       )}

@@ -1,6 +1,6 @@
 import { labelVersiPendek } from "../bridge/versi";
 import { menuTampil } from "../cloud/organisasi/menu";
-import { RUPA_HALAMAN, type IdHalaman, type IdTampilan } from "./daftarHalaman";
+import { HALAMAN, type IdHalaman, type IdTampilan } from "./daftarHalaman";
 import type { DataBingkai } from "./dataBingkai";
 import { Logo } from "./Logo";
 import { entriAktif } from "./navigasi";
@@ -28,7 +28,7 @@ export function Sidebar(props: { data: DataBingkai; halaman: IdTampilan }) {
               {judulGrup && <div className="judul-grup">{judulGrup}</div>}
               <a href={`#/${id}`} aria-current={id === aktif ? "page" : undefined}>
                 <span className="ikon" aria-hidden="true">
-                  {RUPA_HALAMAN[id].ikon}
+                  {HALAMAN[id].ikon}
                 </span>
                 <span>{entri.label}</span>
                 {lencana && lencana.jumlah > 0 && (

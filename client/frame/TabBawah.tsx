@@ -1,4 +1,4 @@
-import { RUPA_HALAMAN, type IdTampilan } from "./daftarHalaman";
+import { HALAMAN, type IdTampilan } from "./daftarHalaman";
 import type { KonteksMenu } from "../cloud/organisasi/menu";
 import { tabAktif, tabTerlihat } from "./navigasi";
 
@@ -22,7 +22,7 @@ export function TabBawah(props: { hak: KonteksMenu; halaman: IdTampilan }) {
           aria-current={id === aktif ? "page" : undefined}
         >
           <span className="ikon" aria-hidden="true">
-            {RUPA_HALAMAN[id].ikon}
+            {HALAMAN[id].ikon}
           </span>
           <span>{LABEL_TAB[id]}</span>
         </a>

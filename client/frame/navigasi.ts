@@ -1,11 +1,11 @@
 // Where the address, the tabs and the back button lead, on top of the menu catalogue's rules.
 import { bolehBuka, halamanDari, MENU, type KonteksMenu } from "../cloud/organisasi/menu";
-import { RUPA_HALAMAN, type IdHalaman, type IdHub, type IdTampilan } from "./daftarHalaman";
+import { HALAMAN, type IdHalaman, type IdHub, type IdTampilan } from "./daftarHalaman";
 
 export function bolehBukaTampilan(id: IdTampilan, k: KonteksMenu): boolean {
   if (id === "menu") return true;
   const boleh = (e: (typeof MENU)[number]) => bolehBuka(e, k);
-  if (id === "catat") return MENU.some((e) => RUPA_HALAMAN[e.halaman as IdHalaman]?.induk === "catat" && boleh(e));
+  if (id === "catat") return MENU.some((e) => HALAMAN[e.halaman as IdHalaman]?.induk === "catat" && boleh(e));
   const entri = MENU.find((e) => e.halaman === id);
   return entri !== undefined && boleh(entri);
 }
@@ -33,10 +33,10 @@ export function tabTerlihat(k: KonteksMenu): IdTampilan[] {
 }
 
 export function tabAktif(id: IdTampilan): IdTampilan | undefined {
-  return URUTAN_TAB.includes(id) ? id : RUPA_HALAMAN[id].induk;
+  return URUTAN_TAB.includes(id) ? id : HALAMAN[id].induk;
 }
 
 /** Where "Kembali" goes when no step inside the app led here: the page's hub, else the dashboard. */
 export function tujuanKembali(id: IdTampilan): IdTampilan {
-  return RUPA_HALAMAN[id].induk ?? "dashboard";
+  return HALAMAN[id].induk ?? "dashboard";
 }

@@ -23,6 +23,14 @@ test("761 px wide shows the sidebar and header, 760 px the phone layout with bot
   await expect(page.getByText(pemilik.email)).toBeVisible();
   await expect(page.getByText("Pemilik", { exact: true })).toBeVisible();
   await expect(tabBar(page)).toHaveCount(0);
+  // Every page change starts at the top.
+  await page.evaluate(() => {
+    document.body.style.minHeight = "5000px";
+    window.scrollTo(0, 3000);
+  });
+  await sidebar(page).getByRole("link", { name: "Utang / piutang" }).click();
+  await expect.poll(() => page.evaluate(() => window.scrollY)).toBe(0);
+  await page.goBack();
 
   await page.setViewportSize({ width: 760, height: 800 });
   await expect(tabBar(page)).toBeVisible();
@@ -67,6 +75,29 @@ test("a focused text field hides the tab bar until it loses focus", async ({ pag
   await expect(tabBar(page)).toHaveCount(0);
   await kolom.blur();
   await expect(tabBar(page)).toBeVisible();
+  await page.getByLabel("Harga berbeda per kelas diameter").focus();
+  await expect(tabBar(page)).toBeVisible();
+  await page.getByLabel("Nama jenis kayu").focus();
+  await expect(tabBar(page)).toHaveCount(0);
+});
+
+test("the species page saves through the store for the owner and is read-only for staff", async ({ page, backend }) => {
+  const { pemilik, usaha } = await pemilikBaru(backend);
+  await masukAplikasi(page, backend, pemilik, "/#/jenis");
+  await page.getByRole("button", { name: "+ Jenis kayu" }).click();
+  await page.getByLabel("Nama jenis kayu").fill("Log Sengon");
+  await page.getByLabel("Harga (Rp/m³)").fill("150.000");
+  await page.getByRole("dialog").getByRole("button", { name: "Simpan" }).click();
+  await expect(page.locator("tr[data-jenis]")).toContainText(["Log Sengon"]);
+  await page.reload();
+  await expect(page.locator("tr[data-jenis]")).toContainText(["Log Sengon"]);
+
+  const staf = await tambahAnggota(backend, pemilik, usaha);
+  await page.getByRole("button", { name: "Keluar" }).click();
+  await masukAplikasi(page, backend, staf, "/#/jenis");
+  await expect(page.getByText("Jenis kayu & harga hanya bisa diubah oleh pemilik.")).toBeVisible();
+  await expect(page.locator("tr[data-jenis]")).toContainText(["Log Sengon"]);
+  await expect(page.getByRole("button", { name: "+ Jenis kayu" })).toHaveCount(0);
 });
 
 test("the theme toggle names the opposite of the theme in effect and follows the system until chosen", async ({ page, backend }) => {
@@ -91,7 +122,7 @@ test("the branch picker offers all branches to the owner and only the pinned one
   await page.setViewportSize({ width: 1100, height: 800 });
   await masukAplikasi(page, backend, pemilik);
   const pilih = page.getByRole("combobox", { name: "Cabang" });
-  await expect(pilih.locator("option")).toHaveText(["Semua cabang", "Utama", "Cabang Kudus"].map((n) => usaha.cabang.find((c) => c.nama === n)?.nama ?? n));
+  await expect(pilih.locator("option")).toHaveText(["Semua cabang", "Utama", "Cabang Kudus"]);
   await expect(pilih).toBeEnabled();
   await pilih.selectOption({ label: "Cabang Kudus" });
   await expect(pilih).toHaveValue(usaha.cabang[1]!.id);

@@ -1,6 +1,10 @@
-// How each page of the main frame appears: the narrow header's title, its hub on the narrow layout and its
-// icon (plain symbols that common system fonts carry, so no emoji font is needed). Labels, groups and rules are the menu catalogue's (cloud/organisasi/menu.ts); a page that is built
-// adds its component in halamanTerpasang.ts.
+// The pages of the main frame: the narrow header's title, the hub a page belongs to on the narrow layout,
+// its icon (plain symbols that common system fonts carry, so no emoji font is needed) and, once it is
+// built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
+// groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
+import type { ComponentType } from "react";
+import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
+
 export type IdHalaman =
   | "dashboard"
   | "kalkulator"
@@ -30,13 +34,14 @@ export type IdHalaman =
 export type IdHub = "catat" | "menu";
 export type IdTampilan = IdHalaman | IdHub;
 
-export interface RupaHalaman {
+export interface Halaman {
   judul: string;
   induk?: IdHub;
   ikon: string;
+  Komponen?: ComponentType;
 }
 
-export const RUPA_HALAMAN: Record<IdTampilan, RupaHalaman> = {
+export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫" },
   kalkulator: { judul: "Kalkulator", ikon: "∑" },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
@@ -55,7 +60,7 @@ export const RUPA_HALAMAN: Record<IdTampilan, RupaHalaman> = {
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
   master: { judul: "Data Master", induk: "catat", ikon: "☷" },
-  jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣" },
+  jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
