@@ -22,6 +22,8 @@ test("761 px wide shows the sidebar and header, 760 px the phone layout with bot
   await expect(sidebar(page).getByRole("link", { name: "Kas", exact: true })).toHaveAttribute("aria-current", "page");
   await expect(page.getByText(pemilik.email)).toBeVisible();
   await expect(page.getByText("Pemilik", { exact: true })).toBeVisible();
+  await expect(page.locator(".lencana-akun")).toHaveAttribute("title", `${pemilik.email}\nPemilik · UD Bingkai Jaya`);
+  await expect(page.locator(".lencana-akun .inisial")).toHaveText("P");
   await expect(tabBar(page)).toHaveCount(0);
   // Every page change starts at the top.
   await page.evaluate(() => {
@@ -177,13 +179,14 @@ test("a screenshot of each display style in light and dark", async ({ page, back
   }
 });
 
-test("an uncaught error is scrubbed, stored and sent for the user's company", async ({ page, backend }) => {
+test("uncaught errors and rejections are scrubbed, stored and sent for the user's company", async ({ page, backend }) => {
   const { pemilik, usaha } = await pemilikBaru(backend);
   await masukAplikasi(page, backend, pemilik, "/#/jenis");
   await page.evaluate(() => {
     setTimeout(() => {
       throw new Error("gagal untuk 0812-3456-7890 budi@contoh.id");
     });
+    void Promise.reject(new TypeError("janji tak ditepati"));
   });
   await expect.poll(() => page.evaluate(() => localStorage.getItem("rimbawan-web-galat") ?? "")).toContain("[angka]");
   // Sent 5 s after the latest record; the stored list empties once the backend took it.
@@ -192,11 +195,8 @@ test("an uncaught error is scrubbed, stored and sent for the user's company", as
     headers: { apikey: backend.serviceKey, authorization: `Bearer ${backend.serviceKey}` },
   });
   const baris = (await jawab.json()) as unknown[];
-  expect(baris).toContainEqual({
-    perusahaan_id: usaha.id,
-    sumber: "global",
-    pesan: "gagal untuk [angka] [email]",
-    layar: "jenis",
-    jumlah: 1,
-  });
+  expect(baris).toEqual(expect.arrayContaining([
+    { perusahaan_id: usaha.id, sumber: "global", pesan: "gagal untuk [angka] [email]", layar: "jenis", jumlah: 1 },
+    { perusahaan_id: usaha.id, sumber: "janji", pesan: "TypeError: janji tak ditepati", layar: "jenis", jumlah: 1 },
+  ]));
 });
