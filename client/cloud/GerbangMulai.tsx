@@ -1,11 +1,12 @@
 // The start-up gate: what a user sees before the application, in this order — the sign-in screen, the
 // new-password screen, the wait for the membership, the no-company screen — and then the application.
-import { useEffect, useState, type ReactNode } from "react";
+import type { ReactNode } from "react";
 import { pilihLayar } from "./akun/gerbang";
 import { LayarMasuk } from "./akun/LayarMasuk";
 import { LayarSandiBaru } from "./akun/LayarSandiBaru";
 import { useCloud } from "./CloudProvider";
 import { LayarTanpaUsaha } from "./organisasi/LayarTanpaUsaha";
+import { useAdminPlatform } from "./organisasi/useAdminPlatform";
 import "./akun/akun.css";
 
 export const PESAN_BELUM_DIKONFIGURASI =
@@ -17,25 +18,6 @@ function Tunggu(props: { teks: string }) {
       <p>{props.teks}</p>
     </div>
   );
-}
-
-/** Only exactly true from the backend makes a platform administrator. */
-function useAdminPlatform(tanya: boolean): boolean | undefined {
-  const cloud = useCloud();
-  const [jawaban, setJawaban] = useState<{ akun?: string; admin: boolean }>();
-  const { akun, organisasi } = cloud;
-  useEffect(() => {
-    if (!tanya || !akun) return;
-    let aktif = true;
-    organisasi.adminPlatform().then(
-      (admin) => aktif && setJawaban({ akun, admin }),
-      () => aktif && setJawaban({ akun, admin: false }),
-    );
-    return () => {
-      aktif = false;
-    };
-  }, [tanya, akun, organisasi]);
-  return jawaban && jawaban.akun === akun ? jawaban.admin : undefined;
 }
 
 export function GerbangMulai(props: { children: ReactNode; konsolAdmin?: ReactNode }) {

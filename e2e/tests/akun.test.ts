@@ -67,6 +67,43 @@ test("sign-up is confirmed through the mailed link, and the new account creates 
   await expect(page.getByText("Tautan sudah kedaluwarsa atau sudah dipakai.", { exact: false })).toBeVisible();
 });
 
+test("the mailed codes work too: sign-up with a resent code, and a reset by code", async ({ page, backend }) => {
+  const email = emailBaru("kode");
+  await page.goto(`${backend.url}/`);
+  await page.getByRole("button", { name: /Belum punya akun\?/ }).click();
+  await page.getByLabel("Nama usaha").fill("UD Kode");
+  await page.getByLabel("Email").fill(email);
+  await page.getByLabel("Kata sandi baru").fill(SANDI);
+  await page.getByLabel("Ulangi kata sandi").fill(SANDI);
+  await page.getByRole("button", { name: "Daftar", exact: true }).click();
+  await expect(page.getByLabel("Email")).toHaveAttribute("readonly", "");
+  const lama = await suratTerakhir(backend, email, "signup");
+
+  const sebelum = jumlahSurat(backend);
+  await page.getByRole("button", { name: "Kirim ulang kode" }).click();
+  await expect(page.getByText("Kode baru sudah dikirim. Kode lama tidak berlaku lagi.")).toBeVisible();
+  const baru = await suratTerakhir(backend, email, "signup", sebelum);
+  await page.getByLabel("Kode verifikasi").fill(lama.code === baru.code ? "000000" : lama.code);
+  await page.getByRole("button", { name: "Verifikasi", exact: true }).click();
+  await expect(page.locator(".akun-kartu").getByRole("alert")).toContainText("Kode salah atau sudah kedaluwarsa");
+  await page.getByLabel("Kode verifikasi").fill(` ${baru.code} `);
+  await page.getByRole("button", { name: "Verifikasi", exact: true }).click();
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+
+  await page.getByRole("button", { name: "Keluar" }).click();
+  await page.getByRole("button", { name: "Lupa kata sandi?" }).click();
+  await page.getByLabel("Email").fill(email);
+  await page.getByRole("button", { name: "Kirim kode" }).click();
+  const reset = await suratTerakhir(backend, email, "recovery");
+  await page.getByLabel("Kode dari email").fill(reset.code);
+  await page.getByLabel("Kata sandi baru").fill("lewat-kode-77");
+  await page.getByRole("button", { name: "Simpan kata sandi" }).click();
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+  await page.getByRole("button", { name: "Keluar" }).click();
+  await masukLewatLayar(page, email, "lewat-kode-77");
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+});
+
 test("signing up an address that already has an account is refused", async ({ page, backend }) => {
   const email = emailBaru("ada");
   await akunSiap(backend, email, SANDI);

@@ -4,6 +4,7 @@ import { useCloud } from "../CloudProvider";
 import { useJalan } from "../useJalan";
 import { Etalase } from "./Etalase";
 import { Kolom } from "./Kolom";
+import { fungsiLoginQr } from "./fungsiLoginQr";
 import { MasukQr } from "./MasukQr";
 import { KUNCI_PEMILIK, KUNCI_PERNAH_MASUK } from "./setelanPerangkat";
 
@@ -48,6 +49,7 @@ export function LayarMasuk() {
   const [kode, setKode] = useState("");
   const [namaUsaha, setNamaUsaha] = useState("");
   const [pertama] = useState(kunjunganPertama);
+  const [portQr] = useState(() => fungsiLoginQr(cloud.klien));
 
   const setMode = (m: Mode) => {
     setModeMentah(m);
@@ -115,7 +117,7 @@ export function LayarMasuk() {
         </div>
       )}
       {mode === "masuk" && caraQr ? (
-        <MasukQr />
+        <MasukQr port={portQr} masuk={cloud.operasiAkun.masukDenganTokenQr} />
       ) : (
         <form onSubmit={kirim}>
           {mode === "masuk" && <p>Pakai email & kata sandi yang sama dengan aplikasi Rimbawan di HP.</p>}

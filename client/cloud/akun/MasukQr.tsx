@@ -1,22 +1,24 @@
 // "Scan dari HP": a phone that is already signed in approves this browser by scanning its QR.
 import QRCode from "qrcode";
-import { useCallback, useEffect, useState } from "react";
-import { useCloud } from "../CloudProvider";
-import { fungsiLoginQr } from "./fungsiLoginQr";
+import { useCallback, useEffect, useRef, useState } from "react";
+import type { PortLoginQr } from "./fungsiLoginQr";
 import { isiQr, qrKedaluwarsa, sisaDetik, STATUS_AKHIR, type PermintaanQr, type StatusQr } from "./loginQr";
 import { labelPerangkat } from "./perangkat";
 
 export const JEDA_STATUS_MS = 2_000;
 
-export function MasukQr() {
-  const cloud = useCloud();
-  const [port] = useState(() => fungsiLoginQr(cloud.klien));
+export function MasukQr(props: { port: PortLoginQr; masuk(tokenHash: string): Promise<void> }) {
+  const { port } = props;
+  // The sign-in callback may change identity on every render; the polling timer must not restart for it.
+  const masuk = useRef(props.masuk);
+  useEffect(() => {
+    masuk.current = props.masuk;
+  });
   const [permintaan, setPermintaan] = useState<PermintaanQr>();
   const [gambar, setGambar] = useState<string>();
   const [status, setStatus] = useState<StatusQr>("menunggu");
   const [galat, setGalat] = useState<string>();
   const [sekarang, setSekarang] = useState(() => Date.now());
-  const { operasiAkun } = cloud;
 
   const mulai = useCallback(async () => {
     setGalat(undefined);
@@ -59,7 +61,7 @@ export function MasukQr() {
           if (!aktif) return;
           setStatus(j.status);
           if (j.status === "masuk" && j.token_hash) {
-            await operasiAkun.masukDenganTokenQr(j.token_hash).catch(() => {
+            await masuk.current(j.token_hash).catch(() => {
               if (aktif) setGalat("Gagal masuk. Muat ulang QR lalu coba lagi.");
             });
           }
@@ -71,7 +73,7 @@ export function MasukQr() {
       aktif = false;
       clearInterval(id);
     };
-  }, [permintaan, status, port, operasiAkun]);
+  }, [permintaan, status, port]);
 
   const sisa = permintaan ? sisaDetik(permintaan, sekarang) : 0;
   const habis = permintaan !== undefined && qrKedaluwarsa(status, sisa);
