@@ -4,6 +4,7 @@
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
+import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 
 export type IdHalaman =
   | "dashboard"
@@ -64,7 +65,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
-  pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙" },
+  pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
   admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
   catat: { judul: "Catat", ikon: "✎" },
   menu: { judul: "Pengaturan", ikon: "⚙" },

@@ -167,7 +167,7 @@ test("a screenshot of each display style in light and dark", async ({ page, back
       }, [gaya, tema]);
       await page.reload();
       await expect(page.locator("html")).toHaveAttribute("data-tema", tema);
-      for (const [lebar, halaman] of [[1100, "jenis"], [390, "menu"]] as const) {
+      for (const [lebar, halaman] of [[1100, "pengaturan"], [390, "menu"]] as const) {
         await page.setViewportSize({ width: lebar, height: 700 });
         await page.evaluate((h) => (location.hash = `#/${h}`), halaman);
         await expect(lebar > 760 ? sidebar(page) : tabBar(page)).toBeVisible();
@@ -199,4 +199,31 @@ test("uncaught errors and rejections are scrubbed, stored and sent for the user'
     { perusahaan_id: usaha.id, sumber: "global", pesan: "gagal untuk [angka] [email]", layar: "jenis", jumlah: 1 },
     { perusahaan_id: usaha.id, sumber: "janji", pesan: "TypeError: janji tak ditepati", layar: "jenis", jumlah: 1 },
   ]));
+});
+
+test("the settings choose the display style and the theme; the defaults store no key", async ({ page, backend }) => {
+  const { pemilik } = await pemilikBaru(backend);
+  await masukAplikasi(page, backend, pemilik, "/#/pengaturan");
+  await expect(page.getByText("Warna dan bentuk tampilan web di browser ini. Tiap gaya punya versi terang dan gelap (atur di \"Tampilan\" di bawah).")).toBeVisible();
+  const kartu = page.locator(".kartu-gaya");
+  await expect(kartu.locator("strong")).toHaveText(["Klasik ✓", "Hutan", "Samudra", "Grafit"]);
+  await expect(kartu.nth(1)).toContainText("Hijau alami, judul serif, tombol kapsul, kartu lembut");
+  await expect(kartu.nth(3).locator(".contoh-warna span")).toHaveCount(3);
+
+  await kartu.nth(1).click();
+  await expect(kartu.locator("strong")).toHaveText(["Klasik", "Hutan ✓", "Samudra", "Grafit"]);
+  await expect(page.locator("html")).toHaveAttribute("data-gaya", "hutan");
+  expect(await page.evaluate(() => localStorage.getItem("rimbawan-web-gaya"))).toBe("hutan");
+  await page.reload();
+  await expect(page.locator("html")).toHaveAttribute("data-gaya", "hutan");
+
+  await page.getByRole("radio", { name: "Gelap" }).check();
+  expect(await page.evaluate(() => localStorage.getItem("rimbawan-web-tema"))).toBe("gelap");
+  await expect(page.getByRole("button", { name: /^Ganti ke mode / })).toHaveAttribute("title", "Ganti ke mode terang");
+
+  await kartu.nth(0).click();
+  await page.getByRole("radio", { name: "Ikuti perangkat" }).check();
+  expect(await page.evaluate(() => [localStorage.getItem("rimbawan-web-gaya"), localStorage.getItem("rimbawan-web-tema")])).toEqual([null, null]);
+  await expect(page.locator("html")).not.toHaveAttribute("data-gaya", /./);
+  await expect(page.locator("html")).not.toHaveAttribute("data-tema", /./);
 });
