@@ -8,6 +8,7 @@ import {
   buatUsahaLewatLayar,
   emailBaru,
   jumlahSurat,
+  klien,
   masukLewatLayar,
   suratTerakhir,
 } from "./akun/dukungan.ts";
@@ -99,6 +100,10 @@ test("the mailed codes work too: sign-up with a resent code, and a reset by code
   await page.getByLabel("Kata sandi baru").fill("lewat-kode-77");
   await page.getByRole("button", { name: "Simpan kata sandi" }).click();
   await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+  // The code signs in before the new password is saved; wait for the save before signing out.
+  await expect
+    .poll(async () => (await klien(backend).auth.signInWithPassword({ email, password: "lewat-kode-77" })).error)
+    .toBeNull();
   await page.getByRole("button", { name: "Keluar" }).click();
   await masukLewatLayar(page, email, "lewat-kode-77");
   await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
