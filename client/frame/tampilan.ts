@@ -79,7 +79,8 @@ function terapkanAtribut(t: Tampilan): void {
 const pengamat = new Set<() => void>();
 let terakhir: Tampilan | undefined;
 
-function hitung(): Tampilan {
+/** The current settings; the same object until something changes (for useSyncExternalStore). */
+export function tampilanSaatIni(): Tampilan {
   const pilihanTema = bacaPilihanTema(baca(KUNCI_TEMA));
   const hasil = { pilihanTema, tema: temaBerlaku(pilihanTema, sistemGelap()), gaya: bacaGaya(baca(KUNCI_GAYA)) };
   if (
@@ -93,13 +94,8 @@ function hitung(): Tampilan {
 }
 
 function kabari(): void {
-  terapkanAtribut(hitung());
+  terapkanAtribut(tampilanSaatIni());
   for (const f of pengamat) f();
-}
-
-/** The current settings; the same object until something changes (for useSyncExternalStore). */
-export function tampilanSaatIni(): Tampilan {
-  return hitung();
 }
 
 export function amatiTampilan(f: () => void): () => void {
@@ -128,7 +124,7 @@ export function pilihTema(pilihan: PilihanTema): void {
 
 /** The header's toggle: the opposite of the theme in effect, stored as an explicit choice. */
 export function gantiTema(): void {
-  pilihTema(lawanTema(hitung().tema));
+  pilihTema(lawanTema(tampilanSaatIni().tema));
 }
 
 export function pilihGaya(gaya: Gaya): void {
