@@ -39,6 +39,10 @@ test("761 px wide shows the sidebar and header, 760 px the phone layout with bot
   await expect(sidebar(page)).toHaveCount(0);
   await expect(page.getByRole("heading", { name: "Kas", level: 1 })).toBeVisible();
   await expect(tabBar(page).getByRole("link", { name: "Catat" })).toHaveAttribute("aria-current", "page");
+  const kepala = page.locator(".kepala-sempit");
+  await expect(kepala).toContainText("UD Bingkai Jaya");
+  await expect(kepala.getByRole("link", { name: "Riwayat" })).toBeVisible();
+  await expect(kepala.getByRole("link", { name: "Kas", exact: true })).toHaveCount(0);
 
   // Opened first in the app, "Kembali" leads to the hub; after that it steps back through the app's pages.
   await page.getByRole("button", { name: "Kembali" }).click();
@@ -135,6 +139,8 @@ test("the branch picker offers all branches to the owner and only the pinned one
   await expect(pilih.locator("option")).toHaveText(["Cabang Kudus"]);
   await expect(pilih).toBeDisabled();
   await expect(page.getByText("Staf", { exact: true })).toBeVisible();
+  await page.setViewportSize({ width: 390, height: 800 });
+  await expect(page.locator(".kepala-sempit")).toContainText("UD Bingkai Jaya · Cabang Kudus");
 });
 
 test("hubs list the built pages the user may open; pages to come and unknown addresses have their fallbacks", async ({ page, backend }) => {
