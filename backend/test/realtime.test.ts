@@ -200,6 +200,24 @@ describe("realtime", () => {
     await assert.rejects((await client(null)).channel(`web-data-${perusahaanA}`).httpSend("x", {}));
   });
 
+  it("refuses a flood of broadcasts from one connection", async () => {
+    const ws = new WebSocket(`${backend.url.replace("http", "ws")}/realtime/v1/websocket?apikey=${backend.anonKey}&vsn=1.0.0`);
+    await new Promise((resolve) => ws.once("open", resolve));
+    const replies = new Inbox<{ ref: string; payload: { status: string } }>();
+    ws.on("message", (m) => replies.push(JSON.parse(m.toString())));
+    const topic = `realtime:kamera-${hex32()}`;
+    ws.send(JSON.stringify({ topic, event: "phx_join", ref: "0", join_ref: "0", payload: { config: { broadcast: { ack: true } } } }));
+    await replies.waitFor((r) => r.ref === "0", "join");
+    for (let i = 1; i <= 600; i++) {
+      ws.send(JSON.stringify({ topic, event: "broadcast", ref: String(i), join_ref: "0", payload: { type: "broadcast", event: "sinyal", payload: { i } } }));
+    }
+    await replies.waitFor((r) => r.ref === "600", "the last answer");
+    const refused = replies.items.filter((r) => r.payload.status === "error").length;
+    // At most the burst goes through at once; the rest is refused, not queued.
+    assert.ok(refused >= 100 && refused <= 400, `refused ${refused}`);
+    ws.close();
+  });
+
   it("follows a refreshed token and closes the channel on a bad one", async () => {
     // The client asks for the token again on every heartbeat, so the swap goes through it.
     const session = { ...pemilikA };

@@ -1,7 +1,7 @@
 #include "realtime/realtime_service.h"
 
-#include <boost/beast/http/write.hpp>
 #include <algorithm>
+#include <boost/beast/http/write.hpp>
 #include <future>
 #include <iostream>
 #include <set>

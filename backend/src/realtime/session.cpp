@@ -100,6 +100,10 @@ void Session::handle(PhoenixMessage m) {
   } else if (m.event == "access_token") {
     refreshToken(m);
   } else if (m.event == "broadcast") {
+    if (!budget_.take(BroadcastBudget::Clock::now())) {
+      if (m.ref) reply(m, "error", json::object{{"reason", "RateLimited: too many messages"}});
+      return;
+    }
     service_.broadcast(channel->self ? nullptr : this, m.topic, m);
     if (channel->ack) reply(m, "ok", json::object());
   }

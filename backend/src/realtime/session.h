@@ -13,6 +13,7 @@
 
 #include "api_claims.h"
 #include "http.h"
+#include "realtime/broadcast_budget.h"
 #include "realtime/phoenix_message.h"
 
 namespace rimbawan::realtime {
@@ -55,6 +56,7 @@ class Session : public std::enable_shared_from_this<Session> {
   bool writing_ = false;
   bool closed_ = false;
   long long nextBindingId_ = 1;
+  BroadcastBudget budget_{200, 100};
 };
 
 }  // namespace rimbawan::realtime
