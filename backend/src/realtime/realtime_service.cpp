@@ -165,7 +165,7 @@ Response RealtimeService::broadcastOverHttp(const Request& req) {
 
 void RealtimeService::add(const std::shared_ptr<Session>& session) {
   std::lock_guard lock(mutex_);
-  sessions_[session.get()].session = session;
+  sessions_[session.get()] = Entry{session, {}};
 }
 
 void RealtimeService::remove(const Session* session) {

@@ -5,6 +5,7 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
+#include <iostream>
 
 #include "realtime/realtime_service.h"
 
@@ -77,7 +78,13 @@ asio::awaitable<void> Session::run(std::shared_ptr<Session> self, Request req) {
     std::string frame = beast::buffers_to_string(buffer.data());
     buffer.consume(buffer.size());
     auto message = ws_.got_binary() ? decodeBinary(frame) : decodeText(frame, serializer_);
-    if (message) handle(std::move(*message));
+    try {
+      if (message) handle(std::move(*message));
+    } catch (const std::exception& e) {
+      // One bad message ends this connection only, and never leaves it registered.
+      std::cerr << "rimbawan-backend: realtime: " << e.what() << std::endl;
+      break;
+    }
   }
   closed_ = true;
   service_.remove(this);
