@@ -43,8 +43,7 @@ PgResult PgConnection::exec(const std::string& sql, const PgParams& params) {
   return result;
 }
 
-std::vector<PgResult> PgConnection::pipeline(
-    const std::vector<std::pair<std::string, PgParams>>& statements) {
+std::vector<PgResult> PgConnection::pipeline(const std::vector<PgStatement>& statements) {
   PGconn* c = conn_.get();
   if (PQenterPipelineMode(c) != 1) throw PgError("08006", PQerrorMessage(c));
   for (const auto& [sql, params] : statements) {

@@ -43,6 +43,8 @@ class PgResult {
 
 // A NULL parameter is std::nullopt; every value travels as text and PostgreSQL casts it.
 using PgParams = std::vector<std::optional<std::string>>;
+// One statement of a pipeline: SQL and its parameters.
+using PgStatement = std::pair<std::string, PgParams>;
 
 class PgConnection {
  public:
@@ -53,7 +55,7 @@ class PgConnection {
   PgResult exec(const std::string& sql, const PgParams& params = {});
   // Sends the statements in one round trip (libpq pipeline mode) and returns their results.
   // The first failure is thrown; the statements after it were not run.
-  std::vector<PgResult> pipeline(const std::vector<std::pair<std::string, PgParams>>& statements);
+  std::vector<PgResult> pipeline(const std::vector<PgStatement>& statements);
   // Runs a script of several statements (migrations); no parameters.
   void execScript(const std::string& sql);
   bool ok() const { return PQstatus(conn_.get()) == CONNECTION_OK; }
