@@ -2,10 +2,10 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { buatKlien } from "./cloud/akun/klien";
 import { muatKonfigurasi } from "./cloud/konfigurasi";
-import { StatusServer } from "./cloud/StatusServer";
 import { CloudProvider } from "./cloud/CloudProvider";
 import { GerbangMulai, PESAN_BELUM_DIKONFIGURASI } from "./cloud/GerbangMulai";
-import { IndikatorKoneksi } from "./cloud/IndikatorKoneksi";
+import { LaporGalatProvider } from "./cloud/LaporGalatProvider";
+import { BingkaiAplikasi } from "./frame/Bingkai";
 import { BannerPembaruan } from "./bridge/BannerPembaruan";
 import { AjakanDesktop } from "./bridge/AjakanDesktop";
 
@@ -20,15 +20,11 @@ muatKonfigurasi((alamat) => fetch(alamat), {
     akar.render(
       <StrictMode>
         <CloudProvider klien={klien} konfigurasi={k}>
-          <GerbangMulai>
-            <main>
-              <header>
-                <h1>Rimbawan</h1>
-                <IndikatorKoneksi lebar />
-              </header>
-              <StatusServer klien={klien} url={k.supabaseUrl} kunci={k.supabaseAnonKey} />
-            </main>
-          </GerbangMulai>
+          <LaporGalatProvider>
+            <GerbangMulai>
+              <BingkaiAplikasi />
+            </GerbangMulai>
+          </LaporGalatProvider>
           <BannerPembaruan />
           <AjakanDesktop />
         </CloudProvider>
