@@ -151,7 +151,7 @@ test("a wrong password is told in Indonesian; a reset through the mailed link se
   await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
 });
 
-test("a second user joins with the owner's code; restricted keys are refused by the backend too", async ({ page, backend }) => {
+test("a second user joins with the owner's code; restricted keys hide pages and the backend refuses them too", async ({ page, backend }) => {
   const pemilik = await akunSiap(backend, emailBaru("pemilik"), SANDI);
   const pid = (await pemilik.rpc("buat_perusahaan", { p_nama: "UD Bersama", p_nama_saya: "Bu Sari" })).data as string;
   const { data: kode, error } = await pemilik.rpc("buat_undangan", { p_perusahaan: pid });
@@ -168,9 +168,19 @@ test("a second user joins with the owner's code; restricted keys are refused by 
   await page.getByRole("button", { name: "Gabung", exact: true }).click();
   await aplikasiTampil(page);
 
+  const menu = page.getByRole("navigation", { name: "Menu utama" });
+  await expect(menu.getByRole("link", { name: "Kas", exact: true })).toBeVisible();
+
   const { data: uid } = await staf.auth.getUser();
   const batasi = await pemilik.from("anggota").update({ akses: ["riwayat"] }).eq("perusahaan_id", pid).eq("user_id", uid.user!.id);
   expect(batasi.error).toBeNull();
+  // A fresh start reads the membership again.
+  await page.goto(`${backend.url}/#/kas`);
+  await page.reload();
+  await expect(menu.getByRole("link", { name: "Riwayat", exact: true })).toHaveAttribute("aria-current", "page");
+  await expect(menu.getByRole("link", { name: "Kas", exact: true })).toHaveCount(0);
+  await expect(menu.getByRole("link", { name: "Laporan", exact: true })).toHaveCount(0);
+  await expect(menu.getByRole("link", { name: "Riwayat aktivitas" })).toHaveCount(0);
   const kas = await staf
     .from("kas")
     .insert({ perusahaan_id: pid, id: "kas-1", tanggal: new Date().toISOString(), data: {}, diubah: new Date().toISOString() });
