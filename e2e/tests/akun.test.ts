@@ -190,6 +190,50 @@ test("a second user joins with the owner's code; restricted keys hide pages and 
   expect(naik.data ?? []).toEqual([]);
 });
 
+test("account settings: password rules and change, signing out other devices, then this one", async ({ page, backend }) => {
+  const email = emailBaru("setelan");
+  const db = await akunSiap(backend, email, SANDI);
+  await db.rpc("buat_perusahaan", { p_nama: "UD Setelan", p_nama_saya: "Rina" });
+  const hpLain = klien(backend);
+  expect((await hpLain.auth.signInWithPassword({ email, password: SANDI })).error).toBeNull();
+
+  await page.goto(`${backend.url}/#/pengaturan`);
+  await masukLewatLayar(page, email, SANDI);
+  await aplikasiTampil(page);
+  const baru = page.getByLabel("Kata sandi baru", { exact: true });
+  const ulang = page.getByLabel("Ulangi kata sandi baru");
+  const ubah = page.getByRole("button", { name: "Ubah kata sandi" });
+  await baru.fill("pendek");
+  await ulang.fill("pendek");
+  await ubah.click();
+  await expect(page.getByText("Kata sandi minimal 8 karakter.").first()).toBeVisible();
+  await baru.fill("sandi-setelan-1");
+  await ulang.fill("sandi-setelan-2");
+  await ubah.click();
+  await expect(page.getByText("Konfirmasi kata sandi tidak sama.").first()).toBeVisible();
+  await ulang.fill("sandi-setelan-1");
+  await ubah.click();
+  await expect(page.getByText("Kata sandi diperbarui.").first()).toBeVisible();
+  await expect(baru).toHaveValue("");
+  await expect(ulang).toHaveValue("");
+
+  page.once("dialog", (d) => {
+    expect(d.message()).toBe("Keluarkan akun ini dari semua perangkat & browser lain? Mereka harus masuk ulang.");
+    void d.accept();
+  });
+  await page.getByRole("button", { name: "Keluar dari semua perangkat lain" }).click();
+  await expect(page.getByText("Semua perangkat lain sudah dikeluarkan.").first()).toBeVisible();
+  expect((await hpLain.auth.refreshSession()).error).not.toBeNull();
+  await page.reload();
+  await aplikasiTampil(page);
+
+  const perangkatKetiga = klien(backend);
+  expect((await perangkatKetiga.auth.signInWithPassword({ email, password: "sandi-setelan-1" })).error).toBeNull();
+  await page.getByRole("button", { name: "Keluar dari browser ini" }).click();
+  await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  expect((await perangkatKetiga.auth.refreshSession()).error).toBeNull();
+});
+
 test("on the desktop the last account opens from its stored session without a connection", async ({ page, backend }) => {
   const email = emailBaru("desktop");
   const db = await akunSiap(backend, email, SANDI);
