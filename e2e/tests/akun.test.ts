@@ -234,6 +234,32 @@ test("account settings: password rules and change, signing out other devices, th
   expect((await perangkatKetiga.auth.refreshSession()).error).toBeNull();
 });
 
+test("two accounts on one browser keep their own device settings", async ({ page, backend }) => {
+  const [a, b] = [emailBaru("a"), emailBaru("b")];
+  for (const e of [a, b]) await (await akunSiap(backend, e, SANDI)).rpc("buat_perusahaan", { p_nama: "UD Berbagi", p_nama_saya: "" });
+  const tally = () => page.evaluate(() => localStorage.getItem("rimbawan-web-tally"));
+  const masukSebagai = async (email: string) => {
+    await masukLewatLayar(page, email, SANDI);
+    await aplikasiTampil(page);
+  };
+  const keluar = async () => {
+    await page.getByRole("button", { name: "Keluar", exact: true }).first().click();
+    await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  };
+
+  await page.goto(`${backend.url}/`);
+  await masukSebagai(a);
+  await page.evaluate(() => localStorage.setItem("rimbawan-web-tally", "punya-a"));
+  await keluar();
+  expect(await tally()).toBeNull();
+  await masukSebagai(b);
+  expect(await tally()).toBeNull();
+  await page.evaluate(() => localStorage.setItem("rimbawan-web-tally", "punya-b"));
+  await keluar();
+  await masukSebagai(a);
+  expect(await tally()).toBe("punya-a");
+});
+
 test("on the desktop the last account opens from its stored session without a connection", async ({ page, backend }) => {
   const email = emailBaru("desktop");
   const db = await akunSiap(backend, email, SANDI);
