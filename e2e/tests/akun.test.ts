@@ -260,6 +260,27 @@ test("two accounts on one browser keep their own device settings", async ({ page
   expect(await tally()).toBe("punya-a");
 });
 
+test("QR sign-in: the phone scans, picks the number shown, and the browser is signed in", async ({ page, backend }) => {
+  const email = emailBaru("qr");
+  const hp = await akunSiap(backend, email, SANDI);
+  await page.goto(`${backend.url}/`);
+  const dibuat = page.waitForResponse((r) => r.url().endsWith("/functions/v1/login-qr") && r.request().postDataJSON()?.aksi === "buat");
+  await page.getByRole("button", { name: "Scan dari HP" }).click();
+  const { id } = (await (await dibuat).json()) as { id: string };
+  await expect(page.getByRole("img", { name: "QR login" })).toBeVisible();
+  await expect(page.getByText(/^Berlaku \d+ detik$/)).toBeVisible();
+
+  const pindai = await hp.rpc("login_qr_pindai", { p_id: id });
+  expect(pindai.error).toBeNull();
+  expect(pindai.data.perangkat).toBe("Chrome · Linux");
+  await expect(page.getByText("Pilih angka ini di HP Anda")).toBeVisible();
+  const kode = (await page.locator(".akun-qr-kode").textContent())!;
+  expect(pindai.data.pilihan).toContain(kode);
+  expect((await hp.rpc("login_qr_jawab", { p_id: id, p_kode: kode })).data).toBe("disetujui");
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+  await expect(page.getByText(`Akun ${email} belum tergabung di usaha mana pun.`)).toBeVisible();
+});
+
 test("on the desktop the last account opens from its stored session without a connection", async ({ page, backend }) => {
   const email = emailBaru("desktop");
   const db = await akunSiap(backend, email, SANDI);
