@@ -8,17 +8,18 @@ type Kontak = Supplier & Buyer;
 const KOLOM_CARI_KONTAK = ["kode", "nama", "telepon", "alamat", "catatan", "nik"] as const;
 const KOLOM_CARI_KENDARAAN = ["noMobil", "sopir", "catatan"] as const;
 
-function cocok(r: Record<string, unknown>, kolom: readonly string[], cari: string): boolean {
+function cocok(r: object, kolom: readonly string[], cari: string): boolean {
   const t = cari.trim().toLowerCase();
-  return !t || kolom.some((k) => String(r[k] ?? "").toLowerCase().includes(t));
+  const isi = r as Record<string, unknown>;
+  return !t || kolom.some((k) => String(isi[k] ?? "").toLowerCase().includes(t));
 }
 
 export function searchContacts<T extends Supplier | Buyer>(daftar: readonly T[], cari: string): T[] {
-  return daftar.filter((r) => cocok(r as Record<string, unknown>, KOLOM_CARI_KONTAK, cari));
+  return daftar.filter((r) => cocok(r, KOLOM_CARI_KONTAK, cari));
 }
 
 export function searchVehicles(daftar: readonly Kendaraan[], cari: string): Kendaraan[] {
-  return daftar.filter((r) => cocok(r as unknown as Record<string, unknown>, KOLOM_CARI_KENDARAAN, cari));
+  return daftar.filter((r) => cocok(r, KOLOM_CARI_KENDARAAN, cari));
 }
 
 /** A supplier's notes column: prices, person in charge, identity, tax, place, origin, bank, then the notes. */
