@@ -28,6 +28,7 @@ function pasang(isi: Omit<Partial<HalamanMasterProps>, "master"> & { master?: Pa
     bolehBeriKode: true,
     simpan: async (r, j) => void disimpan.push([r, j]),
     hapus: async (id, j) => void dihapus.push([id, j]),
+    muatUlang: async () => undefined,
     alamatPortal: "https://app.rimbawan.id/supplier/",
     konfirmasi: (p) => (ditanya.push(p), true),
     idBaru: () => `id-${++n}`,
@@ -55,32 +56,38 @@ describe("Data master screen", () => {
     expect(screen.getByText("Belum ada data.")).toBeTruthy();
   });
 
-  it("numbers codeless suppliers once per visit, and only while in step with the backend", async () => {
-    const master = {
-      supplier: [
-        { id: "1", nama: "budi" },
-        { id: "2", nama: "Agus" },
-        { id: "3", nama: "Lama", kode: "SUP-0007" },
-      ],
+  it("numbers codeless suppliers once per visit, from a fresh snapshot, only while in step with the backend", async () => {
+    let selesaiMuat = () => {};
+    let dimuat = 0;
+    const muatUlang = () => {
+      dimuat++;
+      return new Promise<void>((r) => (selesaiMuat = r));
     };
-    const { disimpan, rerender, props } = pasang({ master, bolehBeriKode: false });
-    await new Promise((r) => setTimeout(r, 0));
-    expect(disimpan).toEqual([]);
+    const master = { supplier: [{ id: "1", nama: "budi" }, { id: "2", nama: "Agus" }, { id: "3", nama: "Lama", kode: "SUP-0007" }] };
+    const { disimpan, rerender, props } = pasang({ master, bolehBeriKode: false, muatUlang });
     const lagi = (p: Partial<HalamanMasterProps>) =>
       rerender(
         <PemberitahuanProvider>
           <HalamanMaster {...props} {...p} />
         </PemberitahuanProvider>,
       );
+    await new Promise((r) => setTimeout(r, 0));
+    expect([dimuat, disimpan.length]).toEqual([0, 0]);
     lagi({ bolehBeriKode: true });
+    await new Promise((r) => setTimeout(r, 0));
+    expect([dimuat, disimpan.length]).toEqual([1, 0]);
+    // The fresh snapshot holds a code given on another device meanwhile.
+    const segar = { ...props.master, supplier: [...master.supplier, { id: "4", nama: "Baru", kode: "SUP-0020" }] };
+    lagi({ bolehBeriKode: true, master: segar });
+    selesaiMuat();
     await waitFor(() => expect(disimpan).toHaveLength(2));
     expect(disimpan.map(([r]) => [(r as { id: string }).id, (r as { kode: string }).kode])).toEqual([
-      ["2", "SUP-0008"],
-      ["1", "SUP-0009"],
+      ["2", "SUP-0021"],
+      ["1", "SUP-0022"],
     ]);
-    lagi({ bolehBeriKode: true, master: { ...props.master, supplier: [...props.master.supplier] } });
+    lagi({ bolehBeriKode: true, master: { ...segar, supplier: [...segar.supplier] } });
     await new Promise((r) => setTimeout(r, 0));
-    expect(disimpan).toHaveLength(2);
+    expect([dimuat, disimpan.length]).toEqual([1, 2]);
   });
 
   it("adds a supplier with the next code, stopping at the first broken rule", async () => {

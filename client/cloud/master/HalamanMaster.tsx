@@ -41,6 +41,8 @@ export interface HalamanMasterProps {
   bolehBeriKode: boolean;
   simpan: (rekaman: Rekaman, jenis: JenisDataMaster) => Promise<unknown>;
   hapus: (id: string, jenis: JenisDataMaster) => Promise<void>;
+  /** Reads the snapshot afresh; settles when done and never rejects. */
+  muatUlang: () => Promise<void>;
   alamatPortal: string;
   /** New supplier registrations waiting for review. */
   registrasiBaru?: number;
@@ -63,20 +65,30 @@ export function HalamanMaster(props: HalamanMasterProps) {
   const latar = useJalan();
   const pemberitahuan = usePemberitahuan();
 
-  // Suppliers without a code get one once per visit, as soon as codes may be numbered.
-  const sudahDiberiKode = useRef(false);
+  // Suppliers without a code get one once per visit, as soon as codes may be numbered, and only from a snapshot
+  // read afresh for it: a local copy shown at start may lack codes another device has given since.
   const { jalan: jalanLatar } = latar;
   const { simpan, bolehBeriKode } = props;
-  const bolehKontak = boleh("kontak");
+  const perluKode = boleh("kontak") && master.supplier.some((s) => !s.kode);
+  const muatUlang = useRef(props.muatUlang);
+  const muatDiminta = useRef(false);
+  const kodeDiberi = useRef(false);
+  const [segar, setSegar] = useState(false);
   useEffect(() => {
-    if (sudahDiberiKode.current || !bolehKontak || !bolehBeriKode) return;
-    sudahDiberiKode.current = true;
+    if (kodeDiberi.current || !perluKode || !bolehBeriKode) return;
+    if (!segar) {
+      if (!muatDiminta.current) {
+        muatDiminta.current = true;
+        void muatUlang.current().then(() => setSegar(true));
+      }
+      return;
+    }
+    kodeDiberi.current = true;
     const baru = autoCodes(master.supplier);
-    if (baru.length === 0) return;
     void jalanLatar(async () => {
       for (const s of baru) await simpan(s, "supplier");
     });
-  }, [master.supplier, bolehKontak, bolehBeriKode, simpan, jalanLatar]);
+  }, [segar, perluKode, bolehBeriKode, master.supplier, simpan, jalanLatar]);
 
   if (!aktif) return <p>Anda tidak punya akses ke data master.</p>;
 
