@@ -16,6 +16,9 @@ sigset_t stopSet() {
 }  // namespace
 
 void blockStopSignals() {
+  // A shell starts background jobs with SIGINT ignored; an ignored signal never reaches sigwait.
+  signal(SIGINT, SIG_DFL);
+  signal(SIGTERM, SIG_DFL);
   sigset_t set = stopSet();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
   signal(SIGPIPE, SIG_IGN);
