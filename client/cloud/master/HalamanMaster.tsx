@@ -1,30 +1,29 @@
 // The "Data master" screen: suppliers, buyers and employees (key kontak) and vehicles (key kendaraan), each in
 // a tab with a search, a table whose rows open their dialog, and for the owner a delete cross.
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { usePemberitahuan } from "../PemberitahuanProvider";
 import { useJalan } from "../useJalan";
 import { DialogKendaraan } from "./DialogKendaraan";
 import { DialogKontak } from "./DialogKontak";
 import { autoCodes, nextCode } from "./kodeSupplier";
-import { LABEL_JENIS, type AnggotaTim, type Buyer, type JenisDataMaster, type Kendaraan, type Supplier } from "./rekamanMaster";
 import {
-  buyerPrices,
-  contactName,
-  deletedNotice,
-  deleteQuestion,
-  recordName,
-  savedNotice,
-  searchContacts,
-  searchVehicles,
-  supplierNotes,
-} from "./teksDaftar";
+  LABEL_JENIS,
+  type AnggotaTim,
+  type Buyer,
+  type JenisDataMaster,
+  type Karyawan,
+  type Kendaraan,
+  type Supplier,
+} from "./rekamanMaster";
+import { cariTim, TabelKendaraan, TabelKontak } from "./TabelMaster";
+import { deletedNotice, deleteQuestion, recordName, savedNotice, searchContacts, searchVehicles } from "./teksDaftar";
 import "./master.css";
 
 export interface DaftarMaster {
   supplier: Supplier[];
   buyer: Buyer[];
-  karyawan: Supplier[];
+  karyawan: Karyawan[];
   kendaraan: Kendaraan[];
 }
 
@@ -164,7 +163,7 @@ export function HalamanMaster(props: HalamanMasterProps) {
         ) : (
           <TabelKontak
             jenis={aktif}
-            daftar={searchContacts(master[aktif], cari)}
+            daftar={searchContacts<Supplier & Buyer>(master[aktif], cari)}
             tim={aktif === "karyawan" ? cariTim(props.tim, cari) : []}
             buka={buka}
             silang={silang}
@@ -213,94 +212,5 @@ export function HalamanMaster(props: HalamanMasterProps) {
           />
         ))}
     </section>
-  );
-}
-
-function cariTim(tim: readonly AnggotaTim[], cari: string): AnggotaTim[] {
-  const t = cari.trim().toLowerCase();
-  return tim.filter((a) => a.nama && (!t || a.nama.toLowerCase().includes(t) || (a.jabatan ?? "").toLowerCase().includes(t)));
-}
-
-interface TabelProps<T> {
-  daftar: T[];
-  buka: (r: T) => void;
-  silang: (r: T) => ReactNode;
-  pemilik: boolean;
-}
-
-function Kosong(props: { kolom: number }) {
-  return (
-    <tr>
-      <td colSpan={props.kolom}>Belum ada data.</td>
-    </tr>
-  );
-}
-
-function TabelKontak(props: TabelProps<Supplier & Buyer> & { jenis: "supplier" | "buyer" | "karyawan"; tim: AnggotaTim[] }) {
-  const { jenis, daftar, tim } = props;
-  const kolom = 4 + (jenis === "supplier" ? 1 : 0) + (jenis === "buyer" ? 1 : 0) + (props.pemilik ? 1 : 0);
-  return (
-    <table className="tabel-master">
-      <thead>
-        <tr>
-          {jenis === "supplier" && <th>Kode</th>}
-          <th>Nama</th>
-          <th>Telepon</th>
-          <th>Alamat</th>
-          <th>{jenis === "karyawan" ? "Jabatan / catatan" : "Catatan"}</th>
-          {jenis === "buyer" && <th>Harga khusus</th>}
-          {props.pemilik && <th />}
-        </tr>
-      </thead>
-      <tbody>
-        {daftar.length === 0 && tim.length === 0 && <Kosong kolom={kolom} />}
-        {daftar.map((r) => (
-          <tr key={r.id} data-id={r.id} onClick={() => props.buka(r)}>
-            {jenis === "supplier" && <td>{r.kode || "-"}</td>}
-            <td>{contactName(r)}</td>
-            <td>{r.telepon}</td>
-            <td>{r.alamat}</td>
-            <td>{jenis === "supplier" ? supplierNotes(r) : r.catatan}</td>
-            {jenis === "buyer" && <td>{buyerPrices(r)}</td>}
-            {props.silang(r)}
-          </tr>
-        ))}
-        {tim.map((a, i) => (
-          <tr key={`tim-${i}`} className="anggota-tim" title="Anggota tim: diatur di menu Tim">
-            <td>{a.nama} · anggota tim</td>
-            <td />
-            <td />
-            <td>{a.jabatan}</td>
-            {props.pemilik && <td />}
-          </tr>
-        ))}
-      </tbody>
-    </table>
-  );
-}
-
-function TabelKendaraan(props: TabelProps<Kendaraan>) {
-  return (
-    <table className="tabel-master">
-      <thead>
-        <tr>
-          <th>No. mobil</th>
-          <th>Sopir</th>
-          <th>Catatan</th>
-          {props.pemilik && <th />}
-        </tr>
-      </thead>
-      <tbody>
-        {props.daftar.length === 0 && <Kosong kolom={props.pemilik ? 4 : 3} />}
-        {props.daftar.map((r) => (
-          <tr key={r.id} data-id={r.id} onClick={() => props.buka(r)}>
-            <td>{r.noMobil}</td>
-            <td>{r.sopir}</td>
-            <td>{r.catatan}</td>
-            {props.silang(r)}
-          </tr>
-        ))}
-      </tbody>
-    </table>
   );
 }
