@@ -145,6 +145,11 @@ describe("Data master screen", () => {
   it("lets only the owner delete, after asking", async () => {
     const master = { kendaraan: [{ id: "k", noMobil: "B 1234 XY", sopir: "Joko" }] };
     const { dihapus, ditanya } = pasang({ master, boleh: (k) => k === "kendaraan" });
+    fireEvent.keyDown(screen.getByText("Joko").closest("tr")!, { key: "Enter" });
+    expect((within(screen.getByRole("dialog", { name: "Ubah kendaraan" })).getByLabelText("No. mobil") as HTMLInputElement).value).toBe(
+      "B 1234 XY",
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Batal" }));
     fireEvent.click(screen.getByRole("button", { name: "Hapus B 1234 XY" }));
     expect(ditanya).toEqual(['Hapus kendaraan "B 1234 XY"? Ikut terhapus di semua HP tim.']);
     await waitFor(() => expect(dihapus).toEqual([["k", "kendaraan"]]));

@@ -1,5 +1,5 @@
 // The tables of the "Data master" screen: contacts (with the team under the employees) and vehicles.
-import type { ReactNode } from "react";
+import type { KeyboardEvent, ReactNode } from "react";
 import type { AnggotaTim, Buyer, Kendaraan, Supplier } from "./rekamanMaster";
 import { buyerPrices, contactName, supplierNotes } from "./teksDaftar";
 
@@ -13,6 +13,17 @@ interface TabelProps<T> {
   buka: (r: T) => void;
   silang: (r: T) => ReactNode;
   pemilik: boolean;
+}
+
+/** A row opens its dialog on a click, or on Enter when it has the focus. */
+function bukaBaris(buka: () => void) {
+  return {
+    tabIndex: 0,
+    onClick: buka,
+    onKeyDown: (e: KeyboardEvent) => {
+      if (e.key === "Enter" && e.target === e.currentTarget) buka();
+    },
+  };
 }
 
 function Kosong(props: { kolom: number }) {
@@ -42,7 +53,7 @@ export function TabelKontak(props: TabelProps<Supplier & Buyer> & { jenis: "supp
       <tbody>
         {daftar.length === 0 && tim.length === 0 && <Kosong kolom={kolom} />}
         {daftar.map((r) => (
-          <tr key={r.id} data-id={r.id} onClick={() => props.buka(r)}>
+          <tr key={r.id} data-id={r.id} {...bukaBaris(() => props.buka(r))}>
             {jenis === "supplier" && <td>{r.kode || "-"}</td>}
             <td>{contactName(r)}</td>
             <td>{r.telepon}</td>
@@ -80,7 +91,7 @@ export function TabelKendaraan(props: TabelProps<Kendaraan>) {
       <tbody>
         {props.daftar.length === 0 && <Kosong kolom={props.pemilik ? 4 : 3} />}
         {props.daftar.map((r) => (
-          <tr key={r.id} data-id={r.id} onClick={() => props.buka(r)}>
+          <tr key={r.id} data-id={r.id} {...bukaBaris(() => props.buka(r))}>
             <td>{r.noMobil}</td>
             <td>{r.sopir}</td>
             <td>{r.catatan}</td>
