@@ -6,6 +6,7 @@ import type { JenisKayu } from "../../measure/jenisKayu";
 import { useCloud } from "../CloudProvider";
 import type { Rekaman } from "../tabel";
 import { readTeam, useTeam } from "./anggotaTim";
+import { readSupplierCodes } from "./kodeBackend";
 import { HalamanMaster, type DaftarMaster } from "./HalamanMaster";
 import { mayAssignCodes } from "./kodeSupplier";
 
@@ -34,6 +35,11 @@ export function HalamanDataMaster() {
   useEffect(() => monitor.amati((s) => setWarna(s.warna)), [monitor]);
 
   const simpanMaster = useCallback((r: object, jenis: string) => simpan("master", r as Rekaman, jenis), [simpan]);
+  const bacaKode = useCallback(async () => {
+    if (!pid) throw new Error("Belum tergabung di perusahaan");
+    await muatUlang();
+    return readSupplierCodes(klien, pid);
+  }, [muatUlang, klien, pid]);
   return (
     <HalamanMaster
       master={cloud.data.master as unknown as DaftarMaster}
@@ -49,7 +55,7 @@ export function HalamanDataMaster() {
       })}
       simpan={simpanMaster}
       hapus={(id, jenis) => hapus("master", id, jenis)}
-      muatUlang={muatUlang}
+      bacaKode={bacaKode}
       alamatPortal={`${asalPublik()}/supplier/`}
     />
   );

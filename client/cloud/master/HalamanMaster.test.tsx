@@ -28,7 +28,7 @@ function pasang(isi: Omit<Partial<HalamanMasterProps>, "master"> & { master?: Pa
     bolehBeriKode: true,
     simpan: async (r, j) => void disimpan.push([r, j]),
     hapus: async (id, j) => void dihapus.push([id, j]),
-    muatUlang: async () => undefined,
+    bacaKode: async () => new Map(),
     alamatPortal: "https://app.rimbawan.id/supplier/",
     konfirmasi: (p) => (ditanya.push(p), true),
     idBaru: () => `id-${++n}`,
@@ -56,15 +56,22 @@ describe("Data master screen", () => {
     expect(screen.getByText("Belum ada data.")).toBeTruthy();
   });
 
-  it("numbers codeless suppliers once per visit, from a fresh snapshot, only while in step with the backend", async () => {
-    let selesaiMuat = () => {};
-    let dimuat = 0;
-    const muatUlang = () => {
-      dimuat++;
-      return new Promise<void>((r) => (selesaiMuat = r));
+  it("numbers codeless suppliers once per visit, after asking the backend, only while in step with it", async () => {
+    let jawab: (kode: Map<string, string>) => void = () => undefined;
+    let ditanya = 0;
+    const bacaKode = () => {
+      ditanya++;
+      return new Promise<Map<string, string>>((r) => (jawab = r));
     };
-    const master = { supplier: [{ id: "1", nama: "budi" }, { id: "2", nama: "Agus" }, { id: "3", nama: "Lama", kode: "SUP-0007" }] };
-    const { disimpan, rerender, props } = pasang({ master, bolehBeriKode: false, muatUlang });
+    const master = {
+      supplier: [
+        { id: "1", nama: "budi" },
+        { id: "2", nama: "Agus" },
+        { id: "3", nama: "Citra" },
+        { id: "4", nama: "Lama", kode: "SUP-0007" },
+      ],
+    };
+    const { disimpan, rerender, props } = pasang({ master, bolehBeriKode: false, bacaKode });
     const lagi = (p: Partial<HalamanMasterProps>) =>
       rerender(
         <PemberitahuanProvider>
@@ -72,22 +79,37 @@ describe("Data master screen", () => {
         </PemberitahuanProvider>,
       );
     await new Promise((r) => setTimeout(r, 0));
-    expect([dimuat, disimpan.length]).toEqual([0, 0]);
+    expect([ditanya, disimpan.length]).toEqual([0, 0]);
     lagi({ bolehBeriKode: true });
     await new Promise((r) => setTimeout(r, 0));
-    expect([dimuat, disimpan.length]).toEqual([1, 0]);
-    // The fresh snapshot holds a code given on another device meanwhile.
-    const segar = { ...props.master, supplier: [...master.supplier, { id: "4", nama: "Baru", kode: "SUP-0020" }] };
-    lagi({ bolehBeriKode: true, master: segar });
-    selesaiMuat();
+    expect([ditanya, disimpan.length]).toEqual([1, 0]);
+    // Another device has meanwhile numbered Citra and a supplier this copy does not hold yet.
+    jawab(
+      new Map([
+        ["1", ""],
+        ["2", ""],
+        ["3", "SUP-0008"],
+        ["4", "SUP-0007"],
+        ["5", "SUP-0020"],
+      ]),
+    );
     await waitFor(() => expect(disimpan).toHaveLength(2));
     expect(disimpan.map(([r]) => [(r as { id: string }).id, (r as { kode: string }).kode])).toEqual([
       ["2", "SUP-0021"],
       ["1", "SUP-0022"],
     ]);
-    lagi({ bolehBeriKode: true, master: { ...segar, supplier: [...segar.supplier] } });
+    lagi({ bolehBeriKode: true, master: { ...props.master, supplier: [...master.supplier] } });
     await new Promise((r) => setTimeout(r, 0));
-    expect([dimuat, disimpan.length]).toEqual([1, 2]);
+    expect([ditanya, disimpan.length]).toEqual([1, 2]);
+  });
+
+  it("numbers nothing when the backend cannot be asked", async () => {
+    const { disimpan } = pasang({
+      master: { supplier: [{ id: "1", nama: "budi" }] },
+      bacaKode: () => Promise.reject(new TypeError("Failed to fetch")),
+    });
+    await new Promise((r) => setTimeout(r, 10));
+    expect(disimpan).toEqual([]);
   });
 
   it("adds a supplier with the next code, stopping at the first broken rule", async () => {

@@ -40,8 +40,11 @@ export interface HalamanMasterProps {
   bolehBeriKode: boolean;
   simpan: (rekaman: Rekaman, jenis: JenisDataMaster) => Promise<unknown>;
   hapus: (id: string, jenis: JenisDataMaster) => Promise<void>;
-  /** Reads the snapshot afresh; settles when done and never rejects. */
-  muatUlang: () => Promise<void>;
+  /**
+   * Reads the snapshot afresh, then the suppliers' codes as the backend holds them (id → code, empty for
+   * none); fails when the backend cannot be asked.
+   */
+  bacaKode: () => Promise<ReadonlyMap<string, string>>;
   alamatPortal: string;
   /** New supplier registrations waiting for review. */
   registrasiBaru?: number;
@@ -64,30 +67,31 @@ export function HalamanMaster(props: HalamanMasterProps) {
   const latar = useJalan();
   const pemberitahuan = usePemberitahuan();
 
-  // Suppliers without a code get one once per visit, as soon as codes may be numbered, and only from a snapshot
-  // read afresh for it: a local copy shown at start may lack codes another device has given since.
+  // Suppliers without a code get one once per visit, as soon as codes may be numbered, and only after the
+  // backend was asked for the codes it holds: a local copy shown after a failed load may lack codes another
+  // device has given since.
   const { jalan: jalanLatar } = latar;
   const { simpan, bolehBeriKode } = props;
   const perluKode = boleh("kontak") && master.supplier.some((s) => !s.kode);
-  const muatUlang = useRef(props.muatUlang);
-  const muatDiminta = useRef(false);
+  const bacaKode = useRef(props.bacaKode);
+  const kodeDiminta = useRef(false);
   const kodeDiberi = useRef(false);
-  const [segar, setSegar] = useState(false);
+  const [diBackend, setDiBackend] = useState<ReadonlyMap<string, string> | null>(null);
   useEffect(() => {
     if (kodeDiberi.current || !perluKode || !bolehBeriKode) return;
-    if (!segar) {
-      if (!muatDiminta.current) {
-        muatDiminta.current = true;
-        void muatUlang.current().then(() => setSegar(true));
+    if (!diBackend) {
+      if (!kodeDiminta.current) {
+        kodeDiminta.current = true;
+        bacaKode.current().then(setDiBackend, () => undefined);
       }
       return;
     }
     kodeDiberi.current = true;
-    const baru = autoCodes(master.supplier);
+    const baru = autoCodes(master.supplier, diBackend);
     void jalanLatar(async () => {
       for (const s of baru) await simpan(s, "supplier");
     });
-  }, [segar, perluKode, bolehBeriKode, master.supplier, simpan, jalanLatar]);
+  }, [diBackend, perluKode, bolehBeriKode, master.supplier, simpan, jalanLatar]);
 
   if (!aktif) return <p>Anda tidak punya akses ke data master.</p>;
 

@@ -43,6 +43,17 @@ describe("supplier codes", () => {
     ]);
   });
 
+  it("checked against the backend, numbers only what is codeless there, after its highest code", () => {
+    const diBackend = new Map([
+      ["1", ""],
+      ["2", "SUP-0031"],
+      ["4", "SUP-0004"],
+      ["5", "sup-40"],
+    ]);
+    const hasil = autoCodes([s("1", "budi"), s("2", "Agus"), s("3", "Citra"), s("4", "Lama", { kode: "SUP-0004" })], diBackend);
+    expect(hasil.map((x) => [x.id, x.kode])).toEqual([["1", "SUP-0041"]]);
+  });
+
   it("shows the code before the name when there is one", () => {
     expect(displayName(s("1", "Budi", { kode: "SUP-0001" }))).toBe("SUP-0001 · Budi");
     expect(displayName(s("1", "Budi"))).toBe("Budi");

@@ -40,12 +40,13 @@ export function activeSuppliers<T extends Supplier>(suppliers: readonly T[]): T[
 
 /**
  * The codes to give every supplier without one: ordered by lower-cased name, then id, numbered on from the
- * highest existing number. Gives the suppliers to save, codes set.
+ * highest existing number. With the codes the backend holds (id → code, empty for none), only suppliers that
+ * are codeless there too are numbered, and its codes count towards the highest. Gives the suppliers to save.
  */
-export function autoCodes<T extends Supplier>(suppliers: readonly T[]): T[] {
-  let n = nomorTertinggi(suppliers);
+export function autoCodes<T extends Supplier>(suppliers: readonly T[], diBackend?: ReadonlyMap<string, string>): T[] {
+  let n = Math.max(nomorTertinggi(suppliers), nomorTertinggi([...(diBackend?.values() ?? [])].map((kode) => ({ kode }))));
   return suppliers
-    .filter((s) => !s.kode)
+    .filter((s) => !s.kode && (!diBackend || diBackend.get(s.id) === ""))
     .sort((a, b) => {
       const [x, y] = [a.nama.toLowerCase(), b.nama.toLowerCase()];
       if (x !== y) return x < y ? -1 : 1;
