@@ -32,7 +32,8 @@ Backend::Backend(const Config& config)
   std::string host = config.host == "0.0.0.0" ? "127.0.0.1" : config.host;
   url_ = "http://" + host + ":" + std::to_string(server_->port());
   std::string publicUrl = config.publicUrl.value_or(url_);
-  server_->setCors(Cors(corsOrigins(config, server_->port(), publicUrl)));
+  std::set<std::string> origins = corsOrigins(config, server_->port(), publicUrl);
+  server_->setCors(Cors(origins));
 
   cluster_.start();
   {
@@ -44,6 +45,26 @@ Backend::Backend(const Config& config)
   adminPool_ = std::make_unique<PgPool>(cluster_.conninfo("postgres"), threads);
   apiPool_ = std::make_unique<PgPool>(cluster_.conninfo("authenticator"), threads);
 
+  {
+    PgConnection admin(cluster_.conninfo("postgres"));
+    catalog_.set(rest::Catalog::load(admin, "public"));
+  }
+  schemaWatcher_ = std::make_unique<rest::SchemaWatcher>(
+      cluster_.conninfo("postgres"),
+      [this](PgConnection& db) { catalog_.set(rest::Catalog::load(db, "public")); });
+  rest_ = std::make_unique<rest::RestService>(*apiPool_, catalog_, keys_.jwtSecret);
+  server_->route("/rest/v1", [this](const Request& req) { return rest_->handle(req); });
+  mailer_ =
+      std::make_unique<auth::Mailer>(config.dataDir / "outbox", config.smtpUrl, config.smtpFrom);
+  auth::AuthSettings authSettings;
+  authSettings.jwtSecret = keys_.jwtSecret;
+  authSettings.issuer = publicUrl + "/auth/v1";
+  authSettings.publicUrl = publicUrl;
+  authSettings.autoconfirm = config.autoconfirm;
+  authSettings.mailIntervalSeconds = config.mailIntervalSeconds;
+  auth_ = std::make_unique<auth::AuthService>(
+      *adminPool_, authSettings, auth::RedirectPolicy(publicUrl + "/", origins), *mailer_);
+  server_->route("/auth/v1", [this](const Request& req) { return auth_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {
     return jsonResponse(http::status::ok,
@@ -60,6 +81,7 @@ Backend::~Backend() { stop(); }
 void Backend::stop() {
   if (server_) server_->stop();
   server_.reset();
+  schemaWatcher_.reset();
   apiPool_.reset();
   adminPool_.reset();
   cluster_.stop();

@@ -5,11 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "auth/auth_service.h"
+#include "auth/mailer.h"
 #include "config.h"
 #include "http_server.h"
 #include "keys.h"
 #include "pg_cluster.h"
 #include "pg_pool.h"
+#include "rest/catalog.h"
+#include "rest/rest_service.h"
+#include "rest/schema_watcher.h"
 
 namespace rimbawan {
 
@@ -30,6 +35,11 @@ class Backend {
   std::string url_;
   std::unique_ptr<PgPool> adminPool_;  // superuser: auth tables, migrations
   std::unique_ptr<PgPool> apiPool_;    // authenticator: every REST request switches role
+  rest::CatalogHolder catalog_;
+  std::unique_ptr<rest::SchemaWatcher> schemaWatcher_;
+  std::unique_ptr<rest::RestService> rest_;
+  std::unique_ptr<auth::Mailer> mailer_;
+  std::unique_ptr<auth::AuthService> auth_;
 };
 
 }  // namespace rimbawan

@@ -1,5 +1,6 @@
 #include "http_server.h"
 
+#include <array>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -121,7 +122,16 @@ asio::awaitable<void> HttpServer::session(tcp::socket socket) {
                                                                   {"hint", nullptr}});
       r.keep_alive(false);
       co_await http::async_write(socket, r, asio::as_tuple(asio::use_awaitable));
-      break;
+      // Read what the client is still sending, so it sees the answer instead of a reset.
+      socket.shutdown(tcp::socket::shutdown_send, ec);
+      std::array<char, 64 * 1024> sink{};
+      for (size_t drained = 0; drained < 4 * bodyLimit_;) {
+        auto [e, got] = co_await socket.async_read_some(asio::buffer(sink),
+                                                        asio::as_tuple(asio::use_awaitable));
+        if (e) break;
+        drained += got;
+      }
+      co_return;
     }
     if (readError) {
       if (readError != http::error::end_of_stream && readError != asio::error::eof &&

@@ -123,7 +123,8 @@ void PgCluster::start() {
         true);
   }
   std::string options = "-c listen_addresses='' -c unix_socket_directories='" +
-                        socketDir_.string() + "' -c max_connections=200 -c wal_level=logical";
+                        socketDir_.string() +
+                        "' -c max_connections=200 -c wal_level=logical -c timezone=UTC";
   int rc = run({(binDir_ / "pg_ctl").string(), "-D", clusterDir_.string(), "-l", log.string(), "-o",
                 options, "-w", "-t", "60", "start"},
                true);

@@ -1,0 +1,25 @@
+#include "hashing.h"
+
+#include <openssl/evp.h>
+
+namespace rimbawan {
+
+namespace {
+std::string digestHex(const EVP_MD* md, std::string_view data) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(data.data(), data.size(), out, &len, md, nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < len; ++i) {
+    hex.push_back(kHex[out[i] >> 4]);
+    hex.push_back(kHex[out[i] & 15]);
+  }
+  return hex;
+}
+}  // namespace
+
+std::string sha256Hex(std::string_view data) { return digestHex(EVP_sha256(), data); }
+std::string sha224Hex(std::string_view data) { return digestHex(EVP_sha224(), data); }
+
+}  // namespace rimbawan

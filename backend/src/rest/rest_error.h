@@ -1,0 +1,34 @@
+// Errors of the REST layer in the shape the client expects: {code, message, details, hint}, with
+// PostgREST's status mapping for database errors.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "http.h"
+#include "pg.h"
+
+namespace rimbawan::rest {
+
+struct RestError : std::runtime_error {
+  http::status status;
+  std::string code;
+  std::optional<std::string> details, hint;
+  RestError(http::status s, std::string c, std::string message,
+            std::optional<std::string> d = std::nullopt,
+            std::optional<std::string> h = std::nullopt)
+      : std::runtime_error(std::move(message)),
+        status(s),
+        code(std::move(c)),
+        details(std::move(d)),
+        hint(std::move(h)) {}
+};
+
+// `authenticated`: the request carried a token whose role is not the anonymous role.
+http::status statusForSqlState(const std::string& sqlstate, const std::string& message,
+                               bool authenticated);
+RestError fromPgError(const PgError& e, bool authenticated);
+Response errorResponse(const RestError& e);
+
+}  // namespace rimbawan::rest

@@ -1,0 +1,378 @@
+#include "rest/rest_service.h"
+
+#include <chrono>
+#include <map>
+
+#include "jwt.h"
+#include "rest/query.h"
+#include "rest/rest_error.h"
+#include "rest/sql_builder.h"
+
+namespace rimbawan::rest {
+
+namespace json = boost::json;
+using st = http::status;
+
+namespace {
+
+constexpr std::string_view kPrefix = "/rest/v1";
+constexpr std::string_view kObjectType = "application/vnd.pgrst.object+json";
+
+struct Prefer {
+  std::string ret;  // "", "minimal", "representation", "headers-only"
+  bool count = false;
+  std::string countName;
+  Resolution resolution = Resolution::None;
+  bool rollback = false;
+  std::vector<std::string> applied;
+};
+
+Prefer parsePrefer(const std::string& header) {
+  Prefer p;
+  size_t start = 0;
+  while (start < header.size()) {
+    size_t comma = header.find(',', start);
+    std::string item =
+        header.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    start = comma == std::string::npos ? header.size() : comma + 1;
+    while (!item.empty() && item.front() == ' ') item.erase(item.begin());
+    while (!item.empty() && item.back() == ' ') item.pop_back();
+    size_t eq = item.find('=');
+    if (eq == std::string::npos) continue;
+    std::string key = item.substr(0, eq), value = item.substr(eq + 1);
+    if (key == "return" &&
+        (value == "minimal" || value == "representation" || value == "headers-only")) {
+      p.ret = value;
+      p.applied.push_back(item);
+    } else if (key == "count" && (value == "exact" || value == "planned" || value == "estimated")) {
+      p.count = true;
+      p.countName = value;
+      p.applied.push_back(item);
+    } else if (key == "resolution" && value == "merge-duplicates") {
+      p.resolution = Resolution::MergeDuplicates;
+      p.applied.push_back(item);
+    } else if (key == "resolution" && value == "ignore-duplicates") {
+      p.resolution = Resolution::IgnoreDuplicates;
+      p.applied.push_back(item);
+    } else if (key == "tx" && value == "rollback") {
+      p.rollback = true;
+    }
+  }
+  return p;
+}
+
+struct Caller {
+  json::object claims;
+  std::string role;
+  bool authenticated = false;  // role other than the anonymous one
+};
+
+Caller authenticate(const Request& req, const std::string& secret) {
+  Caller c;
+  std::string auth = req.header("Authorization");
+  if (auth.empty()) {
+    c.claims = {{"role", "anon"}};
+    c.role = "anon";
+    return c;
+  }
+  if (auth.size() < 7 || strncasecmp(auth.c_str(), "bearer ", 7) != 0) {
+    throw RestError(st::unauthorized, "PGRST301", "Expected Bearer token in Authorization header");
+  }
+  long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+  auto result = verifyJwt(std::string_view(auth).substr(7), secret, now);
+  if (auto* f = std::get_if<JwtFailure>(&result)) {
+    throw RestError(st::unauthorized, f->kind == "claims" ? "PGRST303" : "PGRST301", f->message);
+  }
+  c.claims = std::get<json::object>(std::move(result));
+  const json::value* role = c.claims.if_contains("role");
+  c.role = role && role->is_string() ? std::string(role->as_string()) : "anon";
+  if (c.role != "anon" && c.role != "authenticated" && c.role != "service_role") {
+    throw RestError(st::unauthorized, "PGRST303", "JWT role is not allowed: " + c.role);
+  }
+  c.claims["role"] = c.role;
+  c.authenticated = c.role != "anon";
+  return c;
+}
+
+std::string headersJson(const Request& req) {
+  json::object o;
+  for (const auto& f : req.msg) {
+    std::string name(f.name_string());
+    for (auto& ch : name) ch = static_cast<char>(::tolower(ch));
+    o[name] = std::string(f.value());
+  }
+  return json::serialize(o);
+}
+
+std::string claimText(const json::object& claims, const char* key) {
+  const json::value* v = claims.if_contains(key);
+  return v && v->is_string() ? std::string(v->as_string()) : "";
+}
+
+json::value parseBody(const Request& req, bool emptyIsObject) {
+  const std::string& body = req.msg.body();
+  if (body.empty() && emptyIsObject) return json::object{};
+  boost::system::error_code ec;
+  json::value v = json::parse(body, ec);
+  if (ec) {
+    throw RestError(st::bad_request, "PGRST102", "Empty or invalid json", ec.message());
+  }
+  return v;
+}
+
+struct Outcome {
+  std::optional<long long> total;
+  long long rows = 0;
+  std::string body;
+  long long inserted = 0;
+};
+
+std::string contentRange(long long offset, long long rows, std::optional<long long> total) {
+  std::string t = total ? std::to_string(*total) : "*";
+  if (rows == 0) return "*/" + t;
+  return std::to_string(offset) + "-" + std::to_string(offset + rows - 1) + "/" + t;
+}
+
+}  // namespace
+
+Response RestService::handle(const Request& req) {
+  Caller caller;
+  bool authenticated = false;
+  try {
+    caller = authenticate(req, jwtSecret_);
+    authenticated = caller.authenticated;
+    std::string profile = req.header(
+        req.method() == http::verb::get || req.method() == http::verb::head ? "Accept-Profile"
+                                                                            : "Content-Profile");
+    auto catalog = catalog_.get();
+    if (!profile.empty() && profile != catalog->schema) {
+      throw RestError(st::not_acceptable, "PGRST106", "Invalid schema: " + profile, std::nullopt,
+                      "Only the following schemas are exposed: " + catalog->schema);
+    }
+    std::string rest = req.path.substr(kPrefix.size());
+    while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
+    if (rest.empty()) {
+      return jsonResponse(st::ok,
+                          json::object{{"swagger", "2.0"}, {"info", {{"title", "rimbawan"}}}});
+    }
+    Prefer prefer = parsePrefer(req.header("Prefer"));
+    bool single = req.header("Accept").find(kObjectType) != std::string::npos;
+    http::verb method = req.method();
+    bool isRpc = rest.rfind("rpc/", 0) == 0;
+    bool readOnly = method == http::verb::get || method == http::verb::head;
+    Query query;
+    Statement statement;
+    enum class Kind { Read, Insert, Update, Delete, Rpc } kind = Kind::Read;
+    RpcShape shape = RpcShape::Rows;
+
+    if (isRpc) {
+      std::string name = rest.substr(4);
+      if (!readOnly && method != http::verb::post) {
+        throw RestError(st::method_not_allowed, "PGRST101",
+                        "Only GET, HEAD and POST are allowed for functions");
+      }
+      std::vector<std::string> argNames;
+      auto [b, e] = catalog->functions.equal_range(name);
+      for (auto it = b; it != e; ++it) {
+        for (const auto& a : it->second.args) argNames.push_back(a.name);
+      }
+      auto parsed = parseQuery(req.query, readOnly ? argNames : std::vector<std::string>{});
+      if (auto* err = std::get_if<QueryError>(&parsed))
+        throw RestError(st::bad_request, "PGRST100", err->message, err->details);
+      query = std::move(std::get<Query>(parsed));
+      json::value args;
+      std::vector<std::string> keys;
+      if (readOnly) {
+        json::object o;
+        for (const auto& [k, v] : query.rpcArgs) {
+          o[k] = v;
+          keys.push_back(k);
+        }
+        args = std::move(o);
+      } else {
+        args = parseBody(req, true);
+        if (const json::object* o = args.if_object()) {
+          for (const auto& kv : *o) keys.emplace_back(kv.key());
+        }
+      }
+      const Function& fn = resolveFunction(*catalog, name, keys, !readOnly);
+      if (!readOnly && !args.is_object() && !(fn.args.size() == 1 && fn.args[0].name.empty())) {
+        throw RestError(st::bad_request, "PGRST102", "Empty or invalid json");
+      }
+      readOnly = readOnly || fn.volatility != "v";
+      shape = rpcShape(fn);
+      statement = buildRpc(*catalog, RpcCall{&fn, &query, std::move(args), prefer.count});
+      kind = Kind::Rpc;
+    } else {
+      const Table* table = catalog->table(rest);
+      if (table == nullptr) {
+        auto similar = catalog->similarTable(rest);
+        throw RestError(
+            st::not_found, "PGRST205",
+            "Could not find the table '" + catalog->schema + "." + rest + "' in the schema cache",
+            std::nullopt,
+            similar ? std::optional<std::string>("Perhaps you meant the table '" + catalog->schema +
+                                                 "." + *similar + "'")
+                    : std::nullopt);
+      }
+      auto parsed = parseQuery(req.query);
+      if (auto* err = std::get_if<QueryError>(&parsed))
+        throw RestError(st::bad_request, "PGRST100", err->message, err->details);
+      query = std::move(std::get<Query>(parsed));
+      WriteRequest write{table, &query, prefer.ret == "representation", prefer.count};
+      switch (method) {
+        case http::verb::get:
+        case http::verb::head:
+          statement = buildRead(*catalog, ReadRequest{table, &query, prefer.count});
+          break;
+        case http::verb::post:
+          kind = Kind::Insert;
+          {
+            json::value body = parseBody(req, false);
+            bool ok = body.is_object() ||
+                      (body.is_array() &&
+                       std::all_of(body.as_array().begin(), body.as_array().end(),
+                                   [](const json::value& v) { return v.is_object(); }));
+            if (!ok) throw RestError(st::bad_request, "PGRST102", "All object keys must match");
+            statement = buildInsert(*catalog, write, body, prefer.resolution);
+          }
+          break;
+        case http::verb::patch:
+          kind = Kind::Update;
+          {
+            json::value body = parseBody(req, false);
+            if (!body.is_object())
+              throw RestError(st::bad_request, "PGRST102", "Empty or invalid json");
+            if (body.as_object().empty()) {
+              return textResponse(write.representation ? st::ok : st::no_content,
+                                  write.representation ? "[]" : "",
+                                  "application/json; charset=utf-8");
+            }
+            statement = buildUpdate(*catalog, write, body.as_object());
+          }
+          break;
+        case http::verb::delete_:
+          kind = Kind::Delete;
+          statement = buildDelete(*catalog, write);
+          break;
+        default:
+          throw RestError(st::method_not_allowed, "PGRST117",
+                          "Unsupported HTTP method: " + std::string(req.msg.method_string()));
+      }
+    }
+
+    Outcome out;
+    {
+      auto db = pool_.acquire();
+      try {
+        db->exec(readOnly ? "begin isolation level read committed read only"
+                          : "begin isolation level read committed");
+        db->exec(
+            "select set_config('search_path', 'public, extensions', true),"
+            " set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
+            " set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', "
+            "$1, true),"
+            " set_config('request.jwt.claim.email', $4, true), set_config('request.method', $5, "
+            "true),"
+            " set_config('request.path', $6, true), set_config('request.headers', $7, true)",
+            {caller.role, json::serialize(caller.claims), claimText(caller.claims, "sub"),
+             claimText(caller.claims, "email"), std::string(req.msg.method_string()), req.path,
+             headersJson(req)});
+        PgResult r = db->exec(statement.sql, statement.params);
+        if (!r.isNull(0, 0)) out.total = std::stoll(std::string(r.get(0, 0)));
+        out.rows = std::stoll(std::string(r.get(0, 1)));
+        out.body = std::string(r.get(0, 2));
+        out.inserted = std::stoll(std::string(r.get(0, 3)));
+        bool singleFails =
+            single && shape != RpcShape::Void && shape != RpcShape::Scalar && out.rows != 1;
+        if (singleFails) {
+          db->exec("rollback");
+          throw RestError(st::not_acceptable, "PGRST116",
+                          "Cannot coerce the result to a single JSON object",
+                          "The result contains " + std::to_string(out.rows) + " rows");
+        }
+        db->exec(prefer.rollback ? "rollback" : "commit");
+      } catch (const PgError&) {
+        if (PQtransactionStatus(db->raw()) != PQTRANS_IDLE) db->exec("rollback");
+        throw;
+      }
+    }
+
+    long long offset = query.offset.count("") ? query.offset.at("") : 0;
+    Response res{st::ok, 11};
+    std::string contentType = "application/json; charset=utf-8";
+    if (single) {
+      contentType = std::string(kObjectType) + "; charset=utf-8";
+      if (shape == RpcShape::Rows || shape == RpcShape::SingleRow) {
+        json::value arr = json::parse(out.body.empty() ? "[]" : out.body);
+        out.body =
+            arr.is_array() && !arr.as_array().empty() ? json::serialize(arr.as_array()[0]) : "null";
+      }
+    }
+    switch (kind) {
+      case Kind::Read: {
+        bool over = out.total && offset > *out.total;
+        if (over) {
+          throw RestError(st::range_not_satisfiable, "PGRST103", "Requested range not satisfiable",
+                          "An offset of " + std::to_string(offset) +
+                              " was requested, but there are only " + std::to_string(*out.total) +
+                              " rows.");
+        }
+        res.result(out.total && out.rows < *out.total ? st::partial_content : st::ok);
+        res.set(http::field::content_range, contentRange(offset, out.rows, out.total));
+        break;
+      }
+      case Kind::Insert:
+      case Kind::Update:
+      case Kind::Delete: {
+        bool repr = prefer.ret == "representation";
+        if (kind == Kind::Insert) {
+          bool allUpdates = prefer.resolution == Resolution::MergeDuplicates && repr &&
+                            out.rows > 0 && out.inserted == 0;
+          res.result(allUpdates ? st::ok : st::created);
+        } else {
+          res.result(repr ? st::ok : st::no_content);
+        }
+        if (!repr) out.body.clear();
+        if (prefer.count) {
+          res.set(http::field::content_range,
+                  kind == Kind::Update && out.rows > 0
+                      ? "0-" + std::to_string(out.rows - 1) + "/" + std::to_string(out.rows)
+                      : "*/" + std::to_string(out.rows));
+        }
+        break;
+      }
+      case Kind::Rpc:
+        if (shape == RpcShape::Void) {
+          res.result(st::no_content);
+          out.body.clear();
+        } else if (shape == RpcShape::SingleRow && !single) {
+          json::value arr = json::parse(out.body);
+          out.body = arr.as_array().empty() ? "null" : json::serialize(arr.as_array()[0]);
+        } else if (shape == RpcShape::Rows) {
+          res.result(out.total && out.rows < *out.total ? st::partial_content : st::ok);
+          res.set(http::field::content_range, contentRange(offset, out.rows, out.total));
+        }
+        break;
+    }
+    if (!prefer.applied.empty()) {
+      std::string applied;
+      for (const auto& a : prefer.applied) applied += (applied.empty() ? "" : ", ") + a;
+      res.set("Preference-Applied", applied);
+    }
+    if (!out.body.empty() || res.result() == st::ok || res.result() == st::partial_content) {
+      res.set(http::field::content_type, contentType);
+    }
+    res.body() = std::move(out.body);
+    res.prepare_payload();
+    return res;
+  } catch (const RestError& e) {
+    return errorResponse(e);
+  } catch (const PgError& e) {
+    return errorResponse(fromPgError(e, authenticated));
+  }
+}
+
+}  // namespace rimbawan::rest

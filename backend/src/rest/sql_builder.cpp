@@ -1,0 +1,651 @@
+#include "rest/sql_builder.h"
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "rest/rest_error.h"
+
+namespace rimbawan::rest {
+
+namespace json = boost::json;
+using st = http::status;
+
+std::string quoteIdent(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"')
+      out += "\"\"";
+    else
+      out.push_back(c);
+  }
+  return out + "\"";
+}
+
+namespace {
+
+// A relationship from the current table to an embedded one.
+struct Relation {
+  const Table* target;
+  bool toOne;
+  std::vector<std::pair<std::string, std::string>> pairs;  // (target column, current column)
+};
+
+// Per-statement state: parameters, fresh aliases, and the embed paths the query used.
+class Builder {
+ public:
+  Builder(const Catalog& c, const Query& q) : catalog_(c), query_(q) {}
+
+  std::string param(std::optional<std::string> v) {
+    params_.push_back(std::move(v));
+    return "$" + std::to_string(params_.size());
+  }
+  std::string alias() { return "_t" + std::to_string(aliases_++); }
+  std::string table(const Table& t) const {
+    return quoteIdent(catalog_.schema) + "." + quoteIdent(t.name);
+  }
+  PgParams take() { return std::move(params_); }
+
+  const Column& column(const Table& t, const std::string& name) const {
+    const Column* c = t.column(name);
+    if (c == nullptr) {
+      throw RestError(st::bad_request, "42703",
+                      "column " + t.name + "." + name + " does not exist");
+    }
+    return *c;
+  }
+
+  std::string fieldExpr(const Table& t, const std::string& alias, const Field& f) {
+    std::string e = alias + "." + quoteIdent(column(t, f.name).name);
+    for (const auto& step : f.path) {
+      bool index =
+          !step.key.empty() &&
+          std::all_of(step.key.begin() + (step.key[0] == '-' ? 1 : 0), step.key.end(), ::isdigit) &&
+          step.key != "-";
+      e = "(" + e + (step.asText ? "->>" : "->") + param(step.key) + (index ? "::int" : "::text") +
+          ")";
+    }
+    return e;
+  }
+
+  std::string condition(const Table& t, const std::string& alias, const Condition& c) {
+    if (const auto* tree = std::get_if<LogicTree>(&c)) {
+      std::vector<std::string> parts;
+      for (const auto& child : tree->children) parts.push_back(condition(t, alias, child));
+      std::string joined;
+      for (size_t i = 0; i < parts.size(); ++i) {
+        joined += (i ? (tree->isAnd ? " AND " : " OR ") : "") + parts[i];
+      }
+      if (joined.empty()) joined = tree->isAnd ? "true" : "false";
+      return (tree->negate ? "NOT (" : "(") + joined + ")";
+    }
+    const Filter& f = std::get<Filter>(c);
+    std::string lhs = fieldExpr(t, alias, f.field);
+    std::string sql = filterSql(lhs, f);
+    return f.negate ? "NOT (" + sql + ")" : sql;
+  }
+
+  std::string filterSql(const std::string& lhs, const Filter& f) {
+    static const std::map<std::string, std::string> simple = {
+        {"eq", "="},   {"neq", "<>"},    {"gt", ">"},        {"gte", ">="},  {"lt", "<"},
+        {"lte", "<="}, {"like", "LIKE"}, {"ilike", "ILIKE"}, {"match", "~"}, {"imatch", "~*"},
+        {"cs", "@>"},  {"cd", "<@"},     {"ov", "&&"},       {"sl", "<<"},   {"sr", ">>"},
+        {"nxr", "&<"}, {"nxl", "&>"},    {"adj", "-|-"}};
+    if (f.op == "in") {
+      if (f.list.empty()) return "false";
+      return lhs + " = ANY (" + param(arrayLiteral(f.list)) + ")";
+    }
+    if (f.op == "is") {
+      if (f.value == "not_null") return lhs + " IS NOT NULL";
+      std::string upper = f.value;
+      std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+      return lhs + " IS " + upper;
+    }
+    if (f.op == "isdistinct") return lhs + " IS DISTINCT FROM " + param(f.value);
+    if (f.op == "fts" || f.op == "plfts" || f.op == "phfts" || f.op == "wfts") {
+      static const std::map<std::string, std::string> fn = {{"fts", "to_tsquery"},
+                                                            {"plfts", "plainto_tsquery"},
+                                                            {"phfts", "phraseto_tsquery"},
+                                                            {"wfts", "websearch_to_tsquery"}};
+      std::string config = f.modifier.empty() ? "" : param(f.modifier) + "::regconfig, ";
+      return lhs + " @@ " + fn.at(f.op) + "(" + config + param(f.value) + ")";
+    }
+    std::string value = f.value;
+    if (f.op == "like" || f.op == "ilike") std::replace(value.begin(), value.end(), '*', '%');
+    const std::string& op = simple.at(f.op);
+    if (f.modifier == "any" || f.modifier == "all") {
+      std::string q = f.modifier == "any" ? "ANY" : "ALL";
+      return lhs + " " + op + " " + q + " (" + param(value) + ")";
+    }
+    if (f.op == "ov" && value.size() >= 2 && value.front() == '(' && value.back() == ')') {
+      value = "{" + value.substr(1, value.size() - 2) + "}";
+    }
+    return lhs + " " + op + " " + param(value);
+  }
+
+  static std::string arrayLiteral(const std::vector<std::string>& items) {
+    std::string out = "{";
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (i) out += ",";
+      out += "\"";
+      for (char c : items[i]) {
+        if (c == '"' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+      }
+      out += "\"";
+    }
+    return out + "}";
+  }
+
+  std::string castSuffix(const std::string& cast) {
+    static const std::regex ok("^[A-Za-z_][A-Za-z0-9_ ]*(\\[\\])?$");
+    if (!std::regex_match(cast, ok)) {
+      throw RestError(st::bad_request, "PGRST100",
+                      "failed to parse select parameter (::" + cast + ")");
+    }
+    return "::" + cast;
+  }
+
+  Relation relation(const Table& from, const SelectItem& item) {
+    std::vector<Relation> found;
+    auto consider = [&](const ForeignKey& fk) {
+      bool hintOk =
+          item.hint.empty() || fk.name == item.hint ||
+          std::find(fk.columns.begin(), fk.columns.end(), item.hint) != fk.columns.end() ||
+          std::find(fk.refColumns.begin(), fk.refColumns.end(), item.hint) != fk.refColumns.end();
+      if (!hintOk) return;
+      if (fk.table == from.name && fk.refTable == item.target) {
+        Relation r{catalog_.table(fk.refTable), true, {}};
+        for (size_t i = 0; i < fk.columns.size(); ++i)
+          r.pairs.emplace_back(fk.refColumns[i], fk.columns[i]);
+        found.push_back(r);
+      }
+      if (fk.refTable == from.name && fk.table == item.target) {
+        Relation r{catalog_.table(fk.table), false, {}};
+        for (size_t i = 0; i < fk.columns.size(); ++i)
+          r.pairs.emplace_back(fk.columns[i], fk.refColumns[i]);
+        found.push_back(r);
+      }
+    };
+    for (const auto& fk : catalog_.foreignKeys) consider(fk);
+    if (found.empty()) {
+      // The target may name a foreign-key column or constraint of the current table.
+      for (const auto& fk : catalog_.foreignKeys) {
+        if (fk.table != from.name) continue;
+        bool byColumn = fk.columns.size() == 1 && fk.columns[0] == item.target;
+        if (byColumn || fk.name == item.target) {
+          Relation r{catalog_.table(fk.refTable), true, {}};
+          for (size_t i = 0; i < fk.columns.size(); ++i)
+            r.pairs.emplace_back(fk.refColumns[i], fk.columns[i]);
+          found.push_back(r);
+        }
+      }
+    }
+    if (found.empty() || found[0].target == nullptr) {
+      throw RestError(st::bad_request, "PGRST200",
+                      "Could not find a relationship between '" + from.name + "' and '" +
+                          item.target + "' in the schema cache",
+                      "Searched for a foreign key relationship between '" + from.name + "' and '" +
+                          item.target + "' in the schema '" + catalog_.schema +
+                          "', but no matches were found.");
+    }
+    if (found.size() > 1) {
+      throw RestError(st::multiple_choices, "PGRST201",
+                      "Could not embed because more than one relationship was found for '" +
+                          from.name + "' and '" + item.target + "'",
+                      std::nullopt,
+                      "Try changing '" + item.target +
+                          "' to one of the foreign key names or columns as a hint, e.g. '" +
+                          item.target + "!<fk>'");
+    }
+    return found[0];
+  }
+
+  static std::string childPath(const std::string& path, const SelectItem& item) {
+    std::string name = item.alias.empty() ? item.target : item.alias;
+    return path.empty() ? name : path + "." + name;
+  }
+
+  std::string joinSql(const Relation& r, const std::string& childAlias,
+                      const std::string& parentAlias) {
+    std::string out;
+    for (const auto& [childCol, parentCol] : r.pairs) {
+      if (!out.empty()) out += " AND ";
+      out += childAlias + "." + quoteIdent(childCol) + " = " + parentAlias + "." +
+             quoteIdent(parentCol);
+    }
+    return out;
+  }
+
+  std::string whereFor(const Table& t, const std::string& alias, const std::string& path) {
+    std::vector<std::string> parts;
+    used_.insert(path);
+    if (auto it = query_.conditions.find(path); it != query_.conditions.end()) {
+      for (const auto& c : it->second) parts.push_back(condition(t, alias, c));
+    }
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : " AND ") + p;
+    return out;
+  }
+
+  std::string orderFor(const Table& t, const std::string& alias, const std::string& path) {
+    auto it = query_.order.find(path);
+    if (it == query_.order.end()) return "";
+    std::string out;
+    for (const auto& term : it->second) {
+      out += (out.empty() ? " ORDER BY " : ", ") + fieldExpr(t, alias, term.field) +
+             (term.desc ? " DESC" : " ASC");
+      if (term.nullsFirst) out += *term.nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+    }
+    return out;
+  }
+
+  std::string pageFor(const std::string& path) {
+    std::string out;
+    if (auto it = query_.limit.find(path); it != query_.limit.end()) {
+      out += " LIMIT " + std::to_string(it->second);
+    }
+    if (auto it = query_.offset.find(path); it != query_.offset.end()) {
+      out += " OFFSET " + std::to_string(it->second);
+    }
+    return out;
+  }
+
+  // Select list of `items` over table t (aliased), plus EXISTS clauses for !inner embeds.
+  std::string selectList(const Table& t, const std::string& alias,
+                         const std::vector<SelectItem>& items, const std::string& path,
+                         std::vector<std::string>& innerJoins) {
+    std::vector<std::string> out;
+    for (const auto& item : items) {
+      if (!item.embed) {
+        if (item.field.name == "*" && item.field.path.empty()) {
+          for (const auto& c : t.columns)
+            out.push_back(alias + "." + quoteIdent(c.name) + " AS " + quoteIdent(c.name));
+          continue;
+        }
+        std::string key = !item.alias.empty()        ? item.alias
+                          : !item.field.path.empty() ? item.field.path.back().key
+                                                     : item.field.name;
+        std::string expr = fieldExpr(t, alias, item.field);
+        if (!item.cast.empty()) expr = "(" + expr + ")" + castSuffix(item.cast);
+        out.push_back(expr + " AS " + quoteIdent(key));
+        continue;
+      }
+      Relation rel = relation(t, item);
+      std::string child = this->alias();
+      std::string cpath = childPath(path, item);
+      std::string join = joinSql(rel, child, alias);
+      std::vector<std::string> nestedInner;
+      std::string where = whereFor(*rel.target, child, cpath);
+      std::string fullWhere = join + (where.empty() ? "" : " AND " + where);
+      if (item.spread) {
+        if (!rel.toOne) {
+          throw RestError(st::bad_request, "PGRST119",
+                          "A spread operation on '" + item.target + "' is not possible",
+                          "'" + t.name + "' and '" + item.target +
+                              "' do not form a many-to-one or one-to-one relationship");
+        }
+        for (const auto& c : item.children) {
+          if (c.embed)
+            throw RestError(st::bad_request, "PGRST100",
+                            "nested embeds inside a spread are not supported");
+          std::vector<SelectItem> one{c};
+          std::vector<std::string> ignored;
+          std::string cols = selectList(*rel.target, child, one, cpath, ignored);
+          size_t as = cols.rfind(" AS ");
+          out.push_back("(SELECT " + cols.substr(0, as) + " FROM " + table(*rel.target) + " AS " +
+                        child + " WHERE " + fullWhere + ")" + cols.substr(as));
+        }
+        if (item.inner)
+          innerJoins.push_back("EXISTS (SELECT 1 FROM " + table(*rel.target) + " AS " + child +
+                               " WHERE " + fullWhere + ")");
+        continue;
+      }
+      std::string list = selectList(*rel.target, child, item.children, cpath, nestedInner);
+      for (const auto& n : nestedInner) fullWhere += " AND " + n;
+      std::string inner = "SELECT " + list + " FROM " + table(*rel.target) + " AS " + child +
+                          " WHERE " + fullWhere + orderFor(*rel.target, child, cpath) +
+                          (rel.toOne ? " LIMIT 1" : pageFor(cpath));
+      std::string row = "_r" + child;
+      std::string key = item.alias.empty() ? item.target : item.alias;
+      if (rel.toOne) {
+        out.push_back("(SELECT row_to_json(" + row + ") FROM (" + inner + ") AS " + row + ") AS " +
+                      quoteIdent(key));
+      } else {
+        out.push_back("(SELECT coalesce(json_agg(" + row + "), '[]') FROM (" + inner + ") AS " +
+                      row + ") AS " + quoteIdent(key));
+      }
+      if (item.inner) {
+        innerJoins.push_back("EXISTS (SELECT 1 FROM " + table(*rel.target) + " AS " + child +
+                             " WHERE " + fullWhere + ")");
+      }
+    }
+    if (out.empty())
+      throw RestError(st::bad_request, "PGRST100", "failed to parse select parameter ()");
+    std::string joined;
+    for (const auto& o : out) joined += (joined.empty() ? "" : ", ") + o;
+    return joined;
+  }
+
+  // Every filtered, ordered or paged embed must be part of the select.
+  void checkPathsUsed() const {
+    auto check = [&](const auto& m) {
+      for (const auto& [path, _] : m) {
+        if (!used_.count(path)) {
+          throw RestError(
+              st::bad_request, "PGRST108",
+              "'" + path + "' is not an embedded resource in this request", std::nullopt,
+              "Verify that '" + path + "' is included in the 'select' query parameter.");
+        }
+      }
+    };
+    check(query_.conditions);
+    check(query_.order);
+    check(query_.limit);
+    check(query_.offset);
+  }
+
+  // Root read over `from` (a FROM clause item aliased `alias`).
+  std::string readSql(const Table& t, const std::string& from, const std::string& alias, bool count,
+                      const std::string& extraWhere = "") {
+    std::vector<std::string> inner;
+    std::string list = selectList(t, alias, query_.select, "", inner);
+    std::string where = whereFor(t, alias, "");
+    for (const auto& i : inner) where += (where.empty() ? "" : " AND ") + i;
+    if (!extraWhere.empty()) where = extraWhere + (where.empty() ? "" : " AND " + where);
+    used_.insert("");
+    std::string whereSql = where.empty() ? "" : " WHERE " + where;
+    std::string order = orderFor(t, alias, "");
+    checkPathsUsed();
+    std::string total = count ? "(SELECT count(*) FROM " + from + whereSql + ")" : "NULL::bigint";
+    return "WITH pgrst_source AS (SELECT " + list + " FROM " + from + whereSql + order +
+           pageFor("") + ") SELECT " + total +
+           ", count(_s), coalesce(json_agg(_s), '[]')::text, 0 FROM pgrst_source AS _s";
+  }
+
+  // Select list over the rows a mutation returned (pgrst_source aliased as the table).
+  std::string returningSql(const Table& t, bool representation, bool withInserted) {
+    if (!representation) {
+      return " SELECT NULL::bigint, count(*), '', 0 FROM pgrst_source";
+    }
+    std::vector<std::string> inner;
+    std::string list = selectList(t, "_t0", query_.select, "", inner);
+    used_.insert("");
+    checkPathsUsed();
+    std::string inserted =
+        withInserted ? "(SELECT coalesce(sum(pgrst_inserted::int), 0) FROM pgrst_source)" : "0";
+    return " SELECT NULL::bigint, count(_s), coalesce(json_agg(_s), '[]')::text, " + inserted +
+           " FROM (SELECT " + list + " FROM pgrst_source AS _t0) AS _s";
+  }
+
+  const Catalog& catalog_;
+  const Query& query_;
+
+ private:
+  PgParams params_;
+  int aliases_ = 1;
+  std::set<std::string> used_;
+};
+
+RestError missingColumn(const Table& t, const std::string& name) {
+  return RestError(
+      st::bad_request, "PGRST204",
+      "Could not find the '" + name + "' column of '" + t.name + "' in the schema cache");
+}
+
+std::vector<std::string> bodyColumns(const Table& t, const WriteRequest& req,
+                                     const json::value& body) {
+  std::vector<std::string> cols;
+  if (req.query->columns) {
+    cols = *req.query->columns;
+  } else {
+    const json::object* first =
+        body.is_array() ? (body.as_array().empty() ? nullptr : body.as_array()[0].if_object())
+                        : body.if_object();
+    if (first) {
+      for (const auto& kv : *first) cols.emplace_back(kv.key());
+    }
+    if (body.is_array()) {
+      // Without `columns` every object must carry the same keys.
+      for (const auto& e : body.as_array()) {
+        const json::object* o = e.if_object();
+        bool same = o && o->size() == cols.size() &&
+                    std::all_of(cols.begin(), cols.end(),
+                                [&](const std::string& c) { return o->contains(c); });
+        if (!same) throw RestError(st::bad_request, "PGRST102", "All object keys must match");
+      }
+    }
+  }
+  for (const auto& c : cols) {
+    if (!t.column(c)) throw missingColumn(t, c);
+  }
+  return cols;
+}
+
+std::string commaList(const std::vector<std::string>& cols, const std::string& prefix = "") {
+  std::string out;
+  for (const auto& c : cols) out += (out.empty() ? "" : ", ") + prefix + quoteIdent(c);
+  return out;
+}
+
+}  // namespace
+
+Statement buildRead(const Catalog& catalog, const ReadRequest& req) {
+  Builder b(catalog, *req.query);
+  std::string sql = b.readSql(*req.table, b.table(*req.table) + " AS _t0", "_t0", req.count);
+  return {std::move(sql), b.take()};
+}
+
+Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const json::value& body,
+                      Resolution resolution) {
+  const Table& t = *req.table;
+  Builder b(catalog, *req.query);
+  std::vector<std::string> cols = bodyColumns(t, req, body);
+  json::value rows = body.is_array() ? body : json::value(json::array{body});
+  std::string source = b.param(json::serialize(rows));
+  std::string sql = "WITH pgrst_source AS (INSERT INTO " + b.table(t) + " AS _t0";
+  if (cols.empty()) {
+    sql += " DEFAULT VALUES";
+  } else {
+    sql += " (" + commaList(cols) + ") SELECT " + commaList(cols, "_b.") +
+           " FROM json_populate_recordset(NULL::" + b.table(t) + ", " + source + "::json) AS _b";
+  }
+  if (resolution != Resolution::None) {
+    std::vector<std::string> target = req.query->onConflict.value_or(t.primaryKey);
+    for (const auto& c : target) {
+      if (!t.column(c)) throw missingColumn(t, c);
+    }
+    if (!target.empty()) {
+      sql += " ON CONFLICT (" + commaList(target) + ")";
+      if (resolution == Resolution::IgnoreDuplicates || cols.empty()) {
+        sql += " DO NOTHING";
+      } else {
+        std::string set;
+        for (const auto& c : cols)
+          set += (set.empty() ? "" : ", ") + quoteIdent(c) + " = EXCLUDED." + quoteIdent(c);
+        sql += " DO UPDATE SET " + set;
+      }
+    }
+  }
+  sql +=
+      req.representation ? " RETURNING _t0.*, (_t0.xmax = 0) AS pgrst_inserted)" : " RETURNING 1)";
+  sql += b.returningSql(t, req.representation, true);
+  return {std::move(sql), b.take()};
+}
+
+Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const json::object& body) {
+  const Table& t = *req.table;
+  Builder b(catalog, *req.query);
+  std::vector<std::string> cols;
+  for (const auto& kv : body) {
+    if (!t.column(kv.key())) throw missingColumn(t, std::string(kv.key()));
+    cols.emplace_back(kv.key());
+  }
+  std::string where = b.whereFor(t, "_t0", "");
+  std::string set;
+  for (const auto& c : cols)
+    set += (set.empty() ? "" : ", ") + quoteIdent(c) + " = _b." + quoteIdent(c);
+  std::string source = b.param(json::serialize(body));
+  std::string sql = "WITH pgrst_source AS (UPDATE " + b.table(t) + " AS _t0 SET " + set +
+                    " FROM (SELECT * FROM json_populate_record(NULL::" + b.table(t) + ", " +
+                    source + "::json)) AS _b" + (where.empty() ? "" : " WHERE " + where) +
+                    (req.representation ? " RETURNING _t0.*)" : " RETURNING 1)");
+  sql += b.returningSql(t, req.representation, false);
+  return {std::move(sql), b.take()};
+}
+
+Statement buildDelete(const Catalog& catalog, const WriteRequest& req) {
+  const Table& t = *req.table;
+  Builder b(catalog, *req.query);
+  std::string where = b.whereFor(t, "_t0", "");
+  std::string sql = "WITH pgrst_source AS (DELETE FROM " + b.table(t) + " AS _t0" +
+                    (where.empty() ? "" : " WHERE " + where) +
+                    (req.representation ? " RETURNING _t0.*)" : " RETURNING 1)");
+  sql += b.returningSql(t, req.representation, false);
+  return {std::move(sql), b.take()};
+}
+
+RpcShape rpcShape(const Function& f) {
+  if (f.returnsVoid) return RpcShape::Void;
+  if (!f.rowTable && f.rowColumns.empty()) return RpcShape::Scalar;
+  return f.returnsSet ? RpcShape::Rows : RpcShape::SingleRow;
+}
+
+namespace {
+
+bool wholeBodyFunction(const Function& f) {
+  return f.args.size() == 1 && f.args[0].name.empty() &&
+         (f.args[0].type == "json" || f.args[0].type == "jsonb");
+}
+
+std::string signature(const std::vector<std::string>& keys) {
+  std::string s;
+  for (const auto& k : keys) s += (s.empty() ? "" : ", ") + k;
+  return s;
+}
+
+}  // namespace
+
+const Function& resolveFunction(const Catalog& catalog, const std::string& name,
+                                const std::vector<std::string>& keys, bool wholeBodyAllowed) {
+  std::vector<const Function*> matches;
+  auto [begin, end] = catalog.functions.equal_range(name);
+  for (auto it = begin; it != end; ++it) {
+    const Function& f = it->second;
+    if (wholeBodyFunction(f)) {
+      if (wholeBodyAllowed) matches.push_back(&f);
+      continue;
+    }
+    bool fits = std::all_of(keys.begin(), keys.end(), [&](const std::string& k) {
+      return std::any_of(f.args.begin(), f.args.end(),
+                         [&](const Argument& a) { return a.name == k; });
+    });
+    size_t required = f.args.size() - static_cast<size_t>(std::max(0, f.defaults));
+    for (size_t i = 0; fits && i < required; ++i) {
+      fits = std::find(keys.begin(), keys.end(), f.args[i].name) != keys.end();
+    }
+    if (fits) matches.push_back(&f);
+  }
+  if (matches.size() > 1) {
+    // An exact fit wins over a fit through defaults or a whole-body overload.
+    std::vector<const Function*> exact;
+    for (const Function* f : matches) {
+      if (!wholeBodyFunction(*f) && f->args.size() == keys.size()) exact.push_back(f);
+    }
+    if (exact.size() == 1) return *exact[0];
+    throw RestError(
+        st::multiple_choices, "PGRST203",
+        "Could not choose the best candidate function between: " + catalog.schema + "." + name,
+        std::nullopt,
+        "Try renaming the parameters or the function itself in the database so function "
+        "overloading can be resolved");
+  }
+  if (matches.empty()) {
+    std::vector<std::string> sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    std::string qualified = catalog.schema + "." + name;
+    std::string message = sorted.empty() ? "Could not find the function " + qualified +
+                                               " without parameters in the schema cache"
+                                         : "Could not find the function " + qualified + "(" +
+                                               signature(sorted) + ") in the schema cache";
+    std::string details =
+        "Searched for the function " + qualified +
+        (sorted.empty() ? " without parameters" : " with parameters " + signature(sorted)) +
+        " or with a single unnamed json/jsonb parameter, but no matches were found in the schema "
+        "cache.";
+    std::optional<std::string> hint;
+    if (begin == end) {
+      for (const auto& [other, _] : catalog.functions) {
+        if (other.find(name) != std::string::npos || name.find(other) != std::string::npos) {
+          hint = "Perhaps you meant to call the function " + catalog.schema + "." + other;
+          break;
+        }
+      }
+    }
+    throw RestError(st::not_found, "PGRST202", message, details, hint);
+  }
+  return *matches[0];
+}
+
+Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
+  const Function& f = *call.function;
+  Builder b(catalog, *call.query);
+  std::string fn = quoteIdent(catalog.schema) + "." + quoteIdent(f.name);
+  std::string from;
+  std::string callSql;
+  if (wholeBodyFunction(f)) {
+    callSql = fn + "(" + b.param(json::serialize(call.args)) + "::" + f.args[0].type + ")";
+  } else {
+    std::vector<const Argument*> given;
+    const json::object* args = call.args.if_object();
+    for (const auto& a : f.args) {
+      if (args && args->contains(a.name)) given.push_back(&a);
+    }
+    std::string named, record;
+    for (const Argument* a : given) {
+      bool variadic = f.variadic && a == &f.args.back();
+      named += (named.empty() ? "" : ", ") + std::string(variadic ? "VARIADIC " : "") +
+               quoteIdent(a->name) + " := _a." + quoteIdent(a->name);
+      record += (record.empty() ? "" : ", ") + quoteIdent(a->name) + " " + a->type;
+    }
+    callSql = fn + "(" + named + ")";
+    if (!given.empty()) {
+      from =
+          "json_to_record(" + b.param(json::serialize(call.args)) + "::json) AS _a(" + record + ")";
+    }
+  }
+  switch (rpcShape(f)) {
+    case RpcShape::Void:
+      return {"SELECT NULL::bigint, 1, '', 0 FROM (SELECT " + callSql +
+                  (from.empty() ? "" : " FROM " + from) + ") AS _v",
+              b.take()};
+    case RpcShape::Scalar:
+      if (f.returnsSet) {
+        std::string src =
+            (from.empty() ? "" : from + ", LATERAL ") + callSql + " AS _t0(pgrst_scalar)";
+        return {
+            "SELECT NULL::bigint, count(*), coalesce(json_agg(_t0.pgrst_scalar), '[]')::text, 0 "
+            "FROM " +
+                src,
+            b.take()};
+      }
+      return {"SELECT NULL::bigint, 1, coalesce(to_json(" + callSql + ")::text, 'null'), 0" +
+                  (from.empty() ? "" : " FROM " + from),
+              b.take()};
+    case RpcShape::Rows:
+    case RpcShape::SingleRow: {
+      Table shape;
+      const Table* t = f.rowTable ? catalog.table(*f.rowTable) : nullptr;
+      if (t == nullptr) {
+        shape.name = f.name;
+        shape.columns = f.rowColumns;
+        t = &shape;
+      }
+      std::string src = (from.empty() ? "" : from + ", LATERAL ") + callSql + " AS _t0";
+      return {b.readSql(*t, src, "_t0", call.count), b.take()};
+    }
+  }
+  return {};
+}
+
+}  // namespace rimbawan::rest

@@ -1,0 +1,62 @@
+// Turns a parsed request into one SQL statement over the catalog. Every name is checked against
+// the catalog and quoted; every value is a bound parameter. The statement returns one row:
+// (total count or NULL, rows in this page, JSON body, rows inserted by an upsert).
+#pragma once
+
+#include <boost/json.hpp>
+#include <optional>
+#include <string>
+
+#include "pg.h"
+#include "rest/catalog.h"
+#include "rest/query.h"
+
+namespace rimbawan::rest {
+
+struct Statement {
+  std::string sql;
+  PgParams params;
+};
+
+enum class Resolution { None, MergeDuplicates, IgnoreDuplicates };
+
+struct ReadRequest {
+  const Table* table;
+  const Query* query;
+  bool count = false;
+};
+
+struct WriteRequest {
+  const Table* table;
+  const Query* query;
+  bool representation = false;
+  bool count = false;
+};
+
+Statement buildRead(const Catalog& catalog, const ReadRequest& req);
+// `body` is an object or an array of objects; the columns come from `columns` or the first object.
+Statement buildInsert(const Catalog& catalog, const WriteRequest& req,
+                      const boost::json::value& body, Resolution resolution);
+Statement buildUpdate(const Catalog& catalog, const WriteRequest& req,
+                      const boost::json::object& body);
+Statement buildDelete(const Catalog& catalog, const WriteRequest& req);
+
+struct RpcCall {
+  const Function* function;
+  const Query* query;
+  // Arguments as one JSON object (POST body or GET parameters as strings).
+  boost::json::value args;
+  bool count = false;
+};
+// Returns an empty statement for void functions' shaping? No: always a statement; see RpcShape.
+enum class RpcShape { Void, Scalar, Rows, SingleRow };
+RpcShape rpcShape(const Function& f);
+Statement buildRpc(const Catalog& catalog, const RpcCall& call);
+
+// Chooses the overload of `name` whose argument names fit `keys` (PGRST202/PGRST203 otherwise).
+const Function& resolveFunction(const Catalog& catalog, const std::string& name,
+                                const std::vector<std::string>& keys, bool wholeBodyAllowed);
+
+std::string quoteIdent(std::string_view name);
+
+}  // namespace rimbawan::rest

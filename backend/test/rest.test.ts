@@ -1,0 +1,246 @@
+// REST conformance: each row is one client call and what a hosted project answers to it.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import type { SupabaseClient } from "@supabase/supabase-js";
+import type { Backend } from "./support/backend.ts";
+import { client, signedIn, startFixtureBackend } from "./support/fixtures.ts";
+
+let backend: Backend;
+let anon: SupabaseClient;
+let service: SupabaseClient;
+
+before(async () => {
+  backend = await startFixtureBackend();
+  anon = client(backend);
+  service = client(backend, backend.serviceKey);
+});
+after(() => backend?.stop());
+
+interface Expect {
+  data?: unknown;
+  count?: number;
+  status?: number;
+  code?: string;
+}
+
+// Resolves to what the client hands the application.
+type Call = (db: SupabaseClient) => PromiseLike<{ data: unknown; error: { code?: string } | null; count?: number | null; status: number }>;
+
+function check(name: string, call: Call, expected: Expect) {
+  it(name, async () => {
+    const res = await call(anon);
+    if (expected.code !== undefined) assert.equal(res.error?.code, expected.code, JSON.stringify(res.error));
+    else assert.equal(res.error, null, JSON.stringify(res.error));
+    if ("data" in expected) assert.deepEqual(res.data, expected.data);
+    if (expected.count !== undefined) assert.equal(res.count, expected.count);
+    if (expected.status !== undefined) assert.equal(res.status, expected.status);
+  });
+}
+
+const names = (...n: string[]) => n.map((nama) => ({ nama }));
+
+describe("reading", () => {
+  const rows: [string, Call, Expect][] = [
+    ["column list and order", (db) => db.from("uji_kota").select("id, nama").order("id").limit(2),
+      { data: [{ id: 1, nama: "Jakarta" }, { id: 2, nama: "Bandung" }], status: 200 }],
+    ["alias and cast", (db) => db.from("uji_kota").select("kota:nama, jumlah:populasi::text").eq("id", 2),
+      { data: [{ kota: "Bandung", jumlah: "2500000" }] }],
+    ["json path select and filter", (db) => db.from("uji_kota").select("nama, pulau:data->>pulau, kode:data->kode").eq("data->>pulau", "Kalimantan"),
+      { data: [{ nama: "Samarinda", pulau: "Kalimantan", kode: 64 }] }],
+    ["types keep the database's JSON form", (db) => db.from("uji_kota").select("dibuat, tag, data").eq("id", 4),
+      { data: [{ dibuat: "2026-01-02T03:04:05.123456+00:00", tag: ["ibukota"], data: { pulau: null } }] }],
+    ["to-one embed", (db) => db.from("uji_kota").select("nama, uji_negara(nama)").in("id", [4, 5]).order("id"),
+      { data: [{ nama: "Kuala Lumpur", uji_negara: { nama: "Malaysia" } }, { nama: 'Kota, "Koma"', uji_negara: null }] }],
+    ["embed through the foreign-key column", (db) => db.from("uji_kota").select("nama, negara:negara_id(kode)").eq("id", 1),
+      { data: [{ nama: "Jakarta", negara: { kode: "ID" } }] }],
+    ["to-many embed with its own order and filter", (db) =>
+      db.from("uji_negara").select("nama, uji_kota(nama)").eq("id", 1).order("nama", { referencedTable: "uji_kota" }).gt("uji_kota.populasi", 1000000),
+      { data: [{ nama: "Indonesia", uji_kota: names("Bandung", "Jakarta") }] }],
+    ["inner embed drops parents without a match", (db) =>
+      db.from("uji_negara").select("nama, uji_kota!inner(nama)").eq("uji_kota.nama", "Kuala Lumpur"),
+      { data: [{ nama: "Malaysia", uji_kota: names("Kuala Lumpur") }] }],
+    ["spread of a to-one embed", (db) => db.from("uji_kota").select("nama, ...uji_negara(negara:nama)").eq("id", 3),
+      { data: [{ nama: "Samarinda", negara: "Indonesia" }] }],
+    ["neq, gt, lte together", (db) => db.from("uji_kota").select("nama").neq("negara_id", 2).gt("populasi", 800000).lte("populasi", 2500000),
+      { data: names("Bandung") }],
+    ["like with * wildcard", (db) => db.from("uji_kota").select("nama").like("nama", "*ar*").order("nama"),
+      { data: names("Jakarta", "Samarinda") }],
+    ["ilike", (db) => db.from("uji_kota").select("nama").ilike("nama", "BAND%"), { data: names("Bandung") }],
+    ["likeAnyOf", (db) => db.from("uji_kota").select("nama").likeAnyOf("nama", ["Jak%", "Band%"]).order("id"),
+      { data: names("Jakarta", "Bandung") }],
+    ["is null", (db) => db.from("uji_negara").select("nama").is("kode", null), { data: names("Timor Leste") }],
+    ["not is null", (db) => db.from("uji_kota").select("id").not("populasi", "is", null).order("id", { ascending: false }).limit(1),
+      { data: [{ id: 4 }] }],
+    ["in with a quoted comma and quotes", (db) => db.from("uji_kota").select("id").in("nama", ['Kota, "Koma"', "Jakarta"]).order("id"),
+      { data: [{ id: 1 }, { id: 5 }] }],
+    ["empty in matches nothing", (db) => db.from("uji_kota").select("id").in("id", []), { data: [] }],
+    ["not in", (db) => db.from("uji_kota").select("id").not("id", "in", "(1,2,3)").order("id"), { data: [{ id: 4 }, { id: 5 }] }],
+    ["isDistinct", (db) => db.from("uji_kota").select("id").isDistinct("negara_id", 1).order("id"), { data: [{ id: 4 }, { id: 5 }] }],
+    ["contains on an array", (db) => db.from("uji_kota").select("nama").contains("tag", ["ibukota"]).order("id"),
+      { data: names("Jakarta", "Kuala Lumpur") }],
+    ["contains on jsonb", (db) => db.from("uji_kota").select("nama").contains("data", { kode: 32 }), { data: names("Bandung") }],
+    ["overlaps", (db) => db.from("uji_kota").select("nama").overlaps("tag", ["gunung", "sungai"]).order("id"),
+      { data: names("Bandung", "Samarinda") }],
+    ["match", (db) => db.from("uji_kota").select("nama").match({ negara_id: 1, populasi: 800000 }), { data: names("Samarinda") }],
+    ["or with nested and", (db) => db.from("uji_kota").select("nama").or("id.eq.1,and(populasi.gt.1000000,populasi.lt.2000000)").order("id"),
+      { data: names("Jakarta", "Kuala Lumpur") }],
+    ["or with a quoted value", (db) => db.from("uji_kota").select("id").or('nama.eq."Kota, \\"Koma\\"",id.eq.2').order("id"),
+      { data: [{ id: 2 }, { id: 5 }] }],
+    ["or on an embed", (db) => db.from("uji_negara").select("id, uji_kota(id)").eq("id", 1).or("id.eq.1,id.eq.3", { referencedTable: "uji_kota" }),
+      { data: [{ id: 1, uji_kota: [{ id: 1 }, { id: 3 }] }] }],
+    ["order with nulls first", (db) => db.from("uji_kota").select("id").order("populasi", { ascending: true, nullsFirst: true }).limit(2),
+      { data: [{ id: 5 }, { id: 3 }] }],
+    ["text search", (db) => db.from("uji_negara").select("nama").textSearch("nama", "timor", { type: "plain", config: "simple" }),
+      { data: names("Timor Leste") }],
+    ["range with exact count is partial", (db) => db.from("uji_kota").select("id", { count: "exact" }).order("id").range(1, 2),
+      { data: [{ id: 2 }, { id: 3 }], count: 5, status: 206 }],
+    ["count of everything is 200", (db) => db.from("uji_kota").select("id", { count: "exact" }), { count: 5, status: 200 }],
+    ["head count", (db) => db.from("uji_kota").select("*", { count: "exact", head: true }).eq("negara_id", 1),
+      { data: null, count: 3 }],
+    ["offset past the end", (db) => db.from("uji_kota").select("id", { count: "exact" }).range(10, 12), { code: "PGRST103", status: 416 }],
+    ["single row", (db) => db.from("uji_negara").select("kode").eq("id", 2).single(), { data: { kode: "MY" } }],
+    ["single without a row", (db) => db.from("uji_negara").select("kode").eq("id", 99).single(), { code: "PGRST116", status: 406 }],
+    ["single with two rows", (db) => db.from("uji_negara").select("kode").lt("id", 3).single(), { code: "PGRST116", status: 406 }],
+    ["maybeSingle without a row", (db) => db.from("uji_negara").select("kode").eq("id", 99).maybeSingle(), { data: null }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+});
+
+describe("errors", () => {
+  const rows: [string, Call, Expect][] = [
+    ["unknown table", (db) => db.from("uji_tidak_ada").select(), { code: "PGRST205", status: 404 }],
+    ["unknown column in select", (db) => db.from("uji_kota").select("nope"), { code: "42703", status: 400 }],
+    ["unknown column in a filter", (db) => db.from("uji_kota").select().eq("nope", 1), { code: "42703", status: 400 }],
+    ["bad literal", (db) => db.from("uji_kota").select().eq("id", "satu"), { code: "22P02", status: 400 }],
+    ["malformed filter", (db) => db.from("uji_kota").select().filter("id", "kira", "1"), { code: "PGRST100", status: 400 }],
+    ["malformed or", (db) => db.from("uji_kota").select().or("id.eq.1,(("), { code: "PGRST100", status: 400 }],
+    ["unknown relationship", (db) => db.from("uji_kota").select("nama, uji_catatan(id)"), { code: "PGRST200", status: 400 }],
+    ["filter on an embed not selected", (db) => db.from("uji_negara").select("nama").eq("uji_kota.id", 1), { code: "PGRST108", status: 400 }],
+    ["unknown body column", (db) => db.from("uji_negara").insert({ id: 9, nama: "X", nope: 1 }), { code: "PGRST204", status: 400 }],
+    ["unique violation", (db) => db.from("uji_negara").insert({ id: 1, nama: "Lagi" }), { code: "23505", status: 409 }],
+    ["foreign-key violation", (db) => db.from("uji_kota").insert({ id: 50, negara_id: 77, nama: "Y" }), { code: "23503", status: 409 }],
+    ["not-null violation", (db) => db.from("uji_negara").insert({ id: 51 }), { code: "23502", status: 400 }],
+    ["unknown function", (db) => db.rpc("uji_tidak_ada", { a: 1 }), { code: "PGRST202", status: 404 }],
+    ["function with other argument names", (db) => db.rpc("uji_tambah", { x: 1 }), { code: "PGRST202", status: 404 }],
+    ["exception raised in a function", (db) => db.rpc("uji_gagal", { pesan: "ditolak" }), { code: "P0001", status: 400 }],
+    ["anonymous write refused by row-level security", (db) => db.from("uji_catatan").insert({ isi: "x" }), { code: "42501", status: 401 }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+
+  it("passes message, details and hint through", async () => {
+    const { error } = await anon.rpc("uji_gagal", { pesan: "ditolak" });
+    assert.deepEqual({ ...error }, { code: "P0001", message: "ditolak", details: "rincian", hint: "saran" });
+  });
+});
+
+describe("functions", () => {
+  const rows: [string, Call, Expect][] = [
+    ["scalar result", (db) => db.rpc("uji_tambah", { a: 2, b: 3 }), { data: 5 }],
+    ["default argument", (db) => db.rpc("uji_salam"), { data: "halo dunia" }],
+    ["array argument", (db) => db.rpc("uji_jumlah_tag", { p_tag: ["a", "b", "c"] }), { data: 3 }],
+    ["void is 204 with null data", (db) => db.rpc("uji_tanpa_hasil"), { data: null, status: 204 }],
+    ["set of rows with select, filter and order", (db) =>
+      db.rpc("uji_kota_di", { p_negara: 1 }).select("nama").lt("populasi", 5000000).order("nama"),
+      { data: names("Bandung", "Samarinda") }],
+    ["GET call with arguments in the query", (db) => db.rpc("uji_tambah", { a: 4, b: 5 }, { get: true }), { data: 9 }],
+    ["claims of an anonymous caller", (db) => db.rpc("uji_siapa"), { data: { uid: null, role: "anon", jwt_role: "anon" } }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+
+  it("a read-only GET cannot write", async () => {
+    const { db } = await signedIn(backend);
+    const { error, status } = await db.rpc("uji_tulis_catatan", { p_isi: "lewat GET" }, { get: true });
+    assert.equal(error?.code, "25006");
+    assert.equal(status, 405);
+  });
+});
+
+describe("writing", () => {
+  it("insert is minimal by default and representation on request", async () => {
+    const minimal = await service.from("uji_negara").insert({ id: 10, nama: "Brunei" });
+    assert.deepEqual([minimal.status, minimal.data, minimal.error], [201, null, null]);
+    const full = await service.from("uji_negara").insert([{ id: 11, nama: "Filipina" }, { id: 12, nama: "Laos", kode: "LA" }]).select("id, kode");
+    assert.equal(full.status, 201);
+    assert.deepEqual(full.data, [{ id: 11, kode: null }, { id: 12, kode: "LA" }]);
+  });
+
+  it("a key missing from one row of a multi-row insert is null", async () => {
+    const { data } = await service.from("uji_kota").insert([{ id: 20, nama: "A", populasi: 1 }, { id: 21, nama: "B" }]).select("id, populasi");
+    assert.deepEqual(data, [{ id: 20, populasi: 1 }, { id: 21, populasi: null }]);
+  });
+
+  it("upsert merges on the primary key and on a named conflict target", async () => {
+    const first = await service.from("uji_baris_sinkron").upsert({ perusahaan_id: "p1", id: "a", data: { v: 1 } }).select("data");
+    assert.deepEqual([first.status, first.data], [201, [{ data: { v: 1 } }]]);
+    const again = await service.from("uji_baris_sinkron").upsert({ perusahaan_id: "p1", id: "a", data: { v: 2 } }, { onConflict: "perusahaan_id,id" }).select("data");
+    assert.deepEqual([again.status, again.data], [200, [{ data: { v: 2 } }]]);
+    const { count } = await service.from("uji_baris_sinkron").select("*", { count: "exact", head: true }).eq("perusahaan_id", "p1");
+    assert.equal(count, 1);
+  });
+
+  it("upsert can ignore duplicates", async () => {
+    await service.from("uji_negara").upsert({ id: 30, nama: "Vietnam" });
+    const { data } = await service.from("uji_negara").upsert({ id: 30, nama: "Diabaikan" }, { ignoreDuplicates: true }).select("nama");
+    assert.deepEqual(data, []);
+    const { data: row } = await service.from("uji_negara").select("nama").eq("id", 30).single();
+    assert.deepEqual(row, { nama: "Vietnam" });
+  });
+
+  it("update and delete with filters, minimal and representation", async () => {
+    await service.from("uji_negara").insert([{ id: 40, nama: "P" }, { id: 41, nama: "Q" }]);
+    const upd = await service.from("uji_negara").update({ kode: "PQ" }).in("id", [40, 41]);
+    assert.deepEqual([upd.status, upd.data], [204, null]);
+    const upd2 = await service.from("uji_negara").update({ kode: "P2" }).eq("id", 40).select("id, kode");
+    assert.deepEqual([upd2.status, upd2.data], [200, [{ id: 40, kode: "P2" }]]);
+    const del = await service.from("uji_negara").delete({ count: "exact" }).eq("id", 41).select("nama");
+    assert.deepEqual([del.status, del.data, del.count], [200, [{ nama: "Q" }], 1]);
+    const gone = await service.from("uji_negara").delete().eq("id", 41);
+    assert.deepEqual([gone.status, gone.error], [204, null]);
+  });
+
+  it("a single() mutation that touches two rows is rolled back", async () => {
+    await service.from("uji_negara").insert([{ id: 60, nama: "R1", kode: "R" }, { id: 61, nama: "R2", kode: "R" }]);
+    const { error } = await service.from("uji_negara").update({ kode: "S" }).eq("kode", "R").select().single();
+    assert.equal(error?.code, "PGRST116");
+    const { count } = await service.from("uji_negara").select("*", { count: "exact", head: true }).eq("kode", "R");
+    assert.equal(count, 2);
+  });
+});
+
+describe("row-level security", () => {
+  it("each user sees and changes only their own rows", async () => {
+    const a = await signedIn(backend);
+    const b = await signedIn(backend);
+    const ins = await a.db.from("uji_catatan").insert({ isi: "milik A" }).select("isi, pemilik").single();
+    assert.deepEqual(ins.data, { isi: "milik A", pemilik: a.userId });
+    assert.deepEqual((await b.db.from("uji_catatan").select("isi")).data, []);
+    const upd = await b.db.from("uji_catatan").update({ isi: "dibajak" }).eq("isi", "milik A").select();
+    assert.deepEqual([upd.error, upd.data], [null, []]);
+    const forged = await b.db.from("uji_catatan").insert({ isi: "palsu", pemilik: a.userId });
+    assert.deepEqual([forged.error?.code, forged.status], ["42501", 403]);
+    const mine = await a.db.from("uji_catatan").select("isi");
+    assert.deepEqual(mine.data, [{ isi: "milik A" }]);
+    const who = await a.db.rpc("uji_siapa");
+    assert.deepEqual(who.data, { uid: a.userId, role: "authenticated", jwt_role: "authenticated" });
+  });
+
+  it("insert without representation needs no read policy", async () => {
+    const plain = await anon.from("uji_kotak_surat").insert({ isi: "halo" });
+    assert.deepEqual([plain.error, plain.status], [null, 201]);
+    const shown = await anon.from("uji_kotak_surat").insert({ isi: "halo" }).select();
+    assert.equal(shown.error?.code, "42501");
+  });
+});
+
+describe("schema cache", () => {
+  it("picks up a table created after start once NOTIFY pgrst arrives", async () => {
+    assert.equal((await anon.from("uji_baru").select()).error?.code, "PGRST205");
+    assert.equal((await service.rpc("uji_buat_tabel")).error, null);
+    let result = await anon.from("uji_baru").select();
+    for (let i = 0; i < 50 && result.error; i++) {
+      await new Promise((r) => setTimeout(r, 100));
+      result = await anon.from("uji_baru").select();
+    }
+    assert.deepEqual([result.error, result.data], [null, [{ id: 1 }]]);
+  });
+});

@@ -1,0 +1,238 @@
+// The service around the protocols: start-up contract, static files, CORS, restart, shutdown,
+// bad configuration, and hostile input that must get a documented error instead of a 500.
+import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
+import { createHmac } from "node:crypto";
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { ROOT, startBackend, type Backend } from "./support/backend.ts";
+import { startFixtureBackend } from "./support/fixtures.ts";
+
+const BINARY = join(process.env.RIMBAWAN_BUILD_DIR ?? join(ROOT, "build"), "backend/rimbawan-backend");
+
+let backend: Backend;
+before(async () => {
+  backend = await startFixtureBackend();
+});
+after(() => backend?.stop());
+
+function b64(value: unknown): string {
+  return Buffer.from(JSON.stringify(value)).toString("base64url");
+}
+
+function rest(path: string, init: RequestInit & { token?: string } = {}) {
+  const headers = new Headers(init.headers);
+  headers.set("apikey", backend.anonKey);
+  headers.set("Authorization", `Bearer ${init.token ?? backend.anonKey}`);
+  return fetch(`${backend.url}/rest/v1/${path}`, { ...init, headers });
+}
+
+describe("start-up contract", () => {
+  it("serves the public settings and the health path", async () => {
+    const conf = await (await fetch(`${backend.url}/konfigurasi.json`)).json();
+    assert.deepEqual(conf, { supabaseUrl: backend.url, supabaseAnonKey: backend.anonKey });
+    const health = await fetch(`${backend.url}/auth/v1/health`);
+    assert.equal(health.status, 200);
+    assert.equal((await health.json()).name, "GoTrue");
+  });
+
+  it("keeps its secrets private", () => {
+    assert.equal(statSync(join(backend.dataDir, "keys.json")).mode & 0o777, 0o600);
+  });
+
+  const web: [string, number, RegExp][] = [
+    ["/", 200, /<title>/i],
+    ["/halaman/dalam/aplikasi", 200, /<title>/i],
+    ["/../../etc/passwd", 200, /<title>/i],
+    ["/%2e%2e/%2e%2e/etc/passwd", 200, /<title>/i],
+  ];
+  for (const [path, status, body] of web) {
+    it(`web client path ${path}`, async () => {
+      const res = await fetch(backend.url + path);
+      assert.equal(res.status, status);
+      const text = await res.text();
+      assert.match(text, body);
+      assert.doesNotMatch(text, /root:/);
+    });
+  }
+});
+
+describe("CORS", () => {
+  const origins: [string, boolean][] = [
+    ["http://localhost:5173", true],
+    ["http://127.0.0.1:5173", true],
+    ["rimbawan-app://app", true],
+    ["https://evil.example", false],
+  ];
+  for (const [origin, allowed] of origins) {
+    it(`${allowed ? "allows" : "refuses"} ${origin}`, async () => {
+      const pre = await fetch(`${backend.url}/rest/v1/uji_kota`, {
+        method: "OPTIONS",
+        headers: { Origin: origin, "Access-Control-Request-Method": "GET", "Access-Control-Request-Headers": "apikey,prefer" },
+      });
+      assert.equal(pre.headers.get("access-control-allow-origin"), allowed ? origin : null);
+      const res = await rest("uji_kota?select=id", { headers: { Origin: origin, Prefer: "count=exact" } });
+      assert.equal(res.headers.get("access-control-allow-origin"), allowed ? origin : null);
+      if (allowed) assert.match(res.headers.get("access-control-expose-headers")!, /Content-Range/);
+    });
+  }
+
+  it("allows the backend's own origin", async () => {
+    const res = await rest("uji_kota?select=id", { headers: { Origin: backend.url } });
+    assert.equal(res.headers.get("access-control-allow-origin"), backend.url);
+  });
+});
+
+describe("hostile input", () => {
+  const now = Math.floor(Date.now() / 1000);
+  const unsigned = `${b64({ alg: "none", typ: "JWT" })}.${b64({ role: "service_role", exp: now + 60 })}.`;
+  const tokens: [string, () => string, string][] = [
+    ["alg none", () => unsigned, "PGRST301"],
+    ["a forged payload", () => { const [hd, , sig] = backend.anonKey.split("."); return `${hd}.${b64({ role: "service_role" })}.${sig}`; }, "PGRST301"],
+    ["two parts", () => "abc.def", "PGRST301"],
+    ["garbage", () => "%%%", "PGRST301"],
+  ];
+  for (const [name, token, code] of tokens) {
+    it(`a token with ${name} is refused`, async () => {
+      const res = await rest("uji_kota?select=id", { token: token() });
+      assert.equal(res.status, 401);
+      assert.equal((await res.json()).code, code);
+      assert.match(res.headers.get("www-authenticate")!, /invalid_token/);
+    });
+  }
+
+  it("a validly signed but expired token is refused as expired", async () => {
+    const secret = JSON.parse(readFileSync(join(backend.dataDir, "keys.json"), "utf8")).jwt_secret as string;
+    const input = `${b64({ alg: "HS256", typ: "JWT" })}.${b64({ role: "authenticated", exp: now - 120 })}`;
+    const token = `${input}.${createHmac("sha256", secret).update(input).digest("base64url")}`;
+    const res = await rest("uji_kota?select=id", { token });
+    assert.equal(res.status, 401);
+    assert.deepEqual(await res.json(), { code: "PGRST303", message: "JWT expired", details: null, hint: null });
+  });
+
+  const bodies: [string, RequestInit, number, string][] = [
+    ["invalid JSON", { method: "POST", body: "{nope", headers: { "Content-Type": "application/json" } }, 400, "PGRST102"],
+    ["a JSON scalar", { method: "POST", body: "5", headers: { "Content-Type": "application/json" } }, 400, "PGRST102"],
+    ["mismatched keys", { method: "POST", body: '[{"id":1},{"nama":"x"}]', headers: { "Content-Type": "application/json" } }, 400, "PGRST102"],
+    ["an oversized body", { method: "POST", body: "[" + '{"id":1},'.repeat(1_200_000) + '{"id":2}]', headers: { "Content-Type": "application/json" } }, 413, "PGRST413"],
+  ];
+  for (const [name, init, status, code] of bodies) {
+    it(`${name} gets ${status}`, async () => {
+      const res = await rest("uji_negara", init);
+      assert.equal(res.status, status);
+      assert.equal((await res.json()).code, code);
+    });
+  }
+
+  const queries: [string, number][] = [
+    ["uji_kota?id=eq.%zz", 400],
+    ["uji_kota?select=nama,uji_negara(", 400],
+    ["uji_kota?order=nama.sideways", 400],
+    ["uji_kota?limit=-1", 400],
+    ["uji_kota?select=nama::text;drop table uji_kota", 400],
+    ["uji_kota?nama=in.(a,\"b)", 400],
+    ['uji_kota?select="nama""; drop"', 400],
+  ];
+  for (const [path, status] of queries) {
+    it(`malformed query ${path}`, async () => {
+      const res = await rest(path);
+      assert.equal(res.status, status);
+      assert.ok((await res.json()).code);
+    });
+  }
+  it("the table survived", async () => {
+    assert.equal((await rest("uji_kota?select=id")).status, 200);
+  });
+});
+
+describe("life cycle", () => {
+  it("a restart reuses the data folder, its keys and its data", async () => {
+    const dataDir = mkdtempSync(join(tmpdir(), "rimbawan-restart-"));
+    try {
+      const first = await startFixtureBackend({ dataDir });
+      await fetch(`${first.url}/rest/v1/uji_negara`, {
+        method: "POST",
+        headers: { apikey: first.serviceKey, Authorization: `Bearer ${first.serviceKey}`, "Content-Type": "application/json" },
+        body: JSON.stringify({ id: 70, nama: "Tetap" }),
+      });
+      await first.stop();
+      const second = await startFixtureBackend({ dataDir });
+      try {
+        assert.equal(second.anonKey, first.anonKey);
+        const res = await fetch(`${second.url}/rest/v1/uji_negara?id=eq.70&select=nama`, {
+          headers: { apikey: second.anonKey, Authorization: `Bearer ${second.anonKey}` },
+        });
+        assert.deepEqual(await res.json(), [{ nama: "Tetap" }]);
+      } finally {
+        await second.stop();
+      }
+    } finally {
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+
+  it("SIGTERM stops the cluster and leaves no process behind", async () => {
+    const own = await startBackend();
+    const pidFile = join(own.dataDir, "postgres", "postmaster.pid");
+    const pid = Number(readFileSync(pidFile, "utf8").split("\n")[0]);
+    await own.stop();
+    // Gone, or a zombie waiting for init to reap it.
+    const alive = () => {
+      try {
+        return !/^\d+ \(.*\) Z/.test(readFileSync(`/proc/${pid}/stat`, "utf8"));
+      } catch {
+        return false;
+      }
+    };
+    assert.equal(alive(), false);
+  });
+
+  const failures: [string, () => { env: Record<string, string>; args?: string[] }, RegExp][] = [
+    ["a folder that cannot be written", () => {
+      const file = join(mkdtempSync(join(tmpdir(), "rimbawan-bad-")), "berkas");
+      writeFileSync(file, "");
+      return { env: { RIMBAWAN_BACKEND_DATA: join(file, "data") } };
+    }, /folder data/],
+    ["a missing migrations folder", () => ({ env: {}, args: ["--migrations", "/tidak/ada"] }), /folder tidak ada/],
+    ["an invalid port", () => ({ env: { RIMBAWAN_BACKEND_PORT: "99999" } }), /RIMBAWAN_BACKEND_PORT/],
+  ];
+  for (const [name, setup, message] of failures) {
+    it(`stops with one clear line on ${name}`, () => {
+      const { env, args } = setup();
+      const dataDir = mkdtempSync(join(tmpdir(), "rimbawan-cfg-"));
+      const res = spawnSync(BINARY, args ?? [], {
+        env: { ...process.env, RIMBAWAN_BACKEND_DATA: dataDir, RIMBAWAN_BACKEND_PORT: "0", ...env },
+        encoding: "utf8",
+        timeout: 30_000,
+      });
+      rmSync(dataDir, { recursive: true, force: true });
+      assert.notEqual(res.status, 0);
+      assert.equal(res.stdout, "");
+      assert.equal(res.stderr.trim().split("\n").length, 1, res.stderr);
+      assert.match(res.stderr, message);
+    });
+  }
+
+  it("stops with one clear line when the port is taken", async () => {
+    const blocker = createServer();
+    await new Promise<void>((r) => blocker.listen(0, "127.0.0.1", r));
+    const port = (blocker.address() as { port: number }).port;
+    const dataDir = mkdtempSync(join(tmpdir(), "rimbawan-port-"));
+    try {
+      const child = spawn(BINARY, [], { env: { ...process.env, RIMBAWAN_BACKEND_DATA: dataDir, RIMBAWAN_BACKEND_PORT: String(port) } });
+      let stderr = "";
+      child.stderr.on("data", (d: Buffer) => (stderr += d.toString()));
+      const code = await new Promise<number | null>((r) => child.on("exit", r));
+      assert.notEqual(code, 0);
+      assert.match(stderr, new RegExp(`port ${port}`));
+      assert.equal(stderr.trim().split("\n").length, 1);
+    } finally {
+      blocker.close();
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
+
