@@ -1,0 +1,161 @@
+// The sync engine and connection indicator in Chromium against the real backend: changes made offline are
+// delivered once and in order when the connection returns, and a change the backend refuses is listed on the
+// indicator until it is discarded.
+import { test as base, expect, type Page, type Request } from "@playwright/test";
+import { createClient, type Session } from "@supabase/supabase-js";
+import { join } from "node:path";
+import { createServer, type ViteDevServer } from "vite";
+import { ROOT, startBackend, type Backend } from "../../backend/test/support/backend.ts";
+import type { OpsiPanggung } from "./syncPanggung.tsx";
+
+interface Dunia {
+  backend: Backend;
+  vite: ViteDevServer;
+  asal: string;
+}
+
+const test = base.extend<object, { dunia: Dunia }>({
+  dunia: [
+    async ({}, use) => {
+      const vite = await createServer({
+        root: join(ROOT, "client"),
+        configFile: join(ROOT, "client/vite.config.ts"),
+        server: { host: "127.0.0.1", port: 0, strictPort: false, hmr: false },
+        logLevel: "error",
+      });
+      await vite.listen();
+      const asal = vite.resolvedUrls!.local[0]!.replace(/\/$/, "");
+      const backend = await startBackend({ env: { RIMBAWAN_CORS_ORIGINS: asal } });
+      await use({ backend, vite, asal });
+      await backend.stop();
+      await vite.close();
+    },
+    { scope: "worker" },
+  ],
+});
+
+function klien(b: Backend, kunci = b.anonKey) {
+  return createClient(b.url, kunci, { auth: { persistSession: false, autoRefreshToken: false } });
+}
+
+async function akunBaru(b: Backend, nama: string): Promise<Session> {
+  const { data, error } = await klien(b).auth.signUp({ email: `${nama}-${crypto.randomUUID()}@contoh.test`, password: "rahasia-uji-123" });
+  if (error || !data.session) throw error ?? new Error("no session after sign-up");
+  return data.session;
+}
+
+function sebagai(b: Backend, sesi: Session) {
+  return createClient(b.url, b.anonKey, {
+    auth: { persistSession: false, autoRefreshToken: false },
+    global: { headers: { Authorization: `Bearer ${sesi.access_token}` } },
+  });
+}
+
+async function usahaBaru(b: Backend) {
+  const pemilik = await akunBaru(b, "pemilik");
+  const { data: pid, error } = await sebagai(b, pemilik).rpc("buat_perusahaan", { p_nama: "Usaha Uji" });
+  if (error) throw error;
+  return { pemilik, pid: pid as string };
+}
+
+async function bukaPanggung(page: Page, d: Dunia, sesi: Session, pid: string) {
+  await page.goto(`${d.asal}/`);
+  const opsi: OpsiPanggung = {
+    url: d.backend.url,
+    kunci: d.backend.anonKey,
+    sesi: { access_token: sesi.access_token, refresh_token: sesi.refresh_token },
+    pid,
+  };
+  const modul = `/@fs${join(ROOT, "e2e/tests/syncPanggung.tsx")}`;
+  await page.evaluate(async ([m, o]) => (await import(/* @vite-ignore */ m)).pasang(o), [modul, opsi] as const);
+  await expect.poll(() => page.evaluate(() => window.__cloud?.memuatData === false && !!window.__cloud?.akun)).toBe(true);
+}
+
+/** The writes that left the browser for the backend, in order. */
+function catatTulisan(page: Page) {
+  const tulisan: string[] = [];
+  page.on("request", (r: Request) => {
+    if (r.method() !== "POST") return;
+    const u = new URL(r.url());
+    const isi = r.postDataJSON() as Record<string, unknown>;
+    if (u.pathname === "/rest/v1/rpc/hapus_sinkron") {
+      tulisan.push(`hapus ${(isi.baris as { id: string }[]).map((x) => x.id).join(",")}`);
+    } else if (u.pathname.startsWith("/rest/v1/")) {
+      tulisan.push(`simpan ${u.pathname.slice(9)} ${String(isi.id)} ${String((isi.data as { catatan?: string }).catatan ?? "")}`);
+    }
+  });
+  return tulisan;
+}
+
+const lencana = (page: Page) => page.getByTitle("Perubahan yang belum terkirim ke cloud");
+
+test("changes made offline are delivered once and in order when the connection returns", async ({ page, dunia }) => {
+  const { pemilik, pid } = await usahaBaru(dunia.backend);
+  await bukaPanggung(page, dunia, pemilik, pid);
+  const tanggal = "2026-03-01T00:00:00.000Z";
+  await page.evaluate((t) => window.__cloud!.simpan("rekap", { id: "c", tanggal: t, catatan: "lama" }), tanggal);
+  await expect(page.getByRole("button", { name: "Status koneksi: Terhubung ke cloud" }).or(page.getByRole("button", { name: "Status koneksi: Sinkron langsung terputus" }))).toBeVisible();
+
+  const tulisan = catatTulisan(page);
+  await page.context().setOffline(true);
+  await expect(page.getByRole("button", { name: "Status koneksi: Offline" })).toBeVisible();
+  await page.evaluate(async (t) => {
+    const c = window.__cloud!;
+    await c.simpan("rekap", { id: "a", tanggal: t, catatan: "satu" });
+    await c.simpan("rekap", { id: "b", tanggal: t, catatan: "dua" });
+    await c.simpan("rekap", { id: "a", tanggal: t, catatan: "tiga" });
+    await c.hapus("rekap", "c");
+  }, tanggal);
+  await expect(lencana(page)).toHaveText("4");
+  await expect(page.getByRole("list", { name: "riwayat" }).getByRole("listitem")).toHaveText(["b dua", "a tiga"]);
+  expect(tulisan).toEqual([]);
+
+  await page.context().setOffline(false);
+  await expect(lencana(page)).toHaveCount(0);
+  expect(tulisan).toEqual(["simpan rekap a satu", "simpan rekap b dua", "simpan rekap a tiga", "hapus c"]);
+
+  const { data } = await klien(dunia.backend, dunia.backend.serviceKey)
+    .from("rekap")
+    .select("id, data, dihapus")
+    .eq("perusahaan_id", pid)
+    .order("id");
+  expect(data?.map((r) => [r.id, (r.data as { catatan: string }).catatan, r.dihapus !== null])).toEqual([
+    ["a", "tiga", false],
+    ["b", "dua", false],
+    ["c", "lama", true],
+  ]);
+  await expect(page.getByRole("list", { name: "riwayat" }).getByRole("listitem")).toHaveText(["a tiga", "b dua"]);
+});
+
+test("a change the backend refuses is shown on the indicator and can be discarded", async ({ page, dunia }) => {
+  const { pemilik, pid } = await usahaBaru(dunia.backend);
+  const { data: kode, error } = await sebagai(dunia.backend, pemilik).rpc("buat_undangan", { p_perusahaan: pid });
+  if (error) throw error;
+  const petugas = await akunBaru(dunia.backend, "petugas");
+  const gabung = await sebagai(dunia.backend, petugas).rpc("gabung_dengan_kode", { p_kode: kode, p_nama_saya: "Petugas" });
+  if (gabung.error) throw gabung.error;
+
+  await bukaPanggung(page, dunia, petugas, pid);
+  await page.context().setOffline(true);
+  await expect(page.getByRole("button", { name: "Status koneksi: Offline" })).toBeVisible();
+  await page.evaluate(async () => {
+    const c = window.__cloud!;
+    // Species belong to the owner: the backend refuses this one.
+    await c.simpan("jenis_kayu", { id: "jenis-1", nama: "Meranti" });
+    await c.simpan("kas", { id: "kas-1", tanggal: "2026-03-01T00:00:00.000Z", ...c.penandaBaru() });
+  });
+  await expect(lencana(page)).toHaveText("2");
+  await page.context().setOffline(false);
+  await expect(lencana(page)).toHaveText("1");
+
+  await page.getByRole("button", { name: /^Status koneksi: / }).click();
+  const panel = page.getByRole("dialog", { name: "Status koneksi" });
+  await expect(panel).toContainText("Simpan data (jenis_kayu) ditolak server: ");
+  expect(await page.evaluate(() => window.__cloud!.semua.jenis.length)).toBe(0);
+  await panel.getByRole("button", { name: "Buang" }).click();
+  await expect(lencana(page)).toHaveCount(0);
+  await expect(panel).not.toContainText("ditolak server");
+
+  const { data } = await klien(dunia.backend, dunia.backend.serviceKey).from("kas").select("id").eq("perusahaan_id", pid);
+  expect(data).toEqual([{ id: "kas-1" }]);
+});
