@@ -1,0 +1,483 @@
+// The rights the migrations enforce, checked in the database itself: each case runs as one caller
+// (role and JWT claims set for a transaction, as the REST layer does) and is rolled back.
+import assert from "node:assert/strict";
+import { after, describe, test } from "node:test";
+import { asCaller, startDatabase } from "./support/postgres.ts";
+import { barisCabang, buildWorld, KOLOM_CABANG, PERAN, q, type Peran } from "./support/two-companies.ts";
+
+const db = startDatabase();
+after(() => db.stop());
+const w = buildWorld(db);
+const { a, b } = w;
+const A = q(a.id);
+const B = q(b.id);
+
+interface Case {
+  name: string;
+  as: string;
+  sql: string;
+  /** Printed rows, or the SQLSTATE (and message) the statement must fail with. */
+  expect: string | { code: string; message?: string };
+}
+
+// Cases are gathered first and run together at the end, several at a time.
+const groups: { title: string; list: Case[] }[] = [];
+function cases(title: string, list: Case[]) {
+  groups.push({ title, list });
+}
+
+const denied = { code: "42501" };
+const SYNCED = ["jenis_kayu", "master", "rekap", "kas", "utang", "upah", "produksi", "gaji"];
+const count = (sql: string) => `with x as (${sql} returning 1) select count(*) from x`;
+const hapus = (pid: string, table: string, ...ids: string[]) =>
+  `select hapus_sinkron(${pid}, ${q(table)}, ${q(ids.map((id) => ({ id, jenis: null, dihapus: "2026-11-06T00:00:00Z" })))})`;
+const insertRow = (table: string, pid: string, id: string, cabang: string | null, data: object = {}) =>
+  table === "jenis_kayu" ? `insert into jenis_kayu values (${q(pid)}, ${q(id)}, ${q(data)}, now())`
+  : table === "master" ? `insert into master (perusahaan_id, id, jenis, data, diubah) values (${q(pid)}, ${q(id)}, 'supplier', ${q(data)}, now())`
+  : `insert into ${table} ${KOLOM_CABANG} values ${barisCabang(pid, id, cabang, data)}`;
+
+// Everyone outside company b, including a's own owner, gets nothing of b and changes nothing of b.
+const outsiders: Record<string, string> = {
+  ...Object.fromEntries(PERAN.map((p) => [`a.${p}`, a.user[p]])),
+  luar: w.luar,
+  penyusup: w.penyusup,
+  anon: "anon",
+};
+const readable = ["perusahaan", "cabang", "anggota", "terhapus", ...SYNCED];
+for (const [who, as] of Object.entries(outsiders)) {
+  const anon = as === "anon";
+  const pidColumn = (t: string) => (t === "perusahaan" ? "id" : "perusahaan_id");
+  cases(`isolation: ${who} against company b`, [
+    ...readable.map((t) => ({
+      name: `reads no ${t} row outside its own company`,
+      as,
+      sql: `select count(*) from ${t} where ${pidColumn(t)} is distinct from ${A}${who.startsWith("a.") ? "" : ` or true`}`,
+      expect: anon ? denied : "0",
+    })),
+    { name: "reads no invitation code", as, sql: "select count(*) from undangan", expect: denied },
+    ...SYNCED.map((t) => ({
+      name: `inserts no ${t} row into b`, as, sql: insertRow(t, b.id, "baru", null), expect: denied,
+    })),
+    ...SYNCED.map((t) => ({
+      name: `updates no ${t} row of b`,
+      as,
+      sql: count(`update ${t} set data = '{"x":1}' where perusahaan_id = ${B}`),
+      expect: anon ? denied : "0",
+    })),
+    ...SYNCED.map((t) => ({
+      name: `upserts onto b's ${t} ids are refused`,
+      as,
+      sql: `${insertRow(t, b.id, `${t}-1`, null)} on conflict (perusahaan_id, id) do update set data = excluded.data`,
+      expect: denied,
+    })),
+    ...[...SYNCED, "terhapus"].map((t) => ({
+      name: `deletes no ${t} row`, as, sql: `delete from ${t} where perusahaan_id = ${B}`, expect: denied,
+    })),
+    ...SYNCED.map((t) => ({
+      name: `hapus_sinkron on b's ${t} is refused`, as, sql: hapus(B, t, `${t}-1`, "r-pemilik", "jk1"), expect: denied,
+    })),
+    {
+      name: "hapus_sinkron in its own company cannot reach b's rows of the same id",
+      as,
+      sql: `${hapus(A, "rekap", "r-pemilik")}; reset role; select count(*) from rekap where perusahaan_id = ${B} and dihapus is not null`,
+      expect: who === "a.pemilik" ? "{}\n0" : who.startsWith("a.") ? "{r-pemilik}\n0" : denied,
+    },
+    { name: "note numbers of b", as, sql: `select nomor_nota_terakhir(${B}, 'RB-P-2611')`, expect: denied },
+    { name: "invitation for b", as, sql: `select buat_undangan(${B})`, expect: denied },
+    {
+      name: "joining with a guessed code",
+      as,
+      sql: `select gabung_dengan_kode('ABCDEFGHJK', 'Tamu')`,
+      expect: anon ? denied : { code: "P0001" },
+    },
+    {
+      name: "changes nothing of b's company, branches or members",
+      as,
+      sql: `${count(`update perusahaan set nama = 'Diambil', petugas_lihat_semua = true where id = ${B}`)};
+            ${count(`update cabang set nama = 'Diambil' where perusahaan_id = ${B}`)};
+            ${count(`delete from cabang where perusahaan_id = ${B}`)};
+            ${count(`update anggota set akses = null, kepala_cabang = true where perusahaan_id = ${B}`)};
+            ${count(`delete from anggota where perusahaan_id = ${B}`)}`,
+      expect: anon ? denied : "0\n0\n0\n0\n0",
+    },
+    {
+      name: "adds no branch to b",
+      as,
+      sql: `insert into cabang (perusahaan_id, nama) values (${B}, 'Cabang Liar')`,
+      expect: denied,
+    },
+    {
+      name: "makes no membership in b",
+      as,
+      sql: `insert into anggota (perusahaan_id, user_id, peran) values (${B}, ${q(anon ? w.luar : as)}, 'pemilik')`,
+      expect: denied,
+    },
+  ]);
+}
+
+// The rights matrix inside company a (docs/rights.md).
+const u = a.user;
+const as = (user: string) => asCaller(user);
+const ok = "";
+const allow = (table: string, kind: string, callers: Peran[], refused: Peran[]): Case[] => {
+  const sql = table === "master"
+    ? `insert into master (perusahaan_id, id, jenis, data, diubah) values (${A}, 'baru', ${q(kind)}, '{}', now())`
+    : insertRow(table, a.id, "baru", a.utama, kind ? { status: kind } : {});
+  return [
+    ...callers.map((who) => ({ name: `${who} writes ${table} ${kind}`.trim(), as: u[who], sql, expect: ok })),
+    ...refused.map((who) => ({ name: `${who} may not write ${table} ${kind}`.trim(), as: u[who], sql, expect: denied })),
+  ];
+};
+cases("matrix: writing synced records", [
+  ...allow("jenis_kayu", "", ["pemilik"], ["kepala", "petugas", "tally", "gaji"]),
+  ...allow("master", "setelan", ["pemilik"], ["kepala", "petugas", "tally", "gaji"]),
+  ...allow("master", "supplier", ["pemilik", "kepala", "petugas"], ["tally", "gaji"]),
+  ...allow("master", "buyer", ["petugas"], ["tally", "gaji"]),
+  ...allow("master", "kendaraan", ["petugas", "tally", "gaji"], []),
+  ...allow("master", "karyawan", ["petugas", "gaji"], ["tally"]),
+  ...allow("master", "balok", ["petugas", "tally"], ["gaji"]),
+  ...allow("rekap", "pembelian", ["pemilik", "kepala", "petugas"], ["tally", "gaji"]),
+  ...allow("rekap", "draft", ["petugas", "tally"], ["gaji"]),
+  ...allow("rekap", "koreksi", ["petugas"], ["tally", "gaji"]),
+  ...allow("kas", "", ["petugas", "gaji"], ["tally"]),
+  ...allow("utang", "", ["petugas", "gaji"], ["tally"]),
+  ...allow("upah", "", ["petugas"], ["tally", "gaji"]),
+  ...allow("produksi", "", ["petugas"], ["tally", "gaji"]),
+  ...allow("gaji", "", ["pemilik", "gaji"], ["kepala", "petugas", "tally"]),
+  {
+    name: "a save delivered twice leaves one row",
+    as: u.petugas,
+    sql: [1, 2].map(() => `${insertRow("kas", a.id, "dua-kali", null, { jumlah: 1 })}
+      on conflict (perusahaan_id, id) do update set data = excluded.data`).join(";\n") +
+      `; select count(*) from kas where id = 'dua-kali'`,
+    expect: "1",
+  },
+  {
+    name: "the creator is the caller whatever the client sends",
+    as: u.petugas,
+    sql: `insert into kas (perusahaan_id, id, tanggal, data, diubah, dibuat_oleh)
+            values (${A}, 'palsu', now(), '{}', now(), ${q(u.pemilik)});
+          update kas set dibuat_oleh = ${q(u.pemilik)} where id = 'k-petugas';
+          ${as("postgres")} select count(*) from kas where id in ('palsu', 'k-petugas') and dibuat_oleh = ${q(u.petugas)}`,
+    expect: "2",
+  },
+  {
+    name: "no save sets dihapus (an upsert)",
+    as: u.petugas,
+    sql: `insert into kas (perusahaan_id, id, tanggal, data, diubah, dihapus)
+            values (${A}, 'k-petugas', now(), '{}', now(), now())
+          on conflict (perusahaan_id, id) do update set dihapus = excluded.dihapus`,
+    expect: denied,
+  },
+  { name: "no save sets dihapus (an update)", as: u.pemilik, sql: `update kas set dihapus = now() where id = 'k-dua'`, expect: denied },
+  {
+    name: "restricted staff cannot overwrite a transaction hidden from them",
+    as: u.petugas,
+    sql: `${insertRow("rekap", a.id, "r-pemilik", a.utama, { status: "pembelian" })}
+          on conflict (perusahaan_id, id) do update set data = excluded.data`,
+    expect: denied,
+  },
+  {
+    name: "restricted staff update nothing hidden from them",
+    as: u.petugas,
+    sql: count(`update rekap set data = '{}' where perusahaan_id = ${A} and id <> 'r-petugas'`),
+    expect: "0",
+  },
+  {
+    name: "staff without transaksi cannot turn a purchase into a draft",
+    as: u.pemilik,
+    sql: `update perusahaan set petugas_lihat_semua = true where id = ${A}; ${as(u.tally)}
+          ${count(`update rekap set data = '{"status":"draft"}' where id = 'r-petugas'`)}`,
+    expect: "0",
+  },
+  {
+    name: "a branch head cannot move a row into another branch",
+    as: u.kepala,
+    sql: `update rekap set cabang_id = ${q(a.utama)} where id = 'r-kepala'`,
+    expect: denied,
+  },
+  {
+    name: "a branch head cannot pull a main-branch row into their branch",
+    as: u.kepala,
+    sql: `update kas set cabang_id = ${q(a.dua)} where id = 'k-petugas'`,
+    expect: denied,
+  },
+  {
+    name: "the owner moves rows between branches; naming the main branch explicitly is no move",
+    as: u.pemilik,
+    sql: `${count(`update rekap set cabang_id = ${q(a.utama)} where id = 'r-kepala'`)};
+          ${as(u.petugas)} ${count(`update kas set cabang_id = ${q(a.utama)} where id = 'k-petugas'`)}`,
+    expect: "1\n1",
+  },
+  {
+    name: "the service role saves and moves rows without being a member",
+    as: "service_role",
+    sql: `${count(`update kas set cabang_id = ${q(a.utama)}, data = '{}' where perusahaan_id = ${A} and id = 'k-dua'`)};
+          ${insertRow("kas", a.id, "dari-server", a.dua)} returning dibuat_oleh is null`,
+    expect: "1\nt",
+  },
+  {
+    name: "a branch of another company is refused by the database",
+    as: u.pemilik,
+    sql: insertRow("kas", a.id, "asing", b.dua),
+    expect: { code: "23503" },
+  },
+  ...[["kas", "k-petugas"], ["jenis_kayu", "jk1"]].map(([t, id]) => ({
+    name: `a ${t} row stays in its company`,
+    as: u.pemilik,
+    sql: `update ${t} set perusahaan_id = ${B} where id = ${q(id)}`,
+    expect: { code: "42501", message: "Perusahaan dan id sebuah data tidak bisa diubah." },
+  })),
+]);
+
+cases("matrix: reading", [
+  ...(["pemilik", "kepala", "petugas", "tally", "gaji"] as const).flatMap((who) => [
+    {
+      name: `${who} sees rekap, gaji, kas, master, anggota, cabang`,
+      as: u[who],
+      sql: ["rekap", "gaji", "kas", "master", "anggota", "cabang", "perusahaan"]
+        .map((t) => `select count(*) from ${t}`).join(";\n"),
+      expect: [
+        { pemilik: 5, kepala: 5, petugas: 1, tally: 1, gaji: 0 }[who],
+        { pemilik: 1, kepala: 0, petugas: 0, tally: 0, gaji: 1 }[who],
+        2, 2, 5, 3, 1,
+      ].join("\n"),
+    },
+  ]),
+  {
+    name: "with petugas_lihat_semua staff see every transaction",
+    as: u.pemilik,
+    sql: `update perusahaan set petugas_lihat_semua = true where id = ${A}; ${as(u.petugas)} select count(*) from rekap`,
+    expect: "5",
+  },
+  {
+    name: "the gaji key granted by the owner opens salaries",
+    as: u.pemilik,
+    sql: `update anggota set akses = '{kas,gaji}' where user_id = ${q(u.petugas)};
+          ${as(u.petugas)} select count(*) from gaji`,
+    expect: "1",
+  },
+  {
+    name: "deleted salaries are logged only for those with the gaji right",
+    as: u.pemilik,
+    sql: `${hapus(A, "gaji", "gaji-1")}; ${as(u.petugas)} select count(*) from terhapus;
+          ${as(u.gaji)} select count(*) from terhapus`,
+    expect: "{}\n0\n1",
+  },
+]);
+
+cases("matrix: company, branches and members", [
+  { name: "the owner edits the company", as: u.pemilik, sql: count(`update perusahaan set nama = 'Baru', petugas_lihat_semua = true where id = ${A}`), expect: "1" },
+  ...(["kepala", "petugas"] as const).map((who) => ({
+    name: `${who} cannot edit the company or its petugas_lihat_semua`,
+    as: u[who],
+    sql: count(`update perusahaan set nama = 'Baru', petugas_lihat_semua = true where id = ${A}`),
+    expect: "0",
+  })),
+  { name: "the owner sets an image logo", as: u.pemilik, sql: count(`update perusahaan set logo = 'data:image/png;base64,iVBORw0KGgo=' where id = ${A}`), expect: "1" },
+  ...["javascript:alert(1)", "data:image/svg+xml;base64,PHN2Zz4=", `data:image/png;base64,${"A".repeat(180000)}`].map((logo) => ({
+    name: `a logo that is not a small png/jpeg/webp data URL is refused (${logo.slice(0, 20)}…)`,
+    as: u.pemilik,
+    sql: `update perusahaan set logo = ${q(logo)} where id = ${A}`,
+    expect: { code: "23514" },
+  })),
+  { name: "an empty company name is refused", as: u.pemilik, sql: `update perusahaan set nama = '  ' where id = ${A}`, expect: { code: "23514" } },
+  { name: "the company id is not writable", as: u.pemilik, sql: `update perusahaan set id = gen_random_uuid() where id = ${A}`, expect: denied },
+  { name: "the owner adds a branch", as: u.pemilik, sql: `insert into cabang (perusahaan_id, nama) values (${A}, 'Tiga')`, expect: ok },
+  { name: "branch names are unique in a company", as: u.pemilik, sql: `insert into cabang (perusahaan_id, nama) values (${A}, ' dua ')`, expect: { code: "23505" } },
+  { name: "a branch's creation time is not the client's to set", as: u.pemilik, sql: `insert into cabang (perusahaan_id, nama, dibuat) values (${A}, 'Tiga', '2000-01-01')`, expect: denied },
+  { name: "a branch head adds no branch", as: u.kepala, sql: `insert into cabang (perusahaan_id, nama) values (${A}, 'Tiga')`, expect: denied },
+  { name: "staff rename no branch", as: u.kepala, sql: count(`update cabang set nama = 'X' where perusahaan_id = ${A}`), expect: "0" },
+  { name: "staff delete no branch", as: u.kepala, sql: count(`delete from cabang where id = ${q(a.kosong)}`), expect: "0" },
+  { name: "the main branch is never deleted", as: u.pemilik, sql: count(`delete from cabang where id = ${q(a.utama)}`), expect: "0" },
+  { name: "a branch in use is not deleted", as: u.pemilik, sql: `delete from cabang where id = ${q(a.dua)}`, expect: { code: "23503" } },
+  {
+    name: "a branch used only by deleted rows is not deleted either",
+    as: u.pemilik,
+    sql: `${insertRow("kas", a.id, "k-kosong", a.kosong)}; ${hapus(A, "kas", "k-kosong")};
+          delete from cabang where id = ${q(a.kosong)}`,
+    expect: { code: "23503" },
+  },
+  {
+    name: "deleting an unused branch moves its members to the main branch",
+    as: u.pemilik,
+    sql: `update anggota set cabang_id = ${q(a.kosong)} where user_id = ${q(u.tally)};
+          ${count(`delete from cabang where id = ${q(a.kosong)}`)};
+          select cabang_id is null from anggota where user_id = ${q(u.tally)}`,
+    expect: "1\nt",
+  },
+  ...(["akses = '{gaji}'", "kepala_cabang = true", `cabang_id = ${q(a.dua)}`]).map((set) => ({
+    name: `staff cannot change their own membership (${set})`,
+    as: u.petugas,
+    sql: `${count(`update anggota set ${set} where user_id = ${q(u.petugas)}`)};
+          ${as("postgres")} select akses is null and not kepala_cabang and cabang_id is null from anggota where user_id = ${q(u.petugas)}`,
+    expect: "0\nt",
+  })),
+  { name: "staff cannot change their role", as: u.petugas, sql: `update anggota set peran = 'pemilik' where user_id = ${q(u.petugas)}`, expect: denied },
+  { name: "a branch head cannot change a member's access", as: u.kepala, sql: count(`update anggota set akses = null where user_id = ${q(u.tally)}`), expect: "0" },
+  { name: "staff cannot remove members or leave", as: u.petugas, sql: count(`delete from anggota where perusahaan_id = ${A}`), expect: "0" },
+  { name: "the owner changes a member's branch, head flag and access", as: u.pemilik, sql: count(`update anggota set akses = '{kas}', kepala_cabang = true, cabang_id = ${q(a.dua)} where user_id = ${q(u.tally)}`), expect: "1" },
+  { name: "access lists hold only known keys", as: u.pemilik, sql: `update anggota set akses = '{kas,semua}' where user_id = ${q(u.tally)}`, expect: { code: "23514" } },
+  { name: "a member's branch is a branch of the company", as: u.pemilik, sql: `update anggota set cabang_id = ${q(b.dua)} where user_id = ${q(u.tally)}`, expect: { code: "23503" } },
+  { name: "the owner's own row is not changed", as: u.pemilik, sql: count(`update anggota set kepala_cabang = true where user_id = ${q(u.pemilik)}`), expect: "0" },
+  { name: "the owner's own row is not deleted", as: u.pemilik, sql: count(`delete from anggota where user_id = ${q(u.pemilik)}`), expect: "0" },
+  { name: "the owner makes no second owner", as: u.pemilik, sql: `update anggota set peran = 'pemilik' where user_id = ${q(u.tally)}`, expect: denied },
+  { name: "the owner removes a member", as: u.pemilik, sql: count(`delete from anggota where user_id = ${q(u.tally)}`), expect: "1" },
+]);
+
+const refuses = (who: Peran, table: string, ids: string[], refused: string[]): Case => ({
+  name: `${who} deleting ${table} ${ids.join(", ")} is refused ${refused.length ? refused.join(", ") : "nothing"}`,
+  as: u[who],
+  sql: hapus(A, table, ...ids),
+  expect: `{${refused.join(",")}}`,
+});
+cases("matrix: hapus_sinkron", [
+  {
+    name: "the owner deletes: the row is marked and logged",
+    as: u.pemilik,
+    sql: `${hapus(A, "rekap", "r-petugas")}; select dihapus = '2026-11-06T00:00:00Z' from rekap where id = 'r-petugas';
+          select tabel, id, oleh = ${q(u.pemilik)} from terhapus`,
+    expect: "{}\nt\nrekap|r-petugas|t",
+  },
+  refuses("pemilik", "master", ["sup1", "form-pembelian"], []),
+  refuses("pemilik", "jenis_kayu", ["jk1"], []),
+  refuses("kepala", "rekap", ["r-kepala", "r-pemilik", "tidak-ada"], ["r-pemilik"]),
+  refuses("kepala", "kas", ["k-dua", "k-petugas"], ["k-petugas"]),
+  refuses("kepala", "jenis_kayu", ["jk1"], ["jk1"]),
+  refuses("kepala", "master", ["sup1"], ["sup1"]),
+  refuses("kepala", "gaji", ["gaji-1"], ["gaji-1"]),
+  refuses("petugas", "kas", ["k-petugas", "k-dua"], ["k-dua"]),
+  refuses("petugas", "rekap", ["r-petugas"], ["r-petugas"]),
+  refuses("petugas", "master", ["sup1"], ["sup1"]),
+  refuses("tally", "rekap", ["r-draft"], []),
+  refuses("gaji", "gaji", ["gaji-1"], ["gaji-1"]),
+  {
+    name: "staff delete no row without a creator, and no transaction of theirs without a status",
+    as: "service_role",
+    sql: `${insertRow("kas", a.id, "tanpa-pembuat", null)};
+          ${as(u.petugas)} ${insertRow("rekap", a.id, "tanpa-status", null)};
+          ${hapus(A, "kas", "tanpa-pembuat")}; ${hapus(A, "rekap", "tanpa-status")}`,
+    expect: "{tanpa-pembuat}\n{tanpa-status}",
+  },
+  {
+    name: "a member with the gaji right deletes salary rows they made",
+    as: u.gaji,
+    sql: `${insertRow("gaji", a.id, "gaji-2", a.utama)}; ${hapus(A, "gaji", "gaji-2")}`,
+    expect: "{}",
+  },
+  {
+    name: "the same delete delivered twice is accepted and keeps the first time",
+    as: u.pemilik,
+    sql: `${hapus(A, "kas", "k-dua")};
+          select hapus_sinkron(${A}, 'kas', '[{"id":"k-dua","jenis":null,"dihapus":"2027-01-01T00:00:00Z"}]');
+          select dihapus = '2026-11-06T00:00:00Z' from kas where id = 'k-dua'`,
+    expect: "{}\n{}\nt",
+  },
+  {
+    name: "a deleted row can be saved again (a later save wins)",
+    as: u.pemilik,
+    sql: `${hapus(A, "kas", "k-dua")};
+          ${insertRow("kas", a.id, "k-dua", a.dua)} on conflict (perusahaan_id, id) do update set dihapus = excluded.dihapus;
+          select dihapus is null from kas where id = 'k-dua'`,
+    expect: "{}\nt",
+  },
+  ...[
+    ["an unknown table", `'anggota'`, `'[{"id":"x"}]'`, "22023"],
+    ["a table name carrying SQL", `'kas; drop table kas'`, `'[{"id":"x"}]'`, "22023"],
+    ["no table", `null`, `'[{"id":"x"}]'`, "22023"],
+    ["baris that is not a list", `'kas'`, `'{"id":"k-dua"}'`, "22023"],
+    ["an element without an id", `'kas'`, `'[{"id":"k-dua"},{"jenis":null}]'`, "22023"],
+    ["an id that is not text", `'kas'`, `'[{"id":5}]'`, "22023"],
+    ["an empty id", `'kas'`, `'[{"id":"k-dua"},{"id":""}]'`, "22023"],
+    ["a deletion time that is not a time", `'kas'`, `'[{"id":"k-dua","dihapus":"besok"}]'`, "22007"],
+  ].map(([what, table, baris, code]) => ({
+    name: `${what} fails the whole call with ${code}`,
+    as: u.pemilik,
+    sql: `select hapus_sinkron(${A}, ${table}, ${baris})`,
+    expect: { code },
+  })),
+]);
+
+const row = (columns: string, values: string, table = "rekap") => `insert into ${table} (${columns}) values (${values})`;
+cases("malformed records", [
+  ["a record without data", row("perusahaan_id, id, tanggal, diubah", `${A}, 'x', now(), now()`), "23502"],
+  ["data that is not an object", row("perusahaan_id, id, tanggal, data, diubah", `${A}, 'x', now(), '[1]', now()`), "23514"],
+  ["a branch record without tanggal", row("perusahaan_id, id, data, diubah", `${A}, 'x', '{}', now()`), "23502"],
+  ["a tanggal that is not a time", row("perusahaan_id, id, tanggal, data, diubah", `${A}, 'x', 'kemarin', '{}', now()`), "22007"],
+  ["a record without diubah", row("perusahaan_id, id, tanggal, data", `${A}, 'x', now(), '{}'`), "23502"],
+  ["a branch id that is not a uuid", row("perusahaan_id, id, tanggal, cabang_id, data, diubah", `${A}, 'x', now(), 'utama', '{}', now()`), "22P02"],
+  ["an empty id", row("perusahaan_id, id, tanggal, data, diubah", `${A}, '', now(), '{}', now()`), "23514"],
+  ["an unknown master kind", row("perusahaan_id, id, jenis, data, diubah", `${A}, 'x', 'lain', '{}', now()`, "master"), "23514"],
+  ["a master record without kind", row("perusahaan_id, id, data, diubah", `${A}, 'x', '{}', now()`, "master"), "23502"],
+  ["an unknown column", row("perusahaan_id, id, tanggal, data, diubah, rahasia", `${A}, 'x', now(), '{}', now(), 1`), "42703"],
+].map(([name, sql, code]) => ({ name: `${name} is refused with ${code}`, as: u.pemilik, sql, expect: { code } })));
+
+const nota = (who: Peran, periode: string, expect: string, before = "") => ({
+  name: `${who} asks the highest note number of ${periode || "(empty)"}${before ? " after changes" : ""}`,
+  as: u[who],
+  sql: `${before}select nomor_nota_terakhir(${A}, ${q(periode)})`,
+  expect,
+});
+cases("nomor_nota_terakhir", [
+  nota("petugas", "RB-P-2611", "12"),
+  nota("tally", "RB-P-2611", "12"),
+  nota("pemilik", "RB-J-2611", "1"),
+  nota("pemilik", "RB-P-2610", "0"),
+  nota("pemilik", "RB_P-2611", "0"),
+  nota("pemilik", "RB-P-2611", "{}\n7", `${hapus(A, "rekap", "r-pemilik")};`),
+  nota("pemilik", "RB-P-2611", "{}\n42", `${insertRow("rekap", a.id, "r2", null, { status: "pembelian", transaksi: { noNota: " RB-P-2611-0042 " } })};
+    ${insertRow("rekap", a.id, "r3", null, { status: "penjualan", transaksi: { noNota: "RB-P-2611-00A1" } })};
+    ${insertRow("rekap", a.id, "r4", null, { status: "pembelian", transaksi: "RB-P-2611-0999" })};
+    ${insertRow("rekap", a.id, "r5", null, { status: "pembelian", transaksi: { noNota: "RB-P-2611-99999999999999999999" } })};
+    ${hapus(A, "rekap", "r-nothing")};`),
+  { ...nota("pemilik", "", ""), expect: { code: "22023" } },
+]);
+
+const joined = `select peran, akses, kepala_cabang, cabang_id from anggota where perusahaan_id = ${A} and user_id = ${q(w.luar)}`;
+cases("creating and joining", [
+  {
+    name: "joining with a code makes a staff member of the main branch with the default keys",
+    as: w.luar,
+    sql: `select gabung_dengan_kode(${q(a.kode)}, 'Budi') = ${A}; ${joined}; select count(*) from perusahaan`,
+    expect: "t\npetugas||f|\n1",
+  },
+  { name: "the code is trimmed and upper-cased", as: w.luar, sql: `select gabung_dengan_kode(${q(` ${a.kode.toLowerCase()} `)}, 'Budi') = ${A}`, expect: "t" },
+  { name: "the same join repeated gives the same company", as: w.luar, sql: [1, 2].map(() => `select gabung_dengan_kode(${q(a.kode)}, 'Budi') = ${A}`).join(";"), expect: "t\nt" },
+  { name: "a used code is refused to anyone else", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kode)}, 'Budi'); ${as(w.penyusup)} select gabung_dengan_kode(${q(a.kode)}, 'Eko')`, expect: { code: "P0001" } },
+  { name: "an expired code is refused", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kodeKedaluwarsa)}, 'Budi')`, expect: { code: "P0001" } },
+  { name: "joining needs a name", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kode)}, '  ')`, expect: { code: "23502" } },
+  { name: "a member cannot join twice", as: u.petugas, sql: `select gabung_dengan_kode(${q(a.kode)}, 'Lagi')`, expect: { code: "P0001" } },
+  { name: "anonymous callers cannot join", as: "anon", sql: `select gabung_dengan_kode(${q(a.kode)}, 'Budi')`, expect: denied },
+  { name: "codes are made by the owner only", as: u.kepala, sql: `select buat_undangan(${A})`, expect: denied },
+  { name: "codes are ten letters without look-alikes", as: u.pemilik, sql: `select buat_undangan(${A}) ~ '^[A-HJ-NP-Z2-9]{10}$'`, expect: "t" },
+  {
+    name: "creating a company makes its main branch and its owner",
+    as: w.penyusup,
+    sql: `select buat_perusahaan('  Usaha Baru ', 'Saya', '', 'Bali', 'Badung', '') is not null;
+          select nama, cabang from perusahaan; select nama from cabang; select peran, nama from anggota`,
+    expect: "t\nUsaha Baru|\nUtama\npemilik|Saya",
+  },
+  { name: "a company needs a name", as: w.luar, sql: `select buat_perusahaan(' ', 'Saya', '', 'Bali', 'Badung', '')`, expect: { code: "23502" } },
+  { name: "a company name is at most 80 characters", as: w.luar, sql: `select buat_perusahaan(${q("x".repeat(81))}, 'Saya', '', 'Bali', 'Badung', '')`, expect: { code: "23514" } },
+  { name: "anonymous callers create no company", as: "anon", sql: `select buat_perusahaan('X', 'Saya', '', 'Bali', 'Badung', '')`, expect: denied },
+]);
+
+const results = await db.runAll(groups.flatMap((g) => g.list.map((c) => ({ caller: c.as, sql: c.sql }))));
+let offset = 0;
+for (const { title, list } of groups) {
+  const mine = results.slice(offset, (offset += list.length));
+  describe(title, () => {
+    list.forEach((c, i) => {
+      test(c.name, () => {
+        const r = mine[i];
+        if (typeof c.expect === "string") {
+          assert.equal(r.code, "", r.error);
+          assert.equal(r.out, c.expect);
+        } else {
+          assert.equal(r.code, c.expect.code, r.error || `no error; printed ${JSON.stringify(r.out)}`);
+          if (c.expect.message) assert.match(r.error, new RegExp(`ERROR:  \\w+: ${c.expect.message}`));
+        }
+      });
+    });
+  });
+}
