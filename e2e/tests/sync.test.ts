@@ -92,3 +92,45 @@ test("a change the backend refuses is shown on the indicator and can be discarde
   const { data } = await klien(dunia.backend, dunia.backend.serviceKey).from("kas").select("id").eq("perusahaan_id", pid);
   expect(data).toEqual([{ id: "kas-1" }]);
 });
+
+test("a company's records load page by page as the screens' records", async ({ page, dunia }) => {
+  const { pemilik, pid } = await usahaBaru(dunia.backend);
+  const layanan = klien(dunia.backend, dunia.backend.serviceKey);
+  const { data: cabang } = await layanan.from("cabang").select("id").eq("perusahaan_id", pid);
+  const utama = cabang![0]!.id as string;
+  const kas = Array.from({ length: 1001 }, (_, i) => {
+    const tanggal = new Date(Date.UTC(2026, 0, 1) + i * 60_000).toISOString();
+    return {
+      perusahaan_id: pid,
+      id: `kas-${String(i).padStart(4, "0")}`,
+      tanggal,
+      cabang_id: i === 0 ? utama : null,
+      data: { tanggal, nilai: i, cabangId: "bukan-ini" },
+      diubah: "2026-01-02T03:04:05.123456Z",
+      dihapus: i === 1000 ? "2026-01-03T00:00:00Z" : null,
+    };
+  });
+  const { error } = await layanan.from("kas").insert(kas);
+  if (error) throw error;
+  await layanan.from("master").insert([
+    { perusahaan_id: pid, id: "s1", jenis: "supplier", data: { nama: "Pak Budi" }, diubah: "2026-01-01T00:00:00Z" },
+    { perusahaan_id: pid, id: "k1", jenis: "kendaraan", data: { nama: "Truk" }, diubah: "2026-01-01T00:00:00Z" },
+  ]);
+
+  await bukaPanggung(page, dunia, pemilik, pid);
+  const hasil = await page.evaluate(() => {
+    const { semua } = window.__cloud!;
+    return {
+      kas: semua.kas.length,
+      terbaru: semua.kas[0],
+      terlama: semua.kas.at(-1),
+      supplier: semua.master.supplier.map((r) => r.nama),
+      kendaraan: semua.master.kendaraan.length,
+    };
+  });
+  expect(hasil.kas).toBe(1000);
+  expect(hasil.terbaru).toMatchObject({ id: "kas-0999", nilai: 999, diubah: "2026-01-02T03:04:05.123Z", cabangId: "bukan-ini" });
+  expect(hasil.terlama).toMatchObject({ id: "kas-0000", cabangId: utama });
+  expect(hasil.supplier).toEqual(["Pak Budi"]);
+  expect(hasil.kendaraan).toBe(1);
+});
