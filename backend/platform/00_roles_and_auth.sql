@@ -125,3 +125,7 @@ begin
   end if;
 end
 $$;
+
+-- Request time limits of a hosted project; the REST layer applies role settings per request.
+alter role anon set statement_timeout = '3s';
+alter role authenticated set statement_timeout = '8s';

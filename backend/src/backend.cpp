@@ -28,7 +28,7 @@ Backend::Backend(const Config& config)
     : config_(config),
       server_(std::make_unique<HttpServer>(config.host, config.port, config.bodyLimit)),
       cluster_(config.dataDir),
-      keys_(loadOrCreateKeys(config.dataDir)) {
+      keys_(loadOrCreateKeys(config.dataDir, config.jwtSecret)) {
   std::string host = config.host == "0.0.0.0" ? "127.0.0.1" : config.host;
   url_ = "http://" + host + ":" + std::to_string(server_->port());
   std::string publicUrl = config.publicUrl.value_or(url_);

@@ -63,6 +63,10 @@ Config loadConfig(const std::vector<std::string>& args) {
     c.mailIntervalSeconds =
         static_cast<int>(parseNumber(*v, "RIMBAWAN_AUTH_MAIL_INTERVAL", 0, 86400));
   }
+  c.jwtSecret = env("RIMBAWAN_JWT_SECRET");
+  if (c.jwtSecret && c.jwtSecret->size() < 32) {
+    throw ConfigError("RIMBAWAN_JWT_SECRET terlalu pendek (minimal 32 karakter)");
+  }
   c.smtpUrl = env("RIMBAWAN_SMTP_URL");
   if (auto v = env("RIMBAWAN_SMTP_FROM")) c.smtpFrom = *v;
 

@@ -26,7 +26,8 @@ struct Config {
   std::vector<std::string> extraCorsOrigins;
   bool autoconfirm = false;
   size_t bodyLimit = 8 * 1024 * 1024;
-  int mailIntervalSeconds = 60;  // the same address gets at most one mail per interval
+  int mailIntervalSeconds = 60;          // the same address gets at most one mail per interval
+  std::optional<std::string> jwtSecret;  // else generated into the data folder
   std::optional<std::string> smtpUrl;
   std::string smtpFrom = "Rimbawan <no-reply@localhost>";
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "url_decode.h"
+
 namespace rimbawan {
 
 namespace http = boost::beast::http;
@@ -31,8 +33,5 @@ Response jsonResponse(http::status status, const boost::json::value& body);
 
 // A module answers every request under its prefix.
 using Handler = std::function<Response(const Request&)>;
-
-// Percent-decoding; `plusIsSpace` for form-encoded query strings. False on a malformed escape.
-bool percentDecode(std::string_view in, std::string& out, bool plusIsSpace);
 
 }  // namespace rimbawan

@@ -98,6 +98,7 @@ asio::awaitable<void> HttpServer::acceptLoop() {
       if (!acceptor_.is_open()) co_return;
       continue;
     }
+    socket.set_option(tcp::no_delay(true), ec);
     asio::co_spawn(io_, session(std::move(socket)), asio::detached);
   }
 }

@@ -48,7 +48,7 @@ std::string apiKey(const std::string& role, const std::string& secret) {
 
 }  // namespace
 
-ProjectKeys loadOrCreateKeys(const fs::path& dataDir) {
+ProjectKeys loadOrCreateKeys(const fs::path& dataDir, const std::optional<std::string>& secret) {
   fs::path file = dataDir / "keys.json";
   if (fs::exists(file)) {
     std::ifstream in(file);
@@ -64,10 +64,11 @@ ProjectKeys loadOrCreateKeys(const fs::path& dataDir) {
         throw ConfigError("berkas kunci rusak: " + file.string());
       return std::string(x->as_string());
     };
-    return {text("jwt_secret"), text("anon_key"), text("service_role_key")};
+    ProjectKeys stored{text("jwt_secret"), text("anon_key"), text("service_role_key")};
+    if (!secret || *secret == stored.jwtSecret) return stored;
   }
   ProjectKeys keys;
-  keys.jwtSecret = randomHex(32);
+  keys.jwtSecret = secret.value_or(randomHex(32));
   keys.anonKey = apiKey("anon", keys.jwtSecret);
   keys.serviceRoleKey = apiKey("service_role", keys.jwtSecret);
   std::string body = json::serialize(json::object{{"jwt_secret", keys.jwtSecret},

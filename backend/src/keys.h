@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace rimbawan {
@@ -13,7 +14,9 @@ struct ProjectKeys {
   std::string serviceRoleKey;
 };
 
-ProjectKeys loadOrCreateKeys(const std::filesystem::path& dataDir);
+// A secret from the environment replaces the stored one; the keys are re-signed when it changes.
+ProjectKeys loadOrCreateKeys(const std::filesystem::path& dataDir,
+                             const std::optional<std::string>& secret);
 
 // Cryptographically random bytes (OpenSSL).
 std::string randomBytes(size_t n);

@@ -43,6 +43,45 @@ PgResult PgConnection::exec(const std::string& sql, const PgParams& params) {
   return result;
 }
 
+std::vector<PgResult> PgConnection::pipeline(
+    const std::vector<std::pair<std::string, PgParams>>& statements) {
+  PGconn* c = conn_.get();
+  if (PQenterPipelineMode(c) != 1) throw PgError("08006", PQerrorMessage(c));
+  for (const auto& [sql, params] : statements) {
+    std::vector<const char*> values;
+    for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+    if (PQsendQueryParams(c, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                          nullptr, nullptr, 0) != 1) {
+      throw PgError("08006", PQerrorMessage(c));
+    }
+  }
+  if (PQpipelineSync(c) != 1) throw PgError("08006", PQerrorMessage(c));
+  std::vector<PgResult> results;
+  std::optional<PgError> failure;
+  // Each statement yields its result then a null; the sync yields PGRES_PIPELINE_SYNC.
+  for (;;) {
+    PGresult* r = PQgetResult(c);
+    if (r == nullptr) continue;
+    PgResult result(r);
+    ExecStatusType status = PQresultStatus(r);
+    if (status == PGRES_PIPELINE_SYNC) break;
+    if (status == PGRES_PIPELINE_ABORTED) continue;
+    if (status == PGRES_FATAL_ERROR && !failure) {
+      try {
+        throwIfFailed(r, c);
+      } catch (PgError& e) {
+        failure = std::move(e);
+      }
+      continue;
+    }
+    if (status == PGRES_FATAL_ERROR) continue;
+    results.push_back(std::move(result));
+  }
+  PQexitPipelineMode(c);
+  if (failure) throw *failure;
+  return results;
+}
+
 void PgConnection::execScript(const std::string& sql) {
   PGresult* r = PQexec(conn_.get(), sql.c_str());
   PgResult result(r);

@@ -51,6 +51,9 @@ class PgConnection {
   PgConnection& operator=(PgConnection&&) = default;
 
   PgResult exec(const std::string& sql, const PgParams& params = {});
+  // Sends the statements in one round trip (libpq pipeline mode) and returns their results.
+  // The first failure is thrown; the statements after it were not run.
+  std::vector<PgResult> pipeline(const std::vector<std::pair<std::string, PgParams>>& statements);
   // Runs a script of several statements (migrations); no parameters.
   void execScript(const std::string& sql);
   bool ok() const { return PQstatus(conn_.get()) == CONNECTION_OK; }

@@ -1,6 +1,7 @@
 // Auth conformance: each flow the app uses, driven through supabase-js against a backend that
 // asks for e-mail confirmation (codes and links are read from its outbox).
 import assert from "node:assert/strict";
+import { createServer, type Socket } from "node:net";
 import { after, before, describe, it } from "node:test";
 import type { Backend } from "./support/backend.ts";
 import { client, lastMail, startFixtureBackend, uniqueEmail } from "./support/fixtures.ts";
@@ -163,11 +164,14 @@ describe("sessions", () => {
     assert.deepEqual([unknown.error?.code, unknown.error?.message], ["invalid_credentials", "Invalid login credentials"]);
   });
 
-  it("refresh rotates the token; a reused token ends the session", async () => {
+  it("refresh rotates the token; a token reused later ends the session", async () => {
     const { db, session } = await confirmedUser();
     const rotated = await db.auth.refreshSession({ refresh_token: session.refresh_token });
     assert.equal(rotated.error, null);
     assert.notEqual(rotated.data.session?.refresh_token, session.refresh_token);
+    // A second tab refreshing with the same token at the same moment is not a theft.
+    const concurrent = await client(backend).auth.refreshSession({ refresh_token: session.refresh_token });
+    assert.equal(concurrent.error, null);
     await new Promise((r) => setTimeout(r, 10_500));
     const reused = await client(backend).auth.refreshSession({ refresh_token: session.refresh_token });
     assert.equal(reused.error?.code, "refresh_token_already_used");
@@ -265,6 +269,61 @@ describe("mail interval", () => {
       assert.equal((await db.auth.resetPasswordForEmail(unknown)).error?.code, "over_email_send_rate_limit");
     } finally {
       await strict.stop();
+    }
+  });
+});
+
+// Just enough SMTP to receive one message per connection.
+function smtpSink(received: string[]) {
+  return createServer((socket: Socket) => {
+    let data = false;
+    let buffer = "";
+    socket.write("220 uji ESMTP\r\n");
+    socket.on("data", (chunk: Buffer) => {
+      buffer += chunk.toString();
+      let end: number;
+      while (data ? (end = buffer.indexOf("\r\n.\r\n")) >= 0 : (end = buffer.indexOf("\r\n")) >= 0) {
+        if (data) {
+          received.push(buffer.slice(0, end));
+          buffer = buffer.slice(end + 5);
+          data = false;
+          socket.write("250 OK\r\n");
+          continue;
+        }
+        const line = buffer.slice(0, end);
+        buffer = buffer.slice(end + 2);
+        const verb = line.slice(0, 4).toUpperCase();
+        if (verb === "DATA") {
+          data = true;
+          socket.write("354 go ahead\r\n");
+        } else if (verb === "QUIT") {
+          socket.end("221 bye\r\n");
+        } else {
+          socket.write("250 OK\r\n");
+        }
+      }
+    });
+  });
+}
+
+describe("SMTP", () => {
+  it("mail also goes to the configured SMTP server", async () => {
+    const received: string[] = [];
+    const sink = smtpSink(received);
+    await new Promise<void>((r) => sink.listen(0, "127.0.0.1", r));
+    const port = (sink.address() as { port: number }).port;
+    const withSmtp = await startFixtureBackend({
+      env: { RIMBAWAN_AUTH_AUTOCONFIRM: "0", RIMBAWAN_SMTP_URL: `smtp://127.0.0.1:${port}`, RIMBAWAN_SMTP_FROM: "Rimbawan <noreply@contoh.id>" },
+    });
+    try {
+      const email = uniqueEmail();
+      assert.equal((await client(withSmtp).auth.signUp({ email, password: PASSWORD })).error, null);
+      assert.equal(received.length, 1);
+      assert.match(received[0], new RegExp(`To: <${email}>`));
+      assert.ok(received[0].includes(lastMail(withSmtp, email)!.code));
+    } finally {
+      await withSmtp.stop();
+      sink.close();
     }
   });
 });

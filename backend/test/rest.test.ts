@@ -147,6 +147,17 @@ describe("functions", () => {
   ];
   for (const [name, call, expected] of rows) check(name, call, expected);
 
+  it("an anonymous request stops at the role's statement timeout", async () => {
+    const { error, status } = await anon.rpc("uji_tidur", { detik: 3.5 });
+    assert.deepEqual([error?.code, status], ["57014", 500]);
+  });
+
+  it("counting the rows of a function calls it once", async () => {
+    const { data, count, error } = await anon.rpc("uji_catat_dan_baca", {}, { count: "exact" }).select("id").limit(1);
+    assert.deepEqual([error, data, count], [null, [{ id: 1 }], 3]);
+    assert.equal((await anon.rpc("uji_jumlah_panggilan")).data, 1);
+  });
+
   it("a read-only GET cannot write", async () => {
     const { db } = await signedIn(backend);
     const { error, status } = await db.rpc("uji_tulis_catatan", { p_isi: "lewat GET" }, { get: true });
@@ -167,6 +178,15 @@ describe("writing", () => {
   it("a key missing from one row of a multi-row insert is null", async () => {
     const { data } = await service.from("uji_kota").insert([{ id: 20, nama: "A", populasi: 1 }, { id: 21, nama: "B" }]).select("id, populasi");
     assert.deepEqual(data, [{ id: 20, populasi: 1 }, { id: 21, populasi: null }]);
+  });
+
+  it("with defaultToNull off, a missing key takes the column default", async () => {
+    const rows = [{ id: 22, nama: "C", tag: ["y"] }, { id: 23, nama: "D" }];
+    const withNull = await service.from("uji_kota").insert(rows);
+    assert.equal(withNull.error?.code, "23502");
+    const { data, error } = await service.from("uji_kota").insert(rows, { defaultToNull: false }).select("id, tag");
+    assert.equal(error, null);
+    assert.deepEqual(data, [{ id: 22, tag: ["y"] }, { id: 23, tag: [] }]);
   });
 
   it("upsert merges on the primary key and on a named conflict target", async () => {

@@ -174,6 +174,22 @@ describe("life cycle", () => {
     }
   });
 
+  it("a secret from the environment signs the keys and survives a restart", async () => {
+    const dataDir = mkdtempSync(join(tmpdir(), "rimbawan-secret-"));
+    const secret = "s".repeat(40);
+    try {
+      const first = await startBackend({ dataDir, env: { RIMBAWAN_JWT_SECRET: secret } });
+      await first.stop();
+      const [head, body, sig] = first.anonKey.split(".");
+      assert.equal(createHmac("sha256", secret).update(`${head}.${body}`).digest("base64url"), sig);
+      const second = await startBackend({ dataDir, env: { RIMBAWAN_JWT_SECRET: secret } });
+      await second.stop();
+      assert.equal(second.anonKey, first.anonKey);
+    } finally {
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+
   it("SIGTERM stops the cluster and leaves no process behind", async () => {
     const own = await startBackend();
     const pidFile = join(own.dataDir, "postgres", "postmaster.pid");

@@ -559,13 +559,16 @@ Response AuthService::token(Context& ctx) {
                       "Invalid Refresh Token: Session Not Found");
     }
     if (r.get(0, 3) == "t") {
-      // A used token presented again: someone else may hold a copy, so the session ends. A retry
-      // within a few seconds (a lost answer) is not treated as theft, but it gets nothing either.
-      if (r.get(0, 5) != "t") {
-        db.exec("delete from auth.sessions where id = $1", {sessionId});
-        db.exec("commit");
-        db.exec("begin");
+      // A used token presented again within a few seconds is a concurrent refresh (two tabs, a
+      // lost answer): it gets a fresh token of the same session. Later, someone else may hold a
+      // copy, so the whole session ends.
+      if (r.get(0, 5) == "t") {
+        return sessionResponse(
+            issueSession(db, settings_, userId, sessionId, "", sha256Hex(refresh)));
       }
+      db.exec("delete from auth.sessions where id = $1", {sessionId});
+      db.exec("commit");
+      db.exec("begin");
       throw AuthError(st::bad_request, "refresh_token_already_used",
                       "Invalid Refresh Token: Already Used");
     }

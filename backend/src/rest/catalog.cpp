@@ -62,8 +62,12 @@ std::shared_ptr<const Catalog> Catalog::load(PgConnection& db, const std::string
   auto rels = db.exec(
       "select c.relname, c.relkind,"
       " coalesce((select json_agg(json_build_array(a.attname, format_type(a.atttypid, a.atttypmod),"
-      "   a.atthasdef or a.attidentity <> '' or a.attgenerated <> '') order by a.attnum)"
-      "   from pg_attribute a where a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped),"
+      "   a.atthasdef or a.attidentity <> '' or a.attgenerated <> '',"
+      "   case when a.attgenerated = '' then pg_get_expr(d.adbin, d.adrelid) end) order by "
+      "a.attnum)"
+      "   from pg_attribute a left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = "
+      "a.attnum"
+      "   where a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped),"
       "   '[]')::text,"
       " coalesce((select json_agg(a.attname order by array_position(i.indkey::int2[], a.attnum))"
       "   from pg_index i join pg_attribute a on a.attrelid = c.oid and a.attnum = any(i.indkey)"
@@ -78,8 +82,10 @@ std::shared_ptr<const Catalog> Catalog::load(PgConnection& db, const std::string
     json::value cols = json::parse(rels.get(i, 2));
     for (const auto& col : cols.as_array()) {
       const auto& a = col.as_array();
-      t.columns.push_back(
-          {std::string(a[0].as_string()), std::string(a[1].as_string()), a[2].as_bool()});
+      Column column{std::string(a[0].as_string()), std::string(a[1].as_string()), a[2].as_bool(),
+                    std::nullopt};
+      if (a[3].is_string()) column.defaultExpr = std::string(a[3].as_string());
+      t.columns.push_back(std::move(column));
     }
     t.primaryKey = textArray(rels.get(i, 3));
     c->tables.emplace(t.name, std::move(t));
@@ -140,9 +146,18 @@ std::shared_ptr<const Catalog> Catalog::load(PgConnection& db, const std::string
     json::value rowCols = json::parse(fns.get(i, 8));
     for (const auto& col : rowCols.as_array()) {
       const auto& a = col.as_array();
-      f.rowColumns.push_back({std::string(a[0].as_string()), std::string(a[1].as_string()), false});
+      f.rowColumns.push_back(
+          {std::string(a[0].as_string()), std::string(a[1].as_string()), false, std::nullopt});
     }
     c->functions.emplace(f.name, std::move(f));
+  }
+  auto settings = db.exec(
+      "select r.rolname, split_part(s.c, '=', 1), substr(s.c, strpos(s.c, '=') + 1)"
+      " from pg_db_role_setting d join pg_roles r on r.oid = d.setrole, unnest(d.setconfig) s(c)"
+      " where d.setdatabase = 0 and r.rolname in ('anon', 'authenticated', 'service_role')");
+  for (int i = 0; i < settings.rows(); ++i) {
+    c->roleSettings[std::string(settings.get(i, 0))].emplace_back(settings.get(i, 1),
+                                                                  settings.get(i, 2));
   }
   return c;
 }

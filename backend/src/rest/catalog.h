@@ -17,6 +17,7 @@ struct Column {
   std::string name;
   std::string type;  // format_type(), e.g. "text", "timestamp with time zone"
   bool hasDefault = false;
+  std::optional<std::string> defaultExpr;  // the column's DEFAULT as SQL, from the catalog
 };
 
 struct ForeignKey {
@@ -61,6 +62,8 @@ class Catalog {
   std::map<std::string, Table> tables;
   std::vector<ForeignKey> foreignKeys;
   std::multimap<std::string, Function> functions;
+  // Settings stored on the API roles (ALTER ROLE … SET), applied to each request of that role.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> roleSettings;
 
   const Table* table(const std::string& name) const;
   // The closest table name, for "Perhaps you meant" hints.

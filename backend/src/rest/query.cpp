@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "http.h"
+#include "url_decode.h"
 
 namespace rimbawan::rest {
 
@@ -16,6 +16,8 @@ const std::set<std::string, std::less<>> kOperators = {
 const std::set<std::string, std::less<>> kQuantifiable = {
     "eq", "neq", "gt", "gte", "lt", "lte", "like", "ilike", "match", "imatch"};
 const std::set<std::string, std::less<>> kTextSearch = {"fts", "plfts", "phfts", "wfts"};
+// Deeper nesting than any real request is refused before it can exhaust a stack.
+constexpr int kMaxDepth = 32;
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n'))
@@ -95,7 +97,9 @@ QueryError selectError(std::string_view text) {
   return {"failed to parse select parameter (" + std::string(text) + ")", "unexpected input"};
 }
 
-std::variant<SelectItem, QueryError> parseSelectItem(std::string_view raw) {
+std::variant<std::vector<SelectItem>, QueryError> parseSelectAt(std::string_view text, int depth);
+
+std::variant<SelectItem, QueryError> parseSelectItem(std::string_view raw, int depth) {
   std::string_view s = trim(raw);
   if (s.empty()) return selectError(raw);
   SelectItem item;
@@ -142,7 +146,8 @@ std::variant<SelectItem, QueryError> parseSelectItem(std::string_view raw) {
         return selectError(raw);
     }
     if (trim(inner).empty()) return selectError(raw);
-    auto children = parseSelect(inner);
+    if (depth >= kMaxDepth) return selectError(raw);
+    auto children = parseSelectAt(inner, depth + 1);
     if (auto* e = std::get_if<QueryError>(&children)) return *e;
     item.children = std::move(std::get<std::vector<SelectItem>>(children));
     return item;
@@ -218,9 +223,10 @@ std::variant<Condition, QueryError> parseOpValue(const Field& field, std::string
   return Condition{std::move(f)};
 }
 
-std::variant<Condition, QueryError> parseTree(std::string_view text, bool isAnd, bool negate);
+std::variant<Condition, QueryError> parseTree(std::string_view text, bool isAnd, bool negate,
+                                              int depth);
 
-std::variant<Condition, QueryError> parseTreeItem(std::string_view item) {
+std::variant<Condition, QueryError> parseTreeItem(std::string_view item, int depth) {
   std::string_view s = trim(item);
   bool negate = false;
   std::string_view body = s;
@@ -230,7 +236,7 @@ std::variant<Condition, QueryError> parseTreeItem(std::string_view item) {
   }
   for (std::string_view kw : {std::string_view("and("), std::string_view("or(")}) {
     if (body.substr(0, kw.size()) == kw) {
-      return parseTree(body.substr(kw.size() - 1), kw == "and(", negate);
+      return parseTree(body.substr(kw.size() - 1), kw == "and(", negate, depth + 1);
     }
   }
   size_t dot = s.find('.');
@@ -239,12 +245,14 @@ std::variant<Condition, QueryError> parseTreeItem(std::string_view item) {
   return parseOpValue(*field, s.substr(dot + 1), true);
 }
 
-std::variant<Condition, QueryError> parseTree(std::string_view text, bool isAnd, bool negate) {
+std::variant<Condition, QueryError> parseTree(std::string_view text, bool isAnd, bool negate,
+                                              int depth) {
   auto fail = [&] {
     return QueryError{"failed to parse logic tree (" + std::string(text) + ")",
                       "expected a parenthesised list"};
   };
-  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return fail();
+  if (depth > kMaxDepth || text.size() < 2 || text.front() != '(' || text.back() != ')')
+    return fail();
   auto parts = splitTop(text.substr(1, text.size() - 2), ',');
   if (!parts) return fail();
   LogicTree tree;
@@ -252,7 +260,7 @@ std::variant<Condition, QueryError> parseTree(std::string_view text, bool isAnd,
   tree.negate = negate;
   for (auto p : *parts) {
     if (trim(p).empty()) return fail();
-    auto c = parseTreeItem(p);
+    auto c = parseTreeItem(p, depth);
     if (auto* e = std::get_if<QueryError>(&c)) return *e;
     tree.children.push_back(std::move(std::get<Condition>(c)));
   }
@@ -326,16 +334,24 @@ bool endsWithSegment(const std::string& key, std::string_view suffix) {
 }  // namespace
 
 std::variant<std::vector<SelectItem>, QueryError> parseSelect(std::string_view text) {
+  return parseSelectAt(text, 0);
+}
+
+namespace {
+
+std::variant<std::vector<SelectItem>, QueryError> parseSelectAt(std::string_view text, int depth) {
   auto parts = splitTop(text, ',');
   if (!parts) return selectError(text);
   std::vector<SelectItem> items;
   for (auto p : *parts) {
-    auto item = parseSelectItem(p);
+    auto item = parseSelectItem(p, depth);
     if (auto* e = std::get_if<QueryError>(&item)) return *e;
     items.push_back(std::move(std::get<SelectItem>(item)));
   }
   return items;
 }
+
+}  // namespace
 
 std::variant<Condition, QueryError> parseFilterValue(const Field& field, std::string_view value) {
   return parseOpValue(field, value, false);
@@ -389,7 +405,7 @@ ParseResult parseQuery(std::string_view query, const std::vector<std::string>& a
       bool isAnd = endsWithSegment(key, "and");
       auto [path, _] =
           splitPath(key, negate ? (isAnd ? "not.and" : "not.or") : (isAnd ? "and" : "or"));
-      auto tree = parseTree(value, isAnd, negate);
+      auto tree = parseTree(value, isAnd, negate, 0);
       if (auto* e = std::get_if<QueryError>(&tree)) return *e;
       q.conditions[path].push_back(std::move(std::get<Condition>(tree)));
     } else {

@@ -24,6 +24,7 @@ struct Prefer {
   std::string countName;
   Resolution resolution = Resolution::None;
   bool rollback = false;
+  bool missingDefault = false;
   std::vector<std::string> applied;
 };
 
@@ -53,6 +54,9 @@ Prefer parsePrefer(const std::string& header) {
       p.applied.push_back(item);
     } else if (key == "resolution" && value == "ignore-duplicates") {
       p.resolution = Resolution::IgnoreDuplicates;
+      p.applied.push_back(item);
+    } else if (key == "missing" && value == "default") {
+      p.missingDefault = true;
       p.applied.push_back(item);
     } else if (key == "tx" && value == "rollback") {
       p.rollback = true;
@@ -221,7 +225,8 @@ Response RestService::handle(const Request& req) {
       if (auto* err = std::get_if<QueryError>(&parsed))
         throw RestError(st::bad_request, "PGRST100", err->message, err->details);
       query = std::move(std::get<Query>(parsed));
-      WriteRequest write{table, &query, prefer.ret == "representation", prefer.count};
+      WriteRequest write{table, &query, prefer.ret == "representation", prefer.count,
+                         prefer.missingDefault};
       switch (method) {
         case http::verb::get:
         case http::verb::head:
@@ -267,20 +272,39 @@ Response RestService::handle(const Request& req) {
     {
       auto db = pool_.acquire();
       try {
-        db->exec(readOnly ? "begin isolation level read committed read only"
-                          : "begin isolation level read committed");
-        db->exec(
-            "select set_config('search_path', 'public, extensions', true),"
-            " set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
-            " set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', "
-            "$1, true),"
-            " set_config('request.jwt.claim.email', $4, true), set_config('request.method', $5, "
-            "true),"
-            " set_config('request.path', $6, true), set_config('request.headers', $7, true)",
-            {caller.role, json::serialize(caller.claims), claimText(caller.claims, "sub"),
-             claimText(caller.claims, "email"), std::string(req.msg.method_string()), req.path,
-             headersJson(req)});
-        PgResult r = db->exec(statement.sql, statement.params);
+        // Begin, session settings, the statement and (unless the answer must be checked first)
+        // the commit travel in one round trip.
+        std::vector<std::pair<std::string, PgParams>> batch;
+        batch.push_back({readOnly ? "begin isolation level read committed read only"
+                                  : "begin isolation level read committed",
+                         {}});
+        batch.push_back(
+            {"select set_config('search_path', 'public, extensions', true),"
+             " set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
+             " set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', "
+             "$1, true),"
+             " set_config('request.jwt.claim.email', $4, true), set_config('request.method', $5, "
+             "true),"
+             " set_config('request.path', $6, true), set_config('request.headers', $7, true)",
+             {caller.role, json::serialize(caller.claims), claimText(caller.claims, "sub"),
+              claimText(caller.claims, "email"), std::string(req.msg.method_string()), req.path,
+              headersJson(req)}});
+        if (auto it = catalog->roleSettings.find(caller.role); it != catalog->roleSettings.end()) {
+          std::string sql = "select true";
+          PgParams values;
+          for (const auto& [name, value] : it->second) {
+            values.push_back(name);
+            values.push_back(value);
+            sql += ", set_config($" + std::to_string(values.size() - 1) + ", $" +
+                   std::to_string(values.size()) + ", true)";
+          }
+          batch.push_back({sql, values});
+        }
+        batch.push_back({statement.sql, statement.params});
+        bool commitNow = !single && !prefer.rollback;
+        if (commitNow) batch.push_back({"commit", {}});
+        std::vector<PgResult> results = db->pipeline(batch);
+        PgResult& r = results.at(batch.size() - (commitNow ? 2 : 1));
         if (!r.isNull(0, 0)) out.total = std::stoll(std::string(r.get(0, 0)));
         out.rows = std::stoll(std::string(r.get(0, 1)));
         out.body = std::string(r.get(0, 2));
@@ -293,7 +317,7 @@ Response RestService::handle(const Request& req) {
                           "Cannot coerce the result to a single JSON object",
                           "The result contains " + std::to_string(out.rows) + " rows");
         }
-        db->exec(prefer.rollback ? "rollback" : "commit");
+        if (!commitNow) db->exec(prefer.rollback ? "rollback" : "commit");
       } catch (const PgError&) {
         if (PQtransactionStatus(db->raw()) != PQTRANS_IDLE) db->exec("rollback");
         throw;

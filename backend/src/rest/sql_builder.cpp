@@ -345,21 +345,20 @@ class Builder {
     check(query_.offset);
   }
 
-  // Root read over `from` (a FROM clause item aliased `alias`).
+  // Root read over `from` (a FROM clause item aliased `alias`); `prelude` defines CTEs it uses.
   std::string readSql(const Table& t, const std::string& from, const std::string& alias, bool count,
-                      const std::string& extraWhere = "") {
+                      const std::string& prelude = "") {
     std::vector<std::string> inner;
     std::string list = selectList(t, alias, query_.select, "", inner);
     std::string where = whereFor(t, alias, "");
     for (const auto& i : inner) where += (where.empty() ? "" : " AND ") + i;
-    if (!extraWhere.empty()) where = extraWhere + (where.empty() ? "" : " AND " + where);
     used_.insert("");
     std::string whereSql = where.empty() ? "" : " WHERE " + where;
     std::string order = orderFor(t, alias, "");
     checkPathsUsed();
     std::string total = count ? "(SELECT count(*) FROM " + from + whereSql + ")" : "NULL::bigint";
-    return "WITH pgrst_source AS (SELECT " + list + " FROM " + from + whereSql + order +
-           pageFor("") + ") SELECT " + total +
+    return "WITH " + (prelude.empty() ? "" : prelude + ", ") + "pgrst_source AS (SELECT " + list +
+           " FROM " + from + whereSql + order + pageFor("") + ") SELECT " + total +
            ", count(_s), coalesce(json_agg(_s), '[]')::text, 0 FROM pgrst_source AS _s";
   }
 
@@ -447,8 +446,22 @@ Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const jso
   if (cols.empty()) {
     sql += " DEFAULT VALUES";
   } else {
-    sql += " (" + commaList(cols) + ") SELECT " + commaList(cols, "_b.") +
-           " FROM json_populate_recordset(NULL::" + b.table(t) + ", " + source + "::json) AS _b";
+    sql += " (" + commaList(cols) + ") SELECT ";
+    if (req.missingDefault) {
+      std::string values;
+      for (const auto& c : cols) {
+        const Column& column = *t.column(c);
+        values += (values.empty() ? "" : ", ") + std::string("CASE WHEN _e.value ? ") + b.param(c) +
+                  " THEN _b." + quoteIdent(c) + " ELSE " + column.defaultExpr.value_or("NULL") +
+                  " END";
+      }
+      sql += values + " FROM jsonb_array_elements(" + source +
+             "::jsonb) WITH ORDINALITY AS _e(value, n), LATERAL jsonb_populate_record(NULL::" +
+             b.table(t) + ", _e.value) AS _b ORDER BY _e.n";
+    } else {
+      sql += commaList(cols, "_b.") + " FROM json_populate_recordset(NULL::" + b.table(t) + ", " +
+             source + "::json) AS _b";
+    }
   }
   if (resolution != Resolution::None) {
     std::vector<std::string> target = req.query->onConflict.value_or(t.primaryKey);
@@ -641,8 +654,10 @@ Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
         shape.columns = f.rowColumns;
         t = &shape;
       }
-      std::string src = (from.empty() ? "" : from + ", LATERAL ") + callSql + " AS _t0";
-      return {b.readSql(*t, src, "_t0", call.count), b.take()};
+      // Materialized, so counting the rows does not call the function a second time.
+      std::string cte = "pgrst_call AS MATERIALIZED (SELECT _t0.* FROM " +
+                        (from.empty() ? "" : from + ", LATERAL ") + callSql + " AS _t0)";
+      return {b.readSql(*t, "pgrst_call AS _t0", "_t0", call.count, cte), b.take()};
     }
   }
   return {};

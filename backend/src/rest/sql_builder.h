@@ -31,6 +31,7 @@ struct WriteRequest {
   const Query* query;
   bool representation = false;
   bool count = false;
+  bool missingDefault = false;  // keys absent from a row take the column default, not NULL
 };
 
 Statement buildRead(const Catalog& catalog, const ReadRequest& req);

@@ -1,0 +1,34 @@
+// Reading 100,000 synced rows in pages of 1,000 through supabase-js, against COPY of the same
+// rows through libpq in the same run. Goal: within 1.5x of raw PostgreSQL.
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { createClient } from "@supabase/supabase-js";
+import { ROOT, startBackend } from "../backend/test/support/backend.ts";
+
+const buildDir = process.env.RIMBAWAN_BUILD_DIR ?? join(ROOT, "build");
+const backend = await startBackend({ migrations: [join(ROOT, "bench/backend-fixtures")] });
+try {
+  const db = createClient(backend.url, backend.serviceKey, { auth: { persistSession: false } });
+  const readAll = async () => {
+    let rows = 0;
+    for (let offset = 0; ; offset += 1000) {
+      const { data, error } = await db.from("bench_baris").select("id, data, diubah, dihapus")
+        .eq("perusahaan_id", "p1").order("id").range(offset, offset + 999);
+      if (error) throw new Error(error.message);
+      rows += data.length;
+      if (data.length < 1000) return rows;
+    }
+  };
+  await readAll(); // warm the caches of both paths alike
+  const pq = () => Number(execFileSync(join(buildDir, "backend/rimbawan-bench-pq"), [join(backend.dataDir, "run"), "copy"]).toString());
+  pq();
+  const started = performance.now();
+  const rows = await readAll();
+  const clientMs = performance.now() - started;
+  const copyMs = pq();
+  console.log(`supabase-js read of ${rows} rows in pages of 1000: ${clientMs.toFixed(0)} ms`);
+  console.log(`baseline libpq COPY of the same rows: ${copyMs.toFixed(0)} ms`);
+  console.log(`ratio ${(clientMs / copyMs).toFixed(2)}x (goal <= 1.5x)`);
+} finally {
+  await backend.stop();
+}
