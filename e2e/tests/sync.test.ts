@@ -118,6 +118,7 @@ test("a company's records load page by page as the screens' records", async ({ p
   ]);
 
   await bukaPanggung(page, dunia, pemilik, pid);
+  await expect.poll(() => page.evaluate(() => window.__cloud!.semua.kas.length)).toBe(1000);
   const hasil = await page.evaluate(() => {
     const { semua } = window.__cloud!;
     return {

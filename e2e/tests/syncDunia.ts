@@ -63,10 +63,12 @@ export async function bukaPanggung(page: Page, d: Dunia, sesi: Session, pid: str
     url: d.backend.url,
     kunci: d.backend.anonKey,
     sesi: { access_token: sesi.access_token, refresh_token: sesi.refresh_token },
-    pid,
   };
   const modul = `/@fs${join(ROOT, "e2e/tests/syncPanggung.tsx")}`;
   await page.evaluate(async ([m, o]) => (await import(/* @vite-ignore */ m)).pasang(o), [modul, opsi] as const);
-  await expect.poll(() => page.evaluate(() => window.__cloud?.memuatData === false && !!window.__cloud?.akun)).toBe(true);
+  // The provider finds the membership by itself; the snapshot of that company is then loading or held.
+  await expect
+    .poll(() => page.evaluate((p) => window.__cloud?.keanggotaan?.perusahaan.id === p && !window.__cloud.memuatData, pid))
+    .toBe(true);
 }
 

@@ -1,5 +1,5 @@
-// Runs in Chromium, served by Vite: the client's CloudProvider with the real sync engine and connection
-// indicator over supabase-js, reaching the real backend. Chromium has no desktop host, so a stand-in host
+// Runs in Chromium, served by Vite: the client's CloudProvider (session, membership, sync engine) and the
+// connection indicator over supabase-js, reaching the real backend. Chromium has no desktop host, so a stand-in host
 // with the queue and store commands is installed first; everything above it is the shipped code.
 import { createClient } from "@supabase/supabase-js";
 import { useEffect } from "react";
@@ -11,7 +11,6 @@ export interface OpsiPanggung {
   url: string;
   kunci: string;
   sesi: { access_token: string; refresh_token: string };
-  pid: string;
 }
 
 interface Entri {
@@ -84,11 +83,7 @@ export async function pasang(opsi: OpsiPanggung) {
   const wadah = document.createElement("div");
   document.body.append(wadah);
   createRoot(wadah).render(
-    <CloudProvider
-      klien={klien}
-      konfigurasi={{ supabaseUrl: opsi.url, supabaseAnonKey: opsi.kunci }}
-      keanggotaan={{ perusahaanId: opsi.pid }}
-    >
+    <CloudProvider klien={klien} konfigurasi={{ supabaseUrl: opsi.url, supabaseAnonKey: opsi.kunci }}>
       <Panggung />
     </CloudProvider>,
   );
