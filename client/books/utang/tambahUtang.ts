@@ -35,7 +35,9 @@ export interface Tambahan {
   jatuhTempo?: string;
 }
 
+/** Adding twice with the same id (a retried save) changes nothing the second time. */
 export function tambahkanKeUtang(u: Utang, t: Tambahan): Utang {
+  if ((u.tambahan ?? []).some((x) => x.id === t.id)) return u;
   const hasil: Utang = {
     ...u,
     jumlah: u.jumlah + t.jumlah,
