@@ -8,15 +8,7 @@ export const ZONA_UJI = ["Asia/Jakarta", "America/New_York"] as const;
 export function diSetiapZona(isi: (zona: string) => void): void {
   for (const zona of ZONA_UJI) {
     describe(`TZ=${zona}`, () => {
-      let semula: string | undefined;
-      beforeAll(() => {
-        semula = process.env.TZ;
-        process.env.TZ = zona;
-      });
-      afterAll(() => {
-        if (semula === undefined) delete process.env.TZ;
-        else process.env.TZ = semula;
-      });
+      diZona(zona);
       isi(zona);
     });
   }
@@ -28,4 +20,17 @@ export function lokal(teks: string): Date {
   if (!m) throw new Error(`waktu uji tidak terbaca: ${teks}`);
   const [, y, mo, d, h = "0", mi = "0", s = "0"] = m;
   return new Date(Number(y), Number(mo) - 1, Number(d), Number(h), Number(mi), Number(s));
+}
+
+/** Pins the zone for a whole file whose fixtures are written as Jakarta times. */
+export function diZona(zona: string): void {
+  let semula: string | undefined;
+  beforeAll(() => {
+    semula = process.env.TZ;
+    process.env.TZ = zona;
+  });
+  afterAll(() => {
+    if (semula === undefined) delete process.env.TZ;
+    else process.env.TZ = semula;
+  });
 }
