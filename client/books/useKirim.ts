@@ -9,5 +9,7 @@ export function useKirim(buatId?: () => string) {
   const runner = useJalan();
   const kirim = (aksi: (id: (bagian: string) => string) => Promise<unknown>, sukses?: string) =>
     runner.jalan(() => pengajuan.jalankan(aksi), sukses === undefined ? {} : { sukses });
-  return { ...runner, kirim };
+  /** The id this submission gives a part, before it is sent. */
+  const idUntuk = (bagian: string) => pengajuan.untuk(bagian);
+  return { ...runner, kirim, idUntuk };
 }
