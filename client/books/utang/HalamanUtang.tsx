@@ -20,7 +20,7 @@ import { saringUtang, type SaringStatus } from "./saringUtang";
 import type { Pengingat } from "./usePengingat";
 import { pesanWa, tautanWa, teleponPihak } from "./whatsapp";
 
-type Kontak = KontakMaster & KontakPihak & { telepon?: unknown };
+type Kontak = Record<string, unknown> & KontakMaster & KontakPihak;
 
 export interface HalamanUtangProps {
   /** The branch-filtered debts. */

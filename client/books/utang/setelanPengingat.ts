@@ -23,10 +23,18 @@ export function bacaSetelan(simpanan: Pick<Storage, "getItem">): SetelanPenginga
   }
 }
 
+/** Stores the settings and tells the other readers in this window (the frame's reminder, the page). */
 export function tulisSetelan(simpanan: Pick<Storage, "setItem">, s: SetelanPengingat): void {
   try {
     simpanan.setItem(KUNCI_PENGINGAT, JSON.stringify(s));
   } catch {
     // A full or blocked storage only loses the choice for the next visit.
   }
+  window.dispatchEvent(new CustomEvent(KUNCI_PENGINGAT, { detail: s }));
+}
+
+export function amatiSetelan(f: (s: SetelanPengingat) => void): () => void {
+  const dengar = (e: Event) => f((e as CustomEvent<SetelanPengingat>).detail);
+  window.addEventListener(KUNCI_PENGINGAT, dengar);
+  return () => window.removeEventListener(KUNCI_PENGINGAT, dengar);
 }

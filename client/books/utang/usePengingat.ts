@@ -5,7 +5,7 @@ import { teksTanggalLokal } from "../../format/tanggal";
 import type { Utang } from "../booking/utang";
 import { daftarJatuhTempo, mendesak, ringkasanNotifikasi, type ItemTempo } from "./jatuhTempo";
 import { bukaHalamanUtang, notifikasiBrowser, type PortNotifikasi } from "./notifikasi";
-import { bacaSetelan, kunciTerakhir, tulisSetelan, type SetelanPengingat } from "./setelanPengingat";
+import { amatiSetelan, bacaSetelan, kunciTerakhir, tulisSetelan, type SetelanPengingat } from "./setelanPengingat";
 
 export interface Pengingat {
   setelan: SetelanPengingat;
@@ -21,6 +21,8 @@ export function usePengingat(isi: {
   /** The user has the `utang` right; without it the list is empty. */
   boleh: boolean;
   uid?: string;
+  /** Only the frame's instance sends the daily notification; a page's only reads the list. */
+  kirimNotifikasi?: boolean;
   sekarang?: () => Date;
   simpanan?: Storage;
   notifikasi?: PortNotifikasi;
@@ -29,6 +31,7 @@ export function usePengingat(isi: {
   const notifikasi = isi.notifikasi ?? notifikasiBrowser;
   const sekarang = isi.sekarang ?? (() => new Date());
   const [setelan, setSetelan] = useState(() => bacaSetelan(simpanan));
+  useEffect(() => amatiSetelan(setSetelan), []);
   const [, setDetak] = useState(0);
   useEffect(() => {
     const id = setInterval(() => setDetak((d) => d + 1), MENIT);
@@ -37,7 +40,7 @@ export function usePengingat(isi: {
 
   const kini = sekarang();
   const daftar = isi.boleh ? daftarJatuhTempo(isi.utang, kini, setelan.hariDepan) : [];
-  const ringkasan = setelan.notifBrowser ? ringkasanNotifikasi(daftar) : undefined;
+  const ringkasan = setelan.notifBrowser && isi.kirimNotifikasi !== false ? ringkasanNotifikasi(daftar) : undefined;
   // Texts, not the summary object, which is new on every minute's recompute.
   const judul = ringkasan?.judul;
   const teks = ringkasan?.isi ?? "";
