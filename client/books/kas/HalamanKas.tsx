@@ -15,6 +15,7 @@ import { DialogTutupKas } from "./DialogTutupKas";
 import { KartuTutupKas } from "./KartuTutupKas";
 import { totalKas } from "./total";
 import { ringkasanTutup, type EntriTutup } from "./tutupKas";
+import "../buku.css";
 
 export interface HalamanKasProps {
   /** The branch-filtered cash entries. */

@@ -19,6 +19,7 @@ import { notifikasiBrowser, type PortNotifikasi } from "./notifikasi";
 import { saringUtang, type SaringStatus } from "./saringUtang";
 import type { Pengingat } from "./usePengingat";
 import { pesanWa, tautanWa, teleponPihak } from "./whatsapp";
+import "../buku.css";
 
 type Kontak = Record<string, unknown> & KontakMaster & KontakPihak;
 
