@@ -113,7 +113,7 @@ export function HalamanKas(props: HalamanKasProps) {
             <th>Jenis</th>
             <th>Kategori</th>
             <th>Catatan</th>
-            <th>Jumlah</th>
+            <th className="uang">Jumlah</th>
             <th>Foto</th>
             {props.bolehHapus && <th aria-label="Hapus" />}
           </tr>
@@ -138,7 +138,7 @@ export function HalamanKas(props: HalamanKasProps) {
               </td>
               <td>{e.kategori}</td>
               <td>{[e.tutup ? ringkasanTutup(e.tutup) : "", e.catatan].filter((b) => b).join(" · ")}</td>
-              <td>
+              <td className="uang">
                 {e.jenis === "keluar" ? "− " : ""}
                 {formatRupiah(e.jumlah)}
               </td>

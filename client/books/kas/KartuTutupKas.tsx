@@ -4,6 +4,21 @@ import { jamMenit, keWaktu } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
 import { selisihTutup, teksSelisih, tutupTerakhirHariIni, type EntriTutup } from "./tutupKas";
 
+/** Drawn rather than an emoji, which not every system font carries. */
+function Gembok(props: { tertutup: boolean }) {
+  return (
+    <svg viewBox="0 0 24 24" width="28" height="28" aria-hidden="true" data-tertutup={props.tertutup || undefined}>
+      <rect x="4" y="10" width="16" height="11" rx="2" fill="currentColor" />
+      <path
+        d={props.tertutup ? "M8 10V7a4 4 0 0 1 8 0v3" : "M8 10V7a4 4 0 0 1 7.5-2"}
+        fill="none"
+        stroke="currentColor"
+        strokeWidth="2"
+      />
+    </svg>
+  );
+}
+
 export function KartuTutupKas(props: {
   kas: readonly EntriTutup[];
   pilihCabangDulu: boolean;
@@ -20,7 +35,7 @@ export function KartuTutupKas(props: {
       : "Cocokkan uang fisik di laci dengan saldo catatan sebelum pulang.";
   return (
     <section className="kartu buku-tutup" data-warna={warna} aria-label="Tutup kas">
-      <span aria-hidden="true">{terakhir ? "🔒" : "🔓"}</span>
+      <Gembok tertutup={terakhir !== undefined} />
       <div>
         <h3>{terakhir ? `Kas ditutup ${jamMenit(keWaktu(terakhir.tanggal))}` : "Tutup kas hari ini"}</h3>
         <p>{sub}</p>

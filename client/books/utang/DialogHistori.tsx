@@ -109,8 +109,8 @@ export function DialogHistori(props: {
                       .join(" · ")}
                   </td>
                   <td>{u.jatuhTempo ? tanggalPendek(hariKalender(u.jatuhTempo)) : "-"}</td>
-                  <td>{formatRupiah(u.jumlah)}</td>
-                  <td>{formatRupiah(sisa(u))}</td>
+                  <td className="uang">{formatRupiah(u.jumlah)}</td>
+                  <td className="uang">{formatRupiah(sisa(u))}</td>
                   <td>
                     {sisa(u) > 0 && (
                       <>
@@ -147,9 +147,9 @@ export function DialogHistori(props: {
                 {b.keterangan}
                 {b.catatan && <small> · {b.catatan}</small>}
               </td>
-              <td>{b.tambah > 0 ? formatRupiah(b.tambah) : ""}</td>
-              <td>{b.kurang > 0 ? formatRupiah(b.kurang) : ""}</td>
-              <td>{formatRupiah(b.saldo)}</td>
+              <td className="uang">{b.tambah > 0 ? formatRupiah(b.tambah) : ""}</td>
+              <td className="uang">{b.kurang > 0 ? formatRupiah(b.kurang) : ""}</td>
+              <td className="uang">{formatRupiah(b.saldo)}</td>
             </tr>
           ))}
         </tbody>

@@ -149,8 +149,8 @@ export function HalamanUtang(props: HalamanUtangProps) {
             <th>Pihak</th>
             <th>Catatan</th>
             <th>Jatuh tempo</th>
-            <th>Jumlah</th>
-            <th>Sisa</th>
+            <th className="uang">Jumlah</th>
+            <th className="uang">Sisa</th>
             <th aria-label="Aksi" />
           </tr>
         </thead>
@@ -188,8 +188,8 @@ export function HalamanUtang(props: HalamanUtangProps) {
                   {u.jatuhTempo ? tanggalPendek(hariKalender(u.jatuhTempo)) : "-"}
                   {s > 0 && dalamJendela.has(u.id) && <small className="lencana">{labelTempo(hari)}</small>}
                 </td>
-                <td>{formatRupiah(u.jumlah)}</td>
-                <td>{s > 0 ? formatRupiah(s) : <span className="lencana">Lunas</span>}</td>
+                <td className="uang">{formatRupiah(u.jumlah)}</td>
+                <td className="uang">{s > 0 ? formatRupiah(s) : <span className="lencana">Lunas</span>}</td>
                 <td>
                   {s > 0 && (
                     <>
