@@ -95,6 +95,20 @@ diSetiapZona(() => {
       expect(ulang.tutup.alasan).toBeUndefined();
       expect(ringkasanTutup(ulang.tutup)).toBe("Fisik Rp 1.200.000 · Cocok");
     });
+
+    it("two devices closing the same shortfall offline book it twice; a recount then books it back", () => {
+      const sekarang = lokal("2026-03-04 17:00");
+      const daftar: EntriTutup[] = [kas("masuk", 1_250_000, lokal("2026-03-04 08:00"))];
+      const s = ringkasanHari(daftar, sekarang).saldo;
+      for (const id of ["hp", "laptop"]) {
+        daftar.push({ id, ...bangunTutup({ saldo: s, dihitung: 1_200_000, alasan: "Uang hilang", catatan: "", sekarang }) });
+      }
+      expect(totalKas(daftar).selisih).toBe(1_150_000);
+      const ulang = bangunTutup({ saldo: ringkasanHari(daftar, sekarang).saldo, dihitung: 1_200_000, alasan: "Salah hitung / salah catat", catatan: "", sekarang });
+      expect([ulang.jenis, ulang.jumlah, ringkasanTutup(ulang.tutup)]).toEqual(["masuk", 50_000, "Fisik Rp 1.200.000 · Lebih Rp 50.000 · Salah hitung / salah catat"]);
+      daftar.push({ id: "ulang", ...ulang });
+      expect(totalKas(daftar).selisih).toBe(1_200_000);
+    });
   });
 });
 
