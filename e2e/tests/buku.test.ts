@@ -1,5 +1,5 @@
 // The cash and debts pages in Chromium against the real backend: a manual entry and the daily close, and a
-// debt payment whose first save is cut off on the network and then retried.
+// debt payment whose first save is cut off on the network and then retried, and the due-date reminder.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
@@ -12,6 +12,25 @@ async function pemilikBaru(backend: Parameters<typeof daftarPengguna>[0]) {
 
 const dialog = (page: Page, judul: string) => page.getByRole("dialog", { name: judul });
 const angka = (page: Page, label: string) => page.locator("dt", { hasText: label }).locator("+ dd");
+
+/** Notifications recorded instead of shown, with permission already granted. */
+async function catatNotifikasi(page: Page) {
+  await page.addInitScript(() => {
+    const catatan: { judul: string; isi?: string; tag?: string }[] = [];
+    (window as unknown as { __notifikasi: typeof catatan }).__notifikasi = catatan;
+    class Rekam {
+      static permission = "granted";
+      static requestPermission = async () => "granted";
+      onclick: (() => void) | null = null;
+      constructor(judul: string, opsi?: NotificationOptions) {
+        catatan.push({ judul, isi: opsi?.body, tag: opsi?.tag });
+      }
+      close() {}
+    }
+    Object.defineProperty(window, "Notification", { value: Rekam, configurable: true });
+  });
+  return () => page.evaluate(() => (window as unknown as { __notifikasi: unknown[] }).__notifikasi);
+}
 
 async function barisData(p: Pengguna, tabel: "kas" | "utang", pid: string) {
   const { data, error } = await p.klien.from(tabel).select("id, data").eq("perusahaan_id", pid).is("dihapus", null);
@@ -104,5 +123,37 @@ test.describe("west of UTC", () => {
     expect((utang!.pembayaran as { jumlah: number }[]).map((p) => p.jumlah)).toEqual([400_000]);
     await page.reload();
     await expect(angka(page, "Sisa utang (kita berutang)").first()).toHaveText("Rp 600.000");
+  });
+
+  test("a debt due today: the menu counts it and the browser is notified once that day", async ({ page, backend }) => {
+    const { pemilik } = await pemilikBaru(backend);
+    const notifikasi = await catatNotifikasi(page);
+    await page.setViewportSize({ width: 1100, height: 800 });
+    await masukAplikasi(page, backend, pemilik, "/#/utang");
+    await page.getByRole("button", { name: "+ Catat utang" }).click();
+    const baru = dialog(page, "Catat utang");
+    await baru.getByLabel("Nama pihak").fill("CV Jaya");
+    await baru.getByLabel("Jumlah (Rp)").fill("750.000");
+    const hariIni = await page.evaluate(() => {
+      const d = new Date();
+      return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+    });
+    await baru.getByLabel("Jatuh tempo").fill(hariIni);
+    await baru.getByRole("button", { name: "Simpan" }).click();
+    const menu = page.getByRole("navigation", { name: "Menu utama" }).getByRole("link", { name: /Utang \/ piutang/ });
+    await expect(menu.locator(".lencana")).toHaveText("1");
+    await expect(menu.locator(".lencana")).toHaveAttribute("title", "1 utang/piutang lewat atau jatuh tempo hari ini");
+
+    await page.getByRole("button", { name: "🔔 Pengingat" }).click();
+    const setelan = dialog(page, "Pengingat jatuh tempo");
+    await expect(setelan.getByText(/Izin: Diizinkan/)).toBeVisible();
+    await setelan.getByLabel("Notifikasi browser").check();
+    await expect.poll(notifikasi).toEqual([
+      { judul: "Rimbawan: 1 jatuh tempo hari ini", isi: "Utang CV Jaya · Rp 750.000 (hari ini)", tag: "rimbawan-jatuh-tempo" },
+    ]);
+    await page.reload();
+    await expect(menu.locator(".lencana")).toHaveText("1");
+    // The badge is drawn in the same render whose effect would notify.
+    expect(await notifikasi()).toEqual([]);
   });
 });
