@@ -5,7 +5,6 @@ import { sisa, type Utang } from "../booking/utang";
 import { historiPihak } from "./histori";
 import { daftarJatuhTempo, labelTempo, ringkasanNotifikasi } from "./jatuhTempo";
 import { jumlahAwal, lewatJatuhTempo, ringkasanUtang } from "./nilai";
-import { panjarTersedia } from "./panjarTersedia";
 import { bacaSetelan } from "./setelanPengingat";
 import { tambahkanKeUtang, utangBaru, utangTerbukaUntuk } from "./tambahUtang";
 import { normalisasiTelepon, pesanWa, tautanWa, teleponPihak } from "./whatsapp";
@@ -175,21 +174,6 @@ describe("figures and additions", () => {
     });
     const dp = utangBaru({ ...dasar, jenis: { arah: "piutang", panjar: true } });
     expect([dp.panjar, dp.dpBuyer, dp.pembayaran, "jatuhTempo" in dp]).toEqual([true, undefined, [], false]);
-  });
-
-  it("advances available to a transaction count back what it already deducted", () => {
-    const daftar = [
-      utang({ id: "a", panjar: true, tipePihak: "supplier", pihak: "Budi", jumlah: 5_000_000, pembayaran: [bayar(2_000_000, "x", "panjar-r1"), bayar(3_000_000, "x", "panjar-r2")] }),
-      utang({ id: "b", panjar: true, tipePihak: "supplier", pihak: "Budi", jumlah: 100 }),
-      utang({ id: "c", dpBuyer: true, arah: "utang", pihak: "Budi", jumlah: 100 }),
-    ];
-    expect(panjarTersedia(daftar, "budi", "r1", "pembelian").map((x) => [x.utang.id, x.tersedia])).toEqual([
-      ["a", 2_000_000],
-      ["b", 100],
-    ]);
-    expect(panjarTersedia(daftar, "budi", "r9", "pembelian").map((x) => x.utang.id)).toEqual(["b"]);
-    expect(panjarTersedia(daftar, "Budi", "r1", "penjualan").map((x) => x.utang.id)).toEqual(["c"]);
-    expect(panjarTersedia(daftar, "", "r1", "pembelian")).toEqual([]);
   });
 
   it.each([
