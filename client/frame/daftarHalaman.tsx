@@ -5,6 +5,7 @@
 import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
+import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 
@@ -62,7 +63,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
-  master: { judul: "Data Master", induk: "catat", ikon: "☷" },
+  master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
