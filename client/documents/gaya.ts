@@ -15,7 +15,8 @@ export function gayaKertas(k: Kertas): string {
 html, body { margin: 0; padding: 0; }
 body { font-family: ${k.huruf}; font-size: ${k.ukuranHuruf}pt; color: #000; line-height: 1.3;
   -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-@media screen { body { width: ${k.lebar}pt; padding: ${k.margin}pt; background: #fff; } }
+@media screen { body { width: ${k.lebar}pt; padding: ${k.margin}pt; background: #fff; }
+  .putus { border-top: 1px dashed #9e9e9e; margin: 14pt 0; } }
 .isi { width: ${lebarIsi(k)}pt; }
 .putus { break-after: page; page-break-after: always; height: 0; }
 .potong { text-align: center; margin: 6pt 0; white-space: nowrap; }

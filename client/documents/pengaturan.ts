@@ -91,6 +91,19 @@ export function bacaPengaturan(): PengaturanDokumen {
 
 type Pendengar = (p: PengaturanDokumen) => void;
 const pendengar = new Set<Pendengar>();
+let terakhir: PengaturanDokumen | null = null;
+
+/** The settings as last read or saved; one object until they change, as React's store hook needs. */
+export function pengaturanKini(): PengaturanDokumen {
+  terakhir ??= bacaPengaturan();
+  return terakhir;
+}
+
+/** Another tab of this browser saved the settings. */
+export function muatUlangPengaturan(): void {
+  terakhir = bacaPengaturan();
+  for (const f of pendengar) f(terakhir);
+}
 
 /** Called with the new settings after every save; returns the unsubscribe. */
 export function amatiPengaturan(f: Pendengar): () => void {
@@ -105,6 +118,7 @@ export function simpanPengaturan(ubah: Partial<PengaturanDokumen>): PengaturanDo
   simpan?.setItem(KUNCI_PROFIL, JSON.stringify(baru));
   simpan?.setItem(KUNCI_PREFIKS_PEMBELIAN, baru.prefiksPembelian);
   simpan?.setItem(KUNCI_PREFIKS_PENJUALAN, baru.prefiksPenjualan);
+  terakhir = baru;
   for (const f of pendengar) f(baru);
   return baru;
 }

@@ -1,0 +1,14 @@
+import { useEffect, useSyncExternalStore } from "react";
+import { amatiPengaturan, KUNCI_PROFIL, muatUlangPengaturan, pengaturanKini, type PengaturanDokumen } from "./pengaturan";
+
+/** The document settings, current in every open screen (and across tabs of this browser). */
+export function usePengaturanDokumen(): PengaturanDokumen {
+  useEffect(() => {
+    const dariTabLain = (e: StorageEvent) => {
+      if (e.key === KUNCI_PROFIL) muatUlangPengaturan();
+    };
+    window.addEventListener("storage", dariTabLain);
+    return () => window.removeEventListener("storage", dariTabLain);
+  }, []);
+  return useSyncExternalStore(amatiPengaturan, pengaturanKini);
+}
