@@ -1,20 +1,26 @@
-// Prints one document from a hidden frame. The frame may be reached by this page (same origin) and may
-// open the print dialog, but never runs scripts of its own: documents carry user text. It is removed when
-// printing is over, not after a guessed delay, so a slow print job never loses its page.
-import { gayaHuruf } from "./huruf";
+// Prints one document. In a browser it goes through a hidden frame that this page may reach (same origin)
+// and that may open the print dialog, but never runs scripts of its own: documents carry user text. The
+// frame is removed when printing is over (`afterprint`), not after a guessed delay, so a slow print job
+// never loses its page; an engine that does not report the end keeps it hidden until the next print.
+// On the desktop the host prints the page in a view of its own and keeps it until the job is done.
+import { diDesktop, invokeHost } from "../bridge/desktop";
 import { sisipkanKepala } from "./halaman";
+import { gayaHuruf } from "./huruf";
 
 export const SANDBOX_DOKUMEN = "allow-same-origin allow-modals";
 
-/** Resolves once printing finished (the dialog was closed) and the frame is gone. */
-export function print(html: string, induk: HTMLElement = document.body): Promise<void> {
+let frameTerakhir: HTMLIFrameElement | null = null;
+
+function lewatFrame(html: string, induk: HTMLElement): Promise<void> {
+  frameTerakhir?.remove();
   const frame = document.createElement("iframe");
+  frameTerakhir = frame;
   frame.setAttribute("sandbox", SANDBOX_DOKUMEN);
   frame.setAttribute("aria-hidden", "true");
   frame.tabIndex = -1;
   frame.style.cssText = "position:fixed;right:0;bottom:0;width:0;height:0;border:0;visibility:hidden";
   frame.dataset.cetak = "";
-  frame.srcdoc = sisipkanKepala(html, gayaHuruf());
+  frame.srcdoc = html;
   return new Promise<void>((selesai) => {
     frame.addEventListener(
       "load",
@@ -29,7 +35,7 @@ export function print(html: string, induk: HTMLElement = document.body): Promise
           "afterprint",
           () => {
             frame.remove();
-            selesai();
+            if (frameTerakhir === frame) frameTerakhir = null;
           },
           { once: true },
         );
@@ -38,10 +44,22 @@ export function print(html: string, induk: HTMLElement = document.body): Promise
         void siap.then(() => {
           w.focus();
           w.print();
+          selesai();
         });
       },
       { once: true },
     );
     induk.append(frame);
   });
+}
+
+/** Resolves once the document was handed to the print dialog. */
+export async function print(html: string, induk: HTMLElement = document.body): Promise<void> {
+  const lengkap = sisipkanKepala(html, gayaHuruf());
+  const invoke = invokeHost();
+  if (diDesktop() && invoke) {
+    await invoke("cetak_dokumen", { html: lengkap });
+    return;
+  }
+  await lewatFrame(lengkap, induk);
 }

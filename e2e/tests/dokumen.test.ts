@@ -153,20 +153,27 @@ test("the watermark shows only when it was asked for", async ({ page }) => {
   expect(await page.locator(".wm").count()).toBe(1);
 });
 
-test("the print frame never runs scripts and goes away when printing ends", async ({ page }) => {
+test("the print frame never runs scripts, goes away when printing ends and never piles up", async ({ page }) => {
   await page.goto(halaman.url);
   await page.waitForFunction(() => "uji" in window);
   const hasilCetak = await page.evaluate(async () => {
     const w = window as unknown as { uji: { print(html: string): Promise<void> }; __jalan?: number };
-    // Stand in for the system dialog: printing "finishes" as soon as it starts.
-    const selesai = w.uji.print('<!DOCTYPE html><html><head></head><body><p>Nota</p><script>parent.__jalan = 1</script></body></html>');
-    const frame = document.querySelector<HTMLIFrameElement>("iframe[data-cetak]")!;
-    const sandbox = frame.getAttribute("sandbox");
-    await new Promise((r) => frame.addEventListener("load", r, { once: true }));
-    const adaSetelahMuat = document.contains(frame);
-    frame.contentWindow!.dispatchEvent(new Event("afterprint"));
-    await selesai;
-    return { sandbox, adaSetelahMuat, adaSetelahCetak: document.contains(frame), jalan: w.__jalan ?? null };
+    const dokumen = '<!DOCTYPE html><html><head></head><body><p>Nota</p><script>parent.__jalan = 1</script></body></html>';
+    // Headless Chromium opens no dialog: print() returns at once and no afterprint follows by itself.
+    await w.uji.print(dokumen);
+    const pertama = document.querySelector<HTMLIFrameElement>("iframe[data-cetak]")!;
+    const sandbox = pertama.getAttribute("sandbox");
+    await w.uji.print(dokumen);
+    const sesudahDua = document.querySelectorAll("iframe[data-cetak]").length;
+    const kedua = document.querySelector<HTMLIFrameElement>("iframe[data-cetak]")!;
+    kedua.contentWindow!.dispatchEvent(new Event("afterprint"));
+    return {
+      sandbox,
+      pertamaDiganti: !document.contains(pertama),
+      sesudahDua,
+      sesudahCetak: document.querySelectorAll("iframe[data-cetak]").length,
+      jalan: w.__jalan ?? null,
+    };
   });
-  expect(hasilCetak).toEqual({ sandbox: "allow-same-origin allow-modals", adaSetelahMuat: true, adaSetelahCetak: false, jalan: null });
+  expect(hasilCetak).toEqual({ sandbox: "allow-same-origin allow-modals", pertamaDiganti: true, sesudahDua: 1, sesudahCetak: 0, jalan: null });
 });
