@@ -1,5 +1,6 @@
 // "Pengaturan" → "Nota & dokumen": the company header and the printing choices of this browser.
 import { useState, type ChangeEvent } from "react";
+import { useCloud } from "../cloud/CloudProvider";
 import { DESIMAL_PILIHAN, LABEL_DESIMAL, labelPilihanDesimal, type Desimal } from "../format/volume";
 import { logoAman } from "./escape";
 import { KERTAS, type IdKertas } from "./kertas";
@@ -22,7 +23,8 @@ function bacaBerkas(f: File): Promise<string> {
   });
 }
 
-export function HalamanNotaDokumen(props: { perusahaan?: { nama?: string; alamat?: string } }) {
+export function HalamanNotaDokumen() {
+  const perusahaan = useCloud().keanggotaan?.perusahaan;
   const p = usePengaturanDokumen();
   const [galatLogo, setGalatLogo] = useState("");
 
@@ -47,8 +49,8 @@ export function HalamanNotaDokumen(props: { perusahaan?: { nama?: string; alamat
       </p>
       <fieldset>
         <legend>Kepala nota</legend>
-        <div className="tebal">{props.perusahaan?.nama}</div>
-        <div>{props.perusahaan?.alamat}</div>
+        <div className="tebal">{perusahaan?.nama}</div>
+        <div>{[perusahaan?.alamat, perusahaan?.kabupaten, perusahaan?.provinsi].filter(Boolean).join(", ")}</div>
         <label>
           Telepon usaha <input value={p.telepon} onChange={(e) => simpanPengaturan({ telepon: e.target.value })} />
         </label>
