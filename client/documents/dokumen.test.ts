@@ -9,6 +9,17 @@ import { pilihTemplate } from "./template";
 import { benihBaris, svgTurus } from "./turus";
 import { totalCetak } from "./totalCetak";
 import type { RekapDokumen } from "./rekapDokumen";
+import { transactionDocument } from "./dokumenTransaksi";
+import type { OpsiDokumen } from "./opsi";
+
+const opsiUji: OpsiDokumen = {
+  kertas: kertas("a4"),
+  gaya: "lengkap",
+  sertakanPenyesuaian: true,
+  desimal: 4,
+  usaha: { nama: "CV Uji", cabang: "", alamat: "", telepon: "", lokasi: "Jepara, Jawa Tengah" },
+  dicetak: new Date(2026, 11, 14, 10, 30),
+};
 
 const garis = (d: number | undefined, jumlah = 1, label = "Meranti"): GarisUkur => ({
   id: String(d),
@@ -134,5 +145,28 @@ describe("printed total", () => {
   it("leaves out hidden and mill-borne rows, and everything when adjustments are not printed", () => {
     expect(totalCetak(r, true)).toBeCloseTo(9_850_000.4);
     expect(totalCetak(r, false)).toBeCloseTo(10_000_000.4);
+  });
+});
+
+describe("multi-species purchase note", () => {
+  const g = (label: string, varian: string, d: number): GarisUkur => ({ ...garis(d, 2, label), varian, id: `${label}${d}` });
+  const r: RekapDokumen = {
+    id: "m",
+    status: "pembelian",
+    tanggal: "2026-12-14T01:00:00.000Z",
+    items: [g("Meranti", "m1", 30), g("Keruing", "k1", 40)],
+    rincian: [
+      { label: "Meranti", varian: "m1", batang: 2, volume: 0.2, harga: 1_000_000, nilai: 200_000 },
+      { label: "Keruing · D ≥ 30", varian: "k1", batang: 2, volume: 0.2, harga: 2_000_000, nilai: 400_000 },
+    ],
+    nilai: 600_000,
+    transaksi: { pihak: "UMUM", noNota: "RB-P-2612-0001" },
+  };
+  it("prints each species with its own price accumulation and a total over all", () => {
+    const html = transactionDocument(r, opsiUji, "tanpaTurus");
+    const urut = ["1. MERANTI", "AKUMULASI HARGA MERANTI", "Semua diameter", "Jumlah Meranti", "2. KERUING", "≥ 30", "AKUMULASI TOTAL", "TOTAL BAYAR"];
+    const posisi = urut.map((t) => html.indexOf(t));
+    expect(posisi.every((p) => p >= 0)).toBe(true);
+    expect([...posisi].sort((a, b) => a - b)).toEqual(posisi);
   });
 });
