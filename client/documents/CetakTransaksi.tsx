@@ -14,7 +14,8 @@ export function CetakTransaksi(props: { rekap: RekapDokumen; onTutup: () => void
       rekap={props.rekap}
       usaha={usaha}
       semua={cloud.semua.riwayat as unknown as RekapDokumen[]}
-      simpanRekap={(r) => cloud.simpan("rekap", r as unknown as Rekaman)}
+      // Only users who may change transactions store their print choices; others just print.
+      simpanRekap={cloud.boleh("transaksi") ? (r) => cloud.simpan("rekap", r as unknown as Rekaman) : undefined}
       onTutup={props.onTutup}
     />
   );
