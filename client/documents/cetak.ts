@@ -11,6 +11,19 @@ export const SANDBOX_DOKUMEN = "allow-same-origin allow-modals";
 
 let frameTerakhir: HTMLIFrameElement | null = null;
 
+/**
+ * A receipt roll is one page as long as its content. Style sheets cannot say "as long as the content", so
+ * the page size is set from the laid-out height before printing.
+ */
+export function ukurGulungan(doc: Document): void {
+  const lebar = doc.body.dataset.gulungan;
+  if (!lebar) return;
+  const tinggiPt = Math.ceil(doc.documentElement.scrollHeight * 0.75) + 8;
+  const gaya = doc.createElement("style");
+  gaya.textContent = `@page { size: ${lebar}pt ${tinggiPt}pt; }`;
+  doc.head.append(gaya);
+}
+
 function lewatFrame(html: string, induk: HTMLElement): Promise<void> {
   frameTerakhir?.remove();
   const frame = document.createElement("iframe");
@@ -42,6 +55,7 @@ function lewatFrame(html: string, induk: HTMLElement): Promise<void> {
         // Fonts first: a page printed before its faces load comes out in fallback metrics.
         const siap = frame.contentDocument?.fonts?.ready ?? Promise.resolve();
         void siap.then(() => {
+          if (frame.contentDocument) ukurGulungan(frame.contentDocument);
           w.focus();
           w.print();
           selesai();

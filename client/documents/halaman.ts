@@ -13,7 +13,7 @@ export function wrap(judul: string, halaman: readonly string[], k: Kertas): stri
     `<!DOCTYPE html><html lang="id"><head><meta charset="utf-8">` +
     `<meta name="viewport" content="width=device-width, initial-scale=1">` +
     `<title>${esc(judul)}</title><style>${gayaKertas(k)}</style></head>` +
-    `<body><div class="isi">${halaman.join(pemisah)}</div></body></html>`
+    `<body${gulungan(k) ? ` data-gulungan="${k.lebar}"` : ""}><div class="isi">${halaman.join(pemisah)}</div></body></html>`
   );
 }
 
@@ -28,7 +28,7 @@ export function pasangWatermark(html: string, k: Kertas): string {
   const tanda =
     `<div class="wm" aria-hidden="true" style="font-size:${ukuran}pt;letter-spacing:${Math.round(ukuran * 8) / 100}pt">Rimbawan</div>`;
   const penutup = `<div class="kaki">${PENUTUP_WATERMARK}</div>`;
-  return html.replace("<body>", `<body>${tanda}`).replace(/<\/div><\/body>/, `${penutup}</div></body>`);
+  return html.replace(/<body([^>]*)>/, `<body$1>${tanda}`).replace(/<\/div><\/body>/, `${penutup}</div></body>`);
 }
 
 /** Fonts and other head content the printing side adds (asset URLs are known only there). */

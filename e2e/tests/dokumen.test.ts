@@ -48,10 +48,9 @@ async function cetak(page: Page, nama: string, p: Permintaan): Promise<Cetakan> 
   });
   await page.setContent(html);
   await page.evaluate(() => document.fonts.ready);
-  // Rolls are continuous: the page is as long as the content, as a receipt printer cuts it.
-  const roll = p.kertas.startsWith("thermal") || p.struk !== undefined;
-  const tinggi = roll ? await page.evaluate(() => document.documentElement.scrollHeight) : 0;
-  const pdf = await page.pdf(roll ? { width: await page.evaluate(() => getComputedStyle(document.body).width), height: `${tinggi + 10}px`, printBackground: true } : { preferCSSPageSize: true, printBackground: true });
+  // A roll gets one page as long as its content, sized the way the printer sizes it.
+  await page.evaluate(() => (window as unknown as { uji: { ukurGulungan(d: Document): void } }).uji.ukurGulungan(document));
+  const pdf = await page.pdf({ preferCSSPageSize: true, printBackground: true });
   const berkas = join(hasil, `${nama}.pdf`);
   writeFileSync(berkas, pdf);
   execFileSync("pdftoppm", ["-png", "-r", "60", berkas, join(hasil, nama)]);
@@ -110,6 +109,7 @@ test.describe("purchase layouts", () => {
       expect(struk.teks).toContain(t);
     }
     expect(struk.lebar).toBeCloseTo(164, 0);
+    expect(struk.halaman).toBe(1);
   });
 });
 
@@ -118,6 +118,7 @@ test.describe("receipt rolls", () => {
     test(`${kertas} keeps every table within ${lebar} pt and ${turus ? "draws" : "drops"} tally marks`, async ({ page }) => {
       const c = await cetak(page, `nota-${kertas}`, { rekap: biasa, kertas, template: "turus" });
       expect(c.lebar).toBeCloseTo(lebar, 0);
+      expect(c.halaman).toBe(1);
       for (const t of ["NOTA PEMBELIAN", "DATA KIRIMAN", "RINCIAN KAYU", "TOTAL BAYAR", dibukukan]) expect(c.teks).toContain(t);
       const ukur = await page.evaluate(() => ({
         marks: document.querySelectorAll("svg.turus").length,

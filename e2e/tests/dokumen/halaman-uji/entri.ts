@@ -1,6 +1,6 @@
 // Test-only page: exposes the document builders and the printer to the browser tests. Built by the test
 // into its own results folder; never part of the shipped client.
-import { print } from "../../../../client/documents/cetak.ts";
+import { print, ukurGulungan } from "../../../../client/documents/cetak.ts";
 import { halamanTransaksi } from "../../../../client/documents/dokumenTransaksi.ts";
 import { sisipkanKepala, wrap } from "../../../../client/documents/halaman.ts";
 import { gayaHuruf } from "../../../../client/documents/huruf.ts";
@@ -44,4 +44,4 @@ function dokumen(p: Permintaan): string {
   return sisipkanKepala(html, gayaHuruf());
 }
 
-Object.assign(window, { uji: { dokumen, print } });
+Object.assign(window, { uji: { dokumen, print, ukurGulungan } });
