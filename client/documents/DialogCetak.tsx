@@ -54,6 +54,7 @@ export function DialogCetak(props: PropsDialogCetak) {
   const [dicentang, setDicentang] = useState(() => centangAwal(rekap));
   const [melebihi, setMelebihi] = useState(false);
   const [sibuk, setSibuk] = useState(false);
+  const [galat, setGalat] = useState("");
   const k = kertasDari(idKertas);
   const beli = rekap.status === "pembelian";
   const pilihan = barisPilihan(rekap);
@@ -81,6 +82,9 @@ export function DialogCetak(props: PropsDialogCetak) {
         await simpanRekap(dicetak).catch((galat: unknown) => console.error("simpan pilihan cetak", galat));
       }
       await print(halamanTransaksi(dicetak, opsi(), template, p.tanpaWatermark));
+      setGalat("");
+    } catch (e) {
+      setGalat(e instanceof Error ? e.message : String(e));
     } finally {
       setSibuk(false);
     }
@@ -89,7 +93,10 @@ export function DialogCetak(props: PropsDialogCetak) {
   const cetakStruk = (baris: PenyesuaianDokumen) => {
     const kr = kertasStruk(k);
     const html = wrap(baris.label, [strukBiaya(rekap, baris, opsi(kr))], kr);
-    void print(p.tanpaWatermark === false ? pasangWatermark(html, kr) : html);
+    print(p.tanpaWatermark === false ? pasangWatermark(html, kr) : html).then(
+      () => setGalat(""),
+      (e: unknown) => setGalat(e instanceof Error ? e.message : String(e)),
+    );
   };
 
   const ubahCentang = (id: string, nyala: boolean) => {
@@ -161,6 +168,11 @@ export function DialogCetak(props: PropsDialogCetak) {
           </div>
         )}
         {melebihi && <div className="peringatan">{PESAN_MELEBIHI}</div>}
+        {galat && (
+          <div role="alert" className="peringatan">
+            {galat}
+          </div>
+        )}
         <div className="tombol">
           <button type="button" onClick={onTutup}>
             Tutup
