@@ -596,6 +596,52 @@ TEST_F(WindowTest, DocumentFramePrints) {
   EXPECT_EQ(home.readFile(pdf).substr(0, 5), "%PDF-");
 }
 
+// Documents print through the host: a view of their own, so the print holds the document and not the
+// page that asked for it, nothing in the document runs, and the view stays until the job finished.
+TEST_F(WindowTest, DocumentPrintsOnItsOwnWithoutScripts) {
+  auto pdf = home.root() / "nota-host.pdf";
+  auto text = home.root() / "nota-host.txt";
+  struct Print {
+    std::string uri;
+    int finished = 0;
+  } print{GCharPtr(g_filename_to_uri(pdf.c_str(), nullptr, nullptr)).get()};
+  auto o = options();
+  o.runPrint = [&print](WebKitPrintOperation* operation, GtkWindow*) {
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_printer(settings, "Print to File");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, print.uri.c_str());
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(settings);
+    g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer d) {
+                       ++static_cast<Print*>(d)->finished;
+                     }),
+                     &print);
+    webkit_print_operation_print(operation);
+    return true;
+  };
+  int code = runHost(o, [&](Session& s) {
+    EXPECT_EQ(s.js(R"(const p = document.createElement('p');
+            p.textContent = 'HALAMAN UTAMA APLIKASI';
+            document.body.append(p);
+            return await window.__HOST_API__.invoke('cetak_dokumen', { html:
+              '<!DOCTYPE html><html lang="id"><head><meta charset="utf-8"><style>' +
+              '@page { size: 595pt 842pt; margin: 28pt; } body { font-family: Arial, sans-serif; }</style></head>' +
+              '<body><h1>NOTA PEMBELIAN</h1><p>No. Nota : RB-P-2612-0007</p>' +
+              '<script>document.body.append("SKRIP JALAN")<' + '/script></body></html>' });)"),
+              "null");
+    ASSERT_TRUE(spinUntil([&] { return print.finished == 1; }, 20s));
+    ChildProcess toText({"/usr/bin/pdftotext", pdf.string(), text.string()});
+    ASSERT_EQ(toText.wait(), 0);
+  });
+  EXPECT_EQ(code, 0);
+  std::string printed = home.readFile(text);
+  EXPECT_THAT(printed, HasSubstr("NOTA PEMBELIAN"));
+  EXPECT_THAT(printed, HasSubstr("RB-P-2612-0007"));
+  EXPECT_THAT(printed, ::testing::Not(HasSubstr("HALAMAN UTAMA")));
+  EXPECT_THAT(printed, ::testing::Not(HasSubstr("SKRIP JALAN")));
+}
+
 }  // namespace
 }  // namespace rimbawan::host::gtk::testing
 
