@@ -1,0 +1,51 @@
+import { useState, type KeyboardEvent, type Ref } from "react";
+import { adalahEkspresi, bersihkanSel, hitungSel } from "./ekspresi";
+
+export interface SelJumlahProps {
+  jumlah: number;
+  label: string;
+  /** Called with the count the typed text gives; a text that does not evaluate changes nothing. */
+  onUbah: (jumlah: number) => void;
+  onKeyDown?: (e: KeyboardEvent<HTMLInputElement>) => void;
+  onFocus?: () => void;
+  onBlur?: () => void;
+  /** Changes whenever undo or redo replaced the contents, so the typed text gives way to the count. */
+  versi?: number;
+  inputRef?: Ref<HTMLInputElement>;
+  dataSel?: string;
+}
+
+/** A count cell that accepts small sums such as 10+10 and shows "= 20" beside them. */
+export function SelJumlah({ inputRef, ...props }: SelJumlahProps) {
+  const [ketik, setKetik] = useState<{ teks: string; versi?: number } | null>(null);
+  // Typed text stands only while it still says the stored count (or does not evaluate); a count changed
+  // elsewhere, by undo or by another control, shows instead.
+  const sah = ketik && ketik.versi === props.versi && [null, props.jumlah].includes(hitungSel(ketik.teks));
+  const teks = sah ? ketik.teks : null;
+  const hasil = teks !== null && adalahEkspresi(teks) ? hitungSel(teks) : null;
+  return (
+    <span className="sel-jumlah">
+      <input
+        ref={inputRef}
+        aria-label={props.label}
+        data-sel={props.dataSel}
+        inputMode="numeric"
+        autoComplete="off"
+        value={teks ?? (props.jumlah > 0 ? String(props.jumlah) : "")}
+        onFocus={props.onFocus}
+        onBlur={() => {
+          setKetik(null);
+          props.onBlur?.();
+        }}
+        onChange={(e) => {
+          const bersih = bersihkanSel(e.target.value);
+          setKetik({ teks: bersih, versi: props.versi });
+          const n = hitungSel(bersih);
+          if (n !== null && n !== props.jumlah) props.onUbah(n);
+        }}
+        onKeyDown={props.onKeyDown}
+      />
+      {hasil !== null && <output className="hasil-sel">= {hasil}</output>}
+    </span>
+  );
+}
