@@ -51,11 +51,10 @@ export function normaliseKolom(tersimpan: unknown): Kolom[] {
   }
   KOLOM_BAWAAN.forEach((b, i) => {
     if (hasil.some((h) => h.id === b.id)) return;
-    const sebelum = KOLOM_BAWAAN.slice(0, i).map((x) => x.id);
-    let pos = 0;
-    hasil.forEach((h, j) => {
-      if (sebelum.includes(h.id)) pos = j + 1;
-    });
+    const pendahulu = KOLOM_BAWAAN.slice(0, i)
+      .reverse()
+      .find((x) => hasil.some((h) => h.id === x.id));
+    const pos = pendahulu ? hasil.findIndex((h) => h.id === pendahulu.id) + 1 : 0;
     hasil.splice(pos, 0, { id: b.id, tampil: true, wajib: false });
   });
   return hasil;
