@@ -16,15 +16,13 @@ export function periodeNota(jenis: JenisTransaksi, prefiks: string | undefined, 
 }
 
 /** The highest number in use for the period among the records; the prefix is compared literally. */
-export function nomorTerbesar(
-  semua: readonly { status?: unknown; transaksi?: { noNota?: unknown } }[],
-  periode: string,
-): number {
+export function nomorTerbesar(semua: readonly Record<string, unknown>[], periode: string): number {
   const awalan = `${periode}-`;
   let terbesar = 0;
   for (const r of semua) {
     if (r.status === "koreksi") continue;
-    const nota = typeof r.transaksi?.noNota === "string" ? r.transaksi.noNota.trim() : "";
+    const noNota = (r.transaksi as { noNota?: unknown } | undefined)?.noNota;
+    const nota = typeof noNota === "string" ? noNota.trim() : "";
     if (!nota.startsWith(awalan)) continue;
     const angka = nota.slice(awalan.length);
     if (/^\d{1,18}$/.test(angka)) terbesar = Math.max(terbesar, Number(angka));
@@ -42,7 +40,7 @@ export function formatNomor(periode: string, urut: number): string {
  * may wait in the outbound queue.
  */
 export function nextNoteNumber(
-  semua: readonly { status?: unknown; transaksi?: { noNota?: unknown } }[],
+  semua: readonly Record<string, unknown>[],
   periode: string,
   terbesarBackend = 0,
 ): string {

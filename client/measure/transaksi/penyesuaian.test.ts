@@ -126,7 +126,7 @@ describe("row normalisation", () => {
   ])("%s", (_, baris, harap) => {
     const hasil = normaliseRows([baris], 12345678, {});
     if (harap === null) expect(hasil).toEqual([]);
-    else for (const [k, v] of Object.entries(harap)) expect(hasil[0]![k as keyof BarisIsian]).toEqual(v);
+    else for (const [k, v] of Object.entries(harap)) expect((hasil[0] as unknown as Record<string, unknown>)[k]).toEqual(v);
   });
 });
 

@@ -94,13 +94,13 @@ export function teksSupplierTersimpan(
 }
 
 /** A buyer is matched by name, any case, surrounding blanks ignored. */
-export function cariBuyer<T extends { nama?: unknown }>(daftar: readonly T[], nama: string): T | undefined {
+export function cariBuyer<T extends Record<string, unknown>>(daftar: readonly T[], nama: string): T | undefined {
   const n = nama.trim().toLowerCase();
   return n ? daftar.find((b) => String(b.nama ?? "").trim().toLowerCase() === n) : undefined;
 }
 
 /** A vehicle by plate, any case. */
-export function cariKendaraan<T extends { noMobil?: unknown }>(daftar: readonly T[], plat: string): T | undefined {
+export function cariKendaraan<T extends Record<string, unknown>>(daftar: readonly T[], plat: string): T | undefined {
   const p = plat.trim().toUpperCase();
   return p ? daftar.find((k) => String(k.noMobil ?? "").trim().toUpperCase() === p) : undefined;
 }
