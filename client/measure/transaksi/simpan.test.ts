@@ -2,55 +2,26 @@
 import { describe, expect, it } from "vitest";
 import { GalatBackend } from "../../cloud/galat";
 import { IdPengajuan } from "../../cloud/idPengajuan";
-import { MesinSinkron } from "../../cloud/mesinSinkron";
-import { penandaBaru } from "../../cloud/pandangan";
-import type { Rekaman } from "../../cloud/tabel";
-import { AntreanPalsu, BackendPalsu, JamPalsu, LokalPalsu } from "../../cloud/uji/palsu";
 import { nextNoteNumber } from "./nomorNota";
 import type { Rekap } from "./rekap";
 import { simpanTransaksi, type IsiSimpan } from "./simpan";
-
-const P = "perusahaan-1";
+import { siapkanDunia } from "./uji/dunia";
 
 async function siapkan(opsi: { desktop?: boolean } = {}) {
-  const jam = new JamPalsu();
-  const backend = new BackendPalsu();
-  const antrean = new AntreanPalsu();
-  const dunia = { online: true };
-  backend.sebelum = () => {
-    if (!dunia.online) throw new TypeError("Failed to fetch");
-  };
-  const mesin = new MesinSinkron({
-    backend,
-    antrean: opsi.desktop ? antrean : undefined,
-    lokal: new LokalPalsu(),
-    pewaktu: jam,
-    online: () => dunia.online,
-    warnaMonitor: () => "hijau",
-    tungguSesi: async () => undefined,
-    amatiTerlihat: () => () => undefined,
-  });
-  mesin.atur({ akun: "u1", pid: P });
-  await jam.maju(0);
+  const d = await siapkanDunia(opsi);
   let idKe = 0;
   const pengajuan = new IdPengajuan(() => `id-${++idKe}`);
-  const toko = {
-    simpan: (t: string, r: Rekaman, j?: string) => mesin.simpan(t, r, j),
-    hapus: (t: string, id: string, j?: string) => mesin.hapus(t, id, j),
-    penandaBaru: (c?: string) => penandaBaru({ uid: "u1", cabangUtama: "cab-1" }, c),
-  };
   const simpan = (isi: IsiSimpan) =>
     pengajuan.jalankan((id) =>
       simpanTransaksi(isi, {
-        semua: mesin.keadaan().semua,
-        toko,
+        semua: d.mesin.keadaan().semua,
+        toko: d.toko,
         id,
-        sekarang: new Date(jam.sekarang()),
-        nomorNota: async () => nextNoteNumber(mesin.keadaan().semua.riwayat, "RB-P-2603"),
+        sekarang: new Date(d.jam.sekarang()),
+        nomorNota: async () => nextNoteNumber(d.mesin.keadaan().semua.riwayat, "RB-P-2603"),
       }),
     );
-  const tabel = (t: string) => backend.hidup(P, t).map((b) => ({ ...b.data, id: b.id }) as Record<string, unknown>);
-  return { jam, backend, antrean, dunia, mesin, simpan, tabel };
+  return { ...d, simpan };
 }
 
 function pembelian(x: Partial<IsiSimpan> = {}): IsiSimpan {
