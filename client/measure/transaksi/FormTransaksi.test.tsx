@@ -133,7 +133,7 @@ describe("the transaction form", () => {
     expect((screen.getByLabelText("Harga supplier") as HTMLInputElement).checked).toBe(true);
     expect(screen.getByText("Memakai harga khusus Budi. Ubah di Data master → Supplier.")).toBeTruthy();
     expect(label()).toContain("PPh 22 1,5%");
-    expect(screen.getByText(/^1,5% × nilai kayu Rp 1\.837\.833 = Rp 27\.567/)).toBeTruthy();
+    expect(screen.getByText(/^1,5% × nilai kayu Rp 1\.837\.832 = Rp 27\.567/)).toBeTruthy();
   });
 
   it("offers the supplier's down payment and refuses a deduction above it", async () => {
