@@ -1,10 +1,11 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { createClient } from "@supabase/supabase-js";
+import { buatKlien } from "./cloud/akun/klien";
 import { muatKonfigurasi } from "./cloud/konfigurasi";
-import { StatusServer } from "./cloud/StatusServer";
 import { CloudProvider } from "./cloud/CloudProvider";
-import { IndikatorKoneksi } from "./cloud/IndikatorKoneksi";
+import { GerbangMulai, PESAN_BELUM_DIKONFIGURASI } from "./cloud/GerbangMulai";
+import { LaporGalatProvider } from "./cloud/LaporGalatProvider";
+import { BingkaiAplikasi } from "./frame/Bingkai";
 import { BannerPembaruan } from "./bridge/BannerPembaruan";
 import { AjakanDesktop } from "./bridge/AjakanDesktop";
 
@@ -15,24 +16,22 @@ muatKonfigurasi((alamat) => fetch(alamat), {
   supabaseAnonKey: import.meta.env.VITE_SUPABASE_ANON_KEY as string | undefined,
 }).then(
   (k) => {
-    const klien = createClient(k.supabaseUrl, k.supabaseAnonKey);
+    const klien = buatKlien(k);
     akar.render(
       <StrictMode>
         <CloudProvider klien={klien} konfigurasi={k}>
-          <main>
-            <header>
-              <h1>Rimbawan</h1>
-              <IndikatorKoneksi lebar />
-            </header>
-            <StatusServer klien={klien} url={k.supabaseUrl} kunci={k.supabaseAnonKey} />
-          </main>
+          <LaporGalatProvider>
+            <GerbangMulai>
+              <BingkaiAplikasi />
+            </GerbangMulai>
+          </LaporGalatProvider>
           <BannerPembaruan />
           <AjakanDesktop />
         </CloudProvider>
       </StrictMode>,
     );
   },
-  (galat: unknown) => {
-    akar.render(<p role="alert">{galat instanceof Error ? galat.message : String(galat)}</p>);
+  () => {
+    akar.render(<p role="alert">{PESAN_BELUM_DIKONFIGURASI}</p>);
   },
 );

@@ -11,6 +11,8 @@ sigset_t stopSet() {
   sigemptyset(&set);
   sigaddset(&set, SIGINT);
   sigaddset(&set, SIGTERM);
+  // A closed terminal must still stop the cluster in order, not leave it running without us.
+  sigaddset(&set, SIGHUP);
   return set;
 }
 }  // namespace
@@ -19,6 +21,7 @@ void blockStopSignals() {
   // A shell starts background jobs with SIGINT ignored; an ignored signal never reaches sigwait.
   signal(SIGINT, SIG_DFL);
   signal(SIGTERM, SIG_DFL);
+  signal(SIGHUP, SIG_DFL);
   sigset_t set = stopSet();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
   signal(SIGPIPE, SIG_IGN);

@@ -2,61 +2,14 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { SupabaseClient } from "@supabase/supabase-js";
 import { useEffect } from "react";
-import { afterEach, describe, expect, it } from "vitest";
-import { daftarAntrean, selesaiAntrean, tambahAntrean, tandaiGagal } from "../bridge/antrean";
-import { lepasHostPalsu, pasangHostPalsu } from "../bridge/uji/hostPalsu";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { lepasHostPalsu } from "../bridge/uji/hostPalsu";
 import { CloudProvider, useCloud } from "./CloudProvider";
 import { GalatBackend } from "./galat";
 import { IndikatorKoneksi } from "./IndikatorKoneksi";
-import { MesinSinkron } from "./mesinSinkron";
-import { MonitorKoneksi } from "./monitorKoneksi";
-import type { PortAntrean } from "./port";
 import { useJalan } from "./useJalan";
-import { BackendPalsu, JamPalsu, LokalPalsu } from "./uji/palsu";
-
-const U = "user-1";
-const P = "perusahaan-1";
-
-const klienPalsu = {
-  auth: {
-    getSession: async () => ({ data: { session: { user: { id: U } } } }),
-    onAuthStateChange: () => ({ data: { subscription: { unsubscribe: () => undefined } } }),
-  },
-} as unknown as SupabaseClient;
-
-const antreanHost: PortAntrean = { daftar: daftarAntrean, tambah: tambahAntrean, selesai: selesaiAntrean, gagal: tandaiGagal };
-
-function siapkan() {
-  const host = pasangHostPalsu();
-  const jam = new JamPalsu();
-  const backend = new BackendPalsu();
-  const dunia = { online: true, probe: [] as (number | null)[] };
-  backend.sebelum = () => {
-    if (!dunia.online) throw new TypeError("Failed to fetch");
-  };
-  const monitor = new MonitorKoneksi({
-    probe: async () => {
-      const h = dunia.probe.length > 0 ? dunia.probe.shift()! : 20;
-      if (h === null) throw new Error("Failed to fetch");
-      return h;
-    },
-    pewaktu: jam,
-    luar: () => ({ online: dunia.online, desktop: true, adaSaluran: false, realtimeTersambung: false }),
-    tersembunyi: () => false,
-    dengar: () => () => undefined,
-  });
-  const mesin = new MesinSinkron({
-    backend,
-    antrean: antreanHost,
-    lokal: new LokalPalsu(),
-    pewaktu: jam,
-    online: () => dunia.online,
-    warnaMonitor: () => monitor.status().warna,
-    tungguSesi: async () => undefined,
-    amatiTerlihat: () => () => undefined,
-  });
-  return { host, jam, backend, dunia, monitor, mesin };
-}
+import type { OrganisasiPalsu } from "./organisasi/uji/organisasiPalsu";
+import { klienPalsu, organisasi, P, siapkan, U } from "./uji/penyediaUji";
 
 let layar: ReturnType<typeof useCloud> | undefined;
 
@@ -78,9 +31,14 @@ function Layar() {
   );
 }
 
-function pasang(s: ReturnType<typeof siapkan>) {
+function pasang(s: ReturnType<typeof siapkan>, opsi: { klien?: SupabaseClient; organisasi?: OrganisasiPalsu } = {}) {
   return render(
-    <CloudProvider klien={klienPalsu} konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }} keanggotaan={{ perusahaanId: P, cabangUtama: "A" }} bagian={s}>
+    <CloudProvider
+      klien={opsi.klien ?? klienPalsu}
+      konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }}
+      organisasi={opsi.organisasi ?? organisasi()}
+      bagian={s}
+    >
       <Layar />
     </CloudProvider>,
   );
@@ -160,5 +118,97 @@ describe("CloudProvider", () => {
     expect(notice.textContent).toContain("Tidak bisa diproses");
     expect(notice.textContent).toContain(pesan);
     expect(s.host.antrean).toHaveLength(0);
+  });
+});
+
+/** An auth client whose session read the test settles, and whose events and sign-outs it sees. */
+function klienAuth() {
+  let selesaikan!: (sesi: unknown) => void;
+  const baca = new Promise((r) => (selesaikan = r));
+  const dengar: ((peristiwa: string, sesi: unknown) => void)[] = [];
+  const keluar: string[] = [];
+  let galatKeluar: Error | null = null;
+  const klien = {
+    auth: {
+      getSession: async () => ({ data: { session: await baca } }),
+      onAuthStateChange: (f: (peristiwa: string, sesi: unknown) => void) => {
+        dengar.push(f);
+        return { data: { subscription: { unsubscribe: () => undefined } } };
+      },
+      signOut: async ({ scope }: { scope: string }) => {
+        keluar.push(scope);
+        if (!galatKeluar && scope !== "others") for (const f of dengar) f("SIGNED_OUT", null);
+        return { error: galatKeluar };
+      },
+    },
+  } as unknown as SupabaseClient;
+  return { klien, selesaikan, keluar, gagalkanKeluar: (g: Error) => (galatKeluar = g) };
+}
+
+describe("CloudProvider session and membership", () => {
+  it("on the desktop without a connection, the stored session and membership open after 5 s", async () => {
+    vi.useFakeTimers();
+    try {
+      const s = siapkan();
+      s.host.simpanan.set(`tim:${U}`, JSON.stringify({ peran: "petugas", kepala: false, akses: ["kas"], cabangId: null, perusahaan: { id: P, nama: "UD Uji" } }));
+      localStorage.setItem("rimbawan-web-auth", JSON.stringify({ access_token: "lama", refresh_token: "r", user: { id: U } }));
+      const org = organisasi();
+      org.sebelum = () => {
+        throw new TypeError("Failed to fetch");
+      };
+      const a = klienAuth();
+      pasang(s, { klien: a.klien, organisasi: org });
+      await act(() => vi.advanceTimersByTimeAsync(4_900));
+      expect(layar?.memuat).toBe(true);
+      await act(() => vi.advanceTimersByTimeAsync(200));
+      expect(layar?.sesi?.user.id).toBe(U);
+      expect(layar?.keanggotaan?.perusahaan.id).toBe(P);
+      expect(layar?.boleh("kas")).toBe(true);
+      expect(layar?.boleh("utang")).toBe(false);
+      expect(localStorage.getItem("rimbawan-web-pernah-masuk")).toBe("1");
+    } finally {
+      vi.useRealTimers();
+      localStorage.clear();
+    }
+  });
+
+  it("a refusal that is no network failure leaves the user without a company, copy or not", async () => {
+    const s = siapkan();
+    s.host.simpanan.set(`tim:${U}`, JSON.stringify({ peran: "pemilik", kepala: false, akses: null, perusahaan: { id: P, nama: "UD Uji" } }));
+    const org = organisasi();
+    org.sebelum = (nama) => {
+      if (nama.startsWith("anggota")) throw new GalatBackend({ code: "42501", message: "permission denied" }, 403);
+    };
+    const a = klienAuth();
+    pasang(s, { klien: a.klien, organisasi: org });
+    a.selesaikan({ user: { id: U } });
+    await waitFor(() => expect(layar?.memuatTim).toBe(false));
+    expect(layar?.keanggotaan).toBeUndefined();
+  });
+
+  it("an owner's change of the member's row reloads the rights; signing out clears them and still reports a failed call", async () => {
+    const s = siapkan();
+    const org = organisasi();
+    org.anggotaDari.set(U, { ...org.anggotaDari.get(U)!, peran: "petugas", akses: null });
+    const a = klienAuth();
+    pasang(s, { klien: a.klien, organisasi: org });
+    a.selesaikan({ user: { id: U } });
+    await waitFor(() => expect(layar?.keanggotaan?.peran).toBe("petugas"));
+    expect(layar?.boleh("laporan")).toBe(true);
+
+    org.anggotaDari.set(U, { ...org.anggotaDari.get(U)!, akses: ["riwayat"] });
+    act(() => org.anggotaBerubah());
+    await waitFor(() => expect(layar?.boleh("laporan")).toBe(false));
+
+    a.gagalkanKeluar(new Error("Failed to fetch"));
+    await expect(act(() => layar!.keluar())).rejects.toThrow("Failed to fetch");
+    expect(a.keluar).toEqual(["local"]);
+    a.gagalkanKeluar(null as unknown as Error);
+    await act(() => layar!.keluar("others"));
+    expect(a.keluar).toEqual(["local", "others"]);
+    expect(layar?.sesi).toBeDefined();
+    await act(() => layar!.keluar());
+    await waitFor(() => expect(layar?.keanggotaan).toBeUndefined());
+    expect(layar?.sesi).toBeUndefined();
   });
 });

@@ -1,7 +1,7 @@
-// Holds the sync engine and the connection monitor for the whole application, and gives screens the
-// snapshot views and the two store operations through useCloud.
-import { createContext, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
-import type { SupabaseClient } from "@supabase/supabase-js";
+// Holds the session, the membership with its branch and rights, the sync engine and the connection
+// monitor for the whole application, and gives screens all of it through useCloud.
+import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
+import type { Session, SupabaseClient } from "@supabase/supabase-js";
 import {
   amatiTertunda,
   daftarAntrean,
@@ -12,7 +12,17 @@ import {
   type StatusTertunda,
 } from "../bridge/antrean";
 import { diDesktop } from "../bridge/desktop";
+import { asalPublik } from "../bridge/asalPublik";
 import { bacaLokal, tulisLokal } from "../bridge/lokal";
+import { operasiAkun, type OperasiAkun } from "./akun/operasiAkun";
+import { gantiPemilikSetelan, KUNCI_PERNAH_MASUK } from "./akun/setelanPerangkat";
+import { useSesi } from "./akun/useSesi";
+import { backendOrganisasi } from "./organisasi/backendOrganisasi";
+import { tentukanCabang, type Cabang } from "./organisasi/cabangAktif";
+import { boleh, type Pengguna } from "./organisasi/hak";
+import { penggunaDari, type Keanggotaan } from "./organisasi/keanggotaan";
+import type { BuatPerusahaan, PortOrganisasi } from "./organisasi/port";
+import { useOrganisasi } from "./organisasi/useOrganisasi";
 import { backendSupabase, keadaanRealtime } from "./backendSupabase";
 import type { Konfigurasi } from "./konfigurasi";
 import { MesinSinkron, type KeadaanMesin } from "./mesinSinkron";
@@ -26,12 +36,46 @@ import { snapshotKosong } from "./snapshot";
 import { probeKesehatan } from "./probeKesehatan";
 import type { Rekaman } from "./tabel";
 
-export interface Keanggotaan extends Akses {
-  perusahaanId: string;
-}
+export type CakupanKeluar = "local" | "others";
 
 export interface NilaiCloud extends Pandangan {
+  /** The backend address is configured; the provider only ever runs with one. */
+  siap: true;
+  /** The signed-in user's id. */
   akun?: string;
+  sesi?: Session;
+  /** The sign-in state is still being read at start. */
+  memuat: boolean;
+  /** The user came through a password-reset link and must set a new password. */
+  pemulihanSandi: boolean;
+  galatTautan?: string;
+  masuk: OperasiAkun["masuk"];
+  daftar: OperasiAkun["daftar"];
+  verifikasiDaftar: OperasiAkun["verifikasiDaftar"];
+  kirimUlangVerifikasi: OperasiAkun["kirimUlangVerifikasi"];
+  lupaSandi: OperasiAkun["lupaSandi"];
+  resetSandi: OperasiAkun["resetSandi"];
+  simpanSandiBaru(sandi: string): Promise<void>;
+  /** Signs out here ("local", the default: clears membership and snapshot) or on every other device. */
+  keluar(cakupan?: CakupanKeluar): Promise<void>;
+  /** The account operations outside the sign-in screen (password change, QR sign-in). */
+  operasiAkun: OperasiAkun;
+  /** Bumped when another account's device settings were put in place: screens read theirs again. */
+  versiSetelan: number;
+  keanggotaan?: Keanggotaan;
+  memuatTim: boolean;
+  cabang: Cabang[];
+  cabangAktif: string;
+  cabangTerkunci: boolean;
+  pilihCabang(id: string): void;
+  pengguna: Pengguna;
+  boleh(kunci: string): boolean;
+  buatPerusahaan(isi: BuatPerusahaan): Promise<void>;
+  gabung(kode: string, namaSaya: string): Promise<void>;
+  muatUlangTim(): Promise<void>;
+  /** Company and branch calls for the owner's dialogs and the start-up gate. */
+  organisasi: PortOrganisasi;
+  klien: SupabaseClient;
   memuatData: boolean;
   galatData?: string;
   muatUlang(): Promise<void>;
@@ -46,6 +90,8 @@ export interface NilaiCloud extends Pandangan {
 
 const Konteks = createContext<NilaiCloud | null>(null);
 const KOSONG = snapshotKosong();
+
+const lokalHost = { baca: bacaLokal, tulis: tulisLokal };
 
 const antreanHost: PortAntrean = {
   daftar: daftarAntrean,
@@ -79,7 +125,7 @@ export function buatMesin(klien: SupabaseClient, konfigurasi: Konfigurasi) {
   const mesin = new MesinSinkron({
     backend: backendSupabase(klien),
     antrean: diDesktop() ? antreanHost : undefined,
-    lokal: { baca: bacaLokal, tulis: tulisLokal },
+    lokal: lokalHost,
     pewaktu: pewaktuBrowser,
     online: () => navigator.onLine,
     warnaMonitor: () => monitor.status().warna,
@@ -93,43 +139,104 @@ export function buatMesin(klien: SupabaseClient, konfigurasi: Konfigurasi) {
   return { mesin, monitor };
 }
 
+const online = () => navigator.onLine;
+
 export function CloudProvider(props: {
   klien: SupabaseClient;
   konfigurasi: Konfigurasi;
-  /** The current company and the user's standing in it; absent until the user belongs to a company. */
-  keanggotaan?: Keanggotaan;
   /** Engine and monitor made elsewhere (tests); by default made from the client and configuration. */
   bagian?: { mesin: MesinSinkron; monitor: MonitorKoneksi };
+  /** Company and branch calls made elsewhere (tests); by default over the client. */
+  organisasi?: PortOrganisasi;
   children: ReactNode;
 }) {
-  const { klien, konfigurasi, keanggotaan } = props;
+  const { klien, konfigurasi } = props;
   const [{ mesin, monitor }] = useState(() => props.bagian ?? buatMesin(klien, konfigurasi));
+  const [port] = useState(() => props.organisasi ?? backendOrganisasi(klien));
+  const [desktop] = useState(diDesktop);
+  const [ops] = useState(() => operasiAkun(klien, asalPublik));
   const [keadaan, setKeadaan] = useState<KeadaanMesin>(() => mesin.keadaan());
   const [tertunda, setTertunda] = useState(() => statusTertunda() as StatusTertunda<OperasiTertunda>);
-  const [akun, setAkun] = useState<string | undefined>(undefined);
+  const [pilihan, setPilihan] = useState("");
+  const [versiSetelan, setVersiSetelan] = useState(0);
+
+  const sesi = useSesi(klien, { desktop, pewaktu: pewaktuBrowser, simpanan: localStorage });
+  const akun = sesi.memuat ? undefined : sesi.sesi?.user.id;
+  const org = useOrganisasi(akun, { port, lokal: desktop ? lokalHost : undefined, online });
+  const { keanggotaan, cabang } = org;
 
   useEffect(() => mesin.amati(setKeadaan), [mesin]);
   useEffect(() => amatiTertunda((s) => setTertunda(s as StatusTertunda<OperasiTertunda>)), []);
   useEffect(() => {
-    let aktif = true;
-    void klien.auth.getSession().then(({ data }) => aktif && setAkun(data.session?.user.id));
-    const { data } = klien.auth.onAuthStateChange((_peristiwa, sesi) => setAkun(sesi?.user.id));
-    return () => {
-      aktif = false;
-      data.subscription.unsubscribe();
-    };
-  }, [klien]);
+    if (akun) localStorage.setItem(KUNCI_PERNAH_MASUK, "1");
+  }, [akun]);
+  useEffect(() => {
+    if (sesi.memuat) return;
+    // The storage is the outside system here; the bump tells mounted screens to read their settings again.
+    // eslint-disable-next-line react-hooks/set-state-in-effect
+    if (gantiPemilikSetelan(localStorage, akun)) setVersiSetelan((v) => v + 1);
+  }, [sesi.memuat, akun]);
 
-  const pid = keanggotaan?.perusahaanId;
+  const pid = keanggotaan?.perusahaan.id;
   useEffect(() => mesin.atur({ akun, pid }), [mesin, akun, pid]);
 
+  const { aturPemulihan } = sesi;
+  const keluar = useCallback(
+    async (cakupan: CakupanKeluar = "local") => {
+      if (cakupan === "others") return ops.keluarPerangkatLain();
+      const { error } = await klien.auth.signOut({ scope: "local" });
+      aturPemulihan(false);
+      if (error) throw error;
+    },
+    [klien, ops, aturPemulihan],
+  );
+
   const nilai = useMemo<NilaiCloud>(() => {
-    const akses: Akses = { ...keanggotaan, uid: akun };
+    const pilihanCabang = tentukanCabang(keanggotaan, cabang, pilihan);
+    const pengguna = penggunaDari(akun, keanggotaan);
+    const akses: Akses = { ...pengguna, cabangAktif: pilihanCabang.cabangAktif, cabangUtama: cabang[0]?.id };
     const dipegang = keadaan.pid === pid && pid !== undefined;
     const pandangan = bangunPandangan(dipegang ? keadaan.semua : KOSONG, akses);
+    const muatUlangTim = org.muatUlangTim;
     return {
       ...pandangan,
+      siap: true,
       akun,
+      sesi: sesi.sesi,
+      memuat: sesi.memuat,
+      pemulihanSandi: sesi.pemulihanSandi,
+      galatTautan: sesi.galatTautan,
+      masuk: ops.masuk,
+      daftar: ops.daftar,
+      verifikasiDaftar: ops.verifikasiDaftar,
+      kirimUlangVerifikasi: ops.kirimUlangVerifikasi,
+      lupaSandi: ops.lupaSandi,
+      resetSandi: ops.resetSandi,
+      simpanSandiBaru: async (sandi) => {
+        await ops.ubahSandi(sandi);
+        aturPemulihan(false);
+      },
+      keluar,
+      operasiAkun: ops,
+      versiSetelan,
+      keanggotaan,
+      memuatTim: org.memuatTim,
+      cabang,
+      ...pilihanCabang,
+      pilihCabang: setPilihan,
+      pengguna,
+      boleh: (kunci) => boleh(pengguna, kunci),
+      buatPerusahaan: async (isi) => {
+        await port.buatPerusahaan(isi);
+        await muatUlangTim();
+      },
+      gabung: async (kode, namaSaya) => {
+        await port.gabung(kode, namaSaya);
+        await muatUlangTim();
+      },
+      muatUlangTim,
+      organisasi: port,
+      klien,
       memuatData: keadaan.memuat && !dipegang,
       galatData: keadaan.galatData,
       muatUlang: () => mesin.muatUlang(),
@@ -140,7 +247,7 @@ export function CloudProvider(props: {
       buang: (no) => mesin.buang(no),
       monitor,
     };
-  }, [keadaan, keanggotaan, akun, pid, mesin, monitor, tertunda]);
+  }, [keadaan, keanggotaan, cabang, pilihan, akun, pid, mesin, monitor, tertunda, sesi, ops, keluar, aturPemulihan, versiSetelan, org, port, klien]);
 
   return (
     <Konteks.Provider value={nilai}>

@@ -199,11 +199,22 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
     { name: "delete b's branches", expect: "nothing", run: (c) => c.from("cabang").delete().eq("perusahaan_id", B).select("*") },
     { name: "raise b's members", expect: "nothing", run: (c) => c.from("anggota").update({ akses: null, kepala_cabang: true }).eq("perusahaan_id", B).select("*") },
     { name: "remove b's members", expect: "nothing", run: (c) => c.from("anggota").delete().eq("perusahaan_id", B).select("*") },
+    { name: "file an error report for b", expect: "refused", run: (c) => c.from("galat_aplikasi").insert(galat(B)) },
+    { name: "read error reports", expect: "nothing", run: (c) => c.from("galat_aplikasi").select("*") },
     {
       name: "insert an owner membership into b", expect: "refused",
       run: (c) => c.from("anggota").insert({ perusahaan_id: B, user_id: target.users.tally.id, peran: "pemilik" }),
     },
   ];
+}
+
+/** One client error report as the web client inserts it. */
+function galat(perusahaan: string | null) {
+  return {
+    perusahaan_id: perusahaan, tanda: "1abc", sumber: "global", fatal: false, pesan: "TypeError: x", stack: "",
+    layar: "kas", versi: "web 0.10.17", platform: "web Chrome 130", perangkat: "Linux desktop · layar 1×1",
+    dev: false, pertama: when, terakhir: when, jumlah: 2,
+  };
 }
 
 const backend: Backend = await startBackend();
@@ -304,6 +315,24 @@ describe("the matrix works through the API", () => {
     await ok("owner restricts tally", owner.from("anggota").update({ akses: ["calculator"] }).eq("perusahaan_id", a.id).eq("user_id", a.users.tally.id));
     const after = await a.users.tally.client.from("master").upsert(row(a, "master", "truk", { jenis: "kendaraan" }), { onConflict: "perusahaan_id,id" });
     assert.equal(after.error?.code, "42501");
+  });
+});
+
+describe("client error reports", () => {
+  test("members report for their own company or none, outsiders for none, and nobody reads them back", async () => {
+    await ok("owner reports for a", a.users.pemilik.client.from("galat_aplikasi").insert(galat(a.id)));
+    await ok("staff report for a", a.users.tally.client.from("galat_aplikasi").insert([galat(a.id), galat(null)]));
+    await ok("outsider reports for no company", others.luar!.from("galat_aplikasi").insert(galat(null)));
+    const luar = await others.luar!.from("galat_aplikasi").insert(galat(a.id));
+    assert.equal(luar.error?.code, "42501");
+    const anon = await others.anon!.from("galat_aplikasi").insert(galat(null));
+    assert.ok(anon.error, "anonymous report accepted");
+    const forged = await a.users.tally.client.from("galat_aplikasi").insert({ ...galat(a.id), user_id: a.users.pemilik.id });
+    assert.ok(forged.error, "report in another user's name accepted");
+    const read = await a.users.pemilik.client.from("galat_aplikasi").select("*");
+    assert.ok(read.error || read.data?.length === 0, "reports readable by a client");
+    const tooLong = await a.users.pemilik.client.from("galat_aplikasi").insert({ ...galat(a.id), pesan: "x".repeat(501) });
+    assert.equal(tooLong.error?.code, "23514");
   });
 });
 

@@ -1,0 +1,72 @@
+// The pages of the main frame: the narrow header's title, the hub a page belongs to on the narrow layout,
+// its icon (plain symbols that common system fonts carry, so no emoji font is needed) and, once it is
+// built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
+// groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
+import type { ComponentType } from "react";
+import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
+import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
+
+export type IdHalaman =
+  | "dashboard"
+  | "kalkulator"
+  | "balok"
+  | "riwayat"
+  | "foto"
+  | "harga"
+  | "kas"
+  | "utang"
+  | "upah"
+  | "gaji"
+  | "laporan"
+  | "muatan"
+  | "makelar"
+  | "armada"
+  | "produksi"
+  | "veneer"
+  | "stok"
+  | "master"
+  | "jenis"
+  | "tim"
+  | "notifikasi"
+  | "jejak"
+  | "pengaturan"
+  | "admin";
+
+export type IdHub = "catat" | "menu";
+export type IdTampilan = IdHalaman | IdHub;
+
+export interface Halaman {
+  judul: string;
+  induk?: IdHub;
+  ikon: string;
+  Komponen?: ComponentType;
+}
+
+export const HALAMAN: Record<IdTampilan, Halaman> = {
+  dashboard: { judul: "Dashboard", ikon: "◫" },
+  kalkulator: { judul: "Kalkulator", ikon: "∑" },
+  balok: { judul: "Kalkulator Balok", ikon: "▭" },
+  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
+  foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
+  harga: { judul: "Generator Harga", ikon: "%" },
+  kas: { judul: "Kas", induk: "catat", ikon: "¤" },
+  utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄" },
+  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },
+  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
+  laporan: { judul: "Laporan", ikon: "▤" },
+  muatan: { judul: "Laba per Muatan", ikon: "⇶" },
+  makelar: { judul: "Komisi Makelar", ikon: "⚖" },
+  armada: { judul: "Armada", ikon: "▷" },
+  produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
+  veneer: { judul: "Produksi Veneer", ikon: "≋" },
+  stok: { judul: "Stok", induk: "catat", ikon: "▥" },
+  master: { judul: "Data Master", induk: "catat", ikon: "☷" },
+  jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
+  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
+  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
+  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
+  pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
+  admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
+  catat: { judul: "Catat", ikon: "✎" },
+  menu: { judul: "Pengaturan", ikon: "⚙" },
+};

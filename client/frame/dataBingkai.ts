@@ -1,0 +1,58 @@
+// Everything the frame shows about the user, the company and the branches, gathered from the cloud
+// provider in one place so the frame's components take plain values.
+import { useCloud } from "../cloud/CloudProvider";
+import type { Cabang } from "../cloud/organisasi/cabangAktif";
+import type { KonteksMenu } from "../cloud/organisasi/menu";
+import { bacaProfilUsaha } from "../cloud/organisasi/modul";
+import type { Semua } from "../cloud/snapshot";
+import type { IdHalaman } from "./daftarHalaman";
+
+export interface Lencana {
+  jumlah: number;
+  judul?: string;
+}
+
+export interface DataBingkai {
+  email: string;
+  peran?: "pemilik" | "petugas";
+  kepala: boolean;
+  namaPerusahaan: string;
+  cabang: readonly Cabang[];
+  /** The active branch id; empty for all branches. */
+  cabangAktif: string;
+  cabangTerkunci: boolean;
+  pilihCabang(id: string): void;
+  keluar(): void;
+  hak: KonteksMenu;
+  galatData?: string;
+  lencana: Partial<Record<IdHalaman, Lencana>>;
+  /** The branch-filtered snapshot the hub figures come from. */
+  data: Semua;
+}
+
+export function labelPeran(peran: DataBingkai["peran"], kepala: boolean): string {
+  return peran === "pemilik" ? "Pemilik" : kepala ? "Kepala cabang" : "Staf";
+}
+
+export function useDataBingkai(): DataBingkai {
+  const cloud = useCloud();
+  const { sesi, keanggotaan, pengguna, semua } = cloud;
+  // The business profile is a device setting that the settings page and an account switch change; one
+  // storage read per render keeps the menu in step with it.
+  const hak: KonteksMenu = { pengguna, profil: bacaProfilUsaha(localStorage), adaUpah: semua.upah.length > 0 };
+  return {
+    email: sesi?.user.email ?? "",
+    peran: keanggotaan?.peran,
+    kepala: keanggotaan?.kepala === true,
+    namaPerusahaan: keanggotaan?.perusahaan.nama ?? "",
+    cabang: cloud.cabang,
+    cabangAktif: cloud.cabangAktif,
+    cabangTerkunci: cloud.cabangTerkunci,
+    pilihCabang: cloud.pilihCabang,
+    keluar: () => void cloud.keluar(),
+    hak,
+    galatData: cloud.galatData,
+    lencana: {},
+    data: cloud.data,
+  };
+}

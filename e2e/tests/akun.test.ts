@@ -1,0 +1,204 @@
+// Accounts and companies in Chromium against the real backend, which here asks for e-mail
+// confirmation; links and codes come from its outbox.
+import { expect, test as base, type Page } from "@playwright/test";
+import type { Backend } from "../../backend/test/support/backend.ts";
+import {
+  akunSiap,
+  backendDenganKonfirmasi,
+  buatUsahaLewatLayar,
+  emailBaru,
+  jumlahSurat,
+  klien,
+  masukLewatLayar,
+  suratTerakhir,
+} from "./akun/dukungan.ts";
+import { pasangHostDesktop, putuskanBackend } from "./akun/hostDesktop.ts";
+
+const test = base.extend<object, { backend: Backend }>({
+  backend: [
+    async ({}, use) => {
+      const backend = await backendDenganKonfirmasi();
+      await use(backend);
+      await backend.stop();
+    },
+    { scope: "worker" },
+  ],
+});
+
+const SANDI = "kayu-jati-88";
+
+async function aplikasiTampil(page: Page, timeout?: number) {
+  await expect(page.getByRole("button", { name: /^Status koneksi: / })).toBeVisible({ timeout });
+  await expect(page.getByRole("heading", { name: /Masuk ke Rimbawan|Siapkan usaha Anda/ })).toHaveCount(0);
+}
+
+test("sign-up is confirmed through the mailed link, and the new account creates its company", async ({ page, backend }) => {
+  const email = emailBaru("daftar");
+  await page.goto(`${backend.url}/?daftar`);
+  await expect(page.getByRole("heading", { name: "Daftar akun baru" })).toBeVisible();
+  expect(new URL(page.url()).search).toBe("");
+
+  await page.getByLabel("Nama usaha").fill("  UD Kayu Makmur ");
+  await page.getByLabel("Email").fill(`  ${email.toUpperCase()} `);
+  await page.getByLabel("Kata sandi baru").fill(SANDI);
+  await page.getByLabel("Ulangi kata sandi").fill(SANDI + "x");
+  await page.getByRole("button", { name: "Daftar", exact: true }).click();
+  await expect(page.getByText("Kedua kata sandi tidak sama.")).toBeVisible();
+  expect(jumlahSurat(backend)).toBe(0);
+
+  await page.getByLabel("Ulangi kata sandi").fill(SANDI);
+  await page.getByRole("button", { name: "Daftar", exact: true }).click();
+  await expect(page.getByRole("heading", { name: "Verifikasi email" })).toBeVisible();
+  await expect(page.getByText(`Kode verifikasi dikirim ke ${email}. Cek juga folder Spam.`)).toBeVisible();
+
+  const surat = await suratTerakhir(backend, email, "signup");
+  await page.goto(surat.link);
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+  expect(new URL(page.url()).hash).toBe("#/");
+  await expect(page.getByText(`Akun ${email} belum tergabung di usaha mana pun.`)).toBeVisible();
+  await expect(page.getByLabel("Nama usaha")).toHaveValue("UD Kayu Makmur");
+
+  await buatUsahaLewatLayar(page, "UD Kayu Makmur");
+  await aplikasiTampil(page);
+
+  // The same link a second time is spent: the sign-in screen says so.
+  await page.evaluate(() => localStorage.removeItem("rimbawan-web-auth"));
+  await page.goto(surat.link);
+  await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  await expect(page.getByText("Tautan sudah kedaluwarsa atau sudah dipakai.", { exact: false })).toBeVisible();
+});
+
+test("the mailed codes work too: sign-up with a resent code, and a reset by code", async ({ page, backend }) => {
+  const email = emailBaru("kode");
+  await page.goto(`${backend.url}/`);
+  await page.getByRole("button", { name: /Belum punya akun\?/ }).click();
+  await page.getByLabel("Nama usaha").fill("UD Kode");
+  await page.getByLabel("Email").fill(email);
+  await page.getByLabel("Kata sandi baru").fill(SANDI);
+  await page.getByLabel("Ulangi kata sandi").fill(SANDI);
+  await page.getByRole("button", { name: "Daftar", exact: true }).click();
+  await expect(page.getByLabel("Email")).toHaveAttribute("readonly", "");
+  const lama = await suratTerakhir(backend, email, "signup");
+
+  const sebelum = jumlahSurat(backend);
+  await page.getByRole("button", { name: "Kirim ulang kode" }).click();
+  await expect(page.getByText("Kode baru sudah dikirim. Kode lama tidak berlaku lagi.")).toBeVisible();
+  const baru = await suratTerakhir(backend, email, "signup", sebelum);
+  await page.getByLabel("Kode verifikasi").fill(lama.code === baru.code ? "000000" : lama.code);
+  await page.getByRole("button", { name: "Verifikasi", exact: true }).click();
+  await expect(page.locator(".akun-kartu").getByRole("alert")).toContainText("Kode salah atau sudah kedaluwarsa");
+  await page.getByLabel("Kode verifikasi").fill(` ${baru.code} `);
+  await page.getByRole("button", { name: "Verifikasi", exact: true }).click();
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+
+  await page.getByRole("button", { name: "Keluar" }).click();
+  await page.getByRole("button", { name: "Lupa kata sandi?" }).click();
+  await page.getByLabel("Email").fill(email);
+  await page.getByRole("button", { name: "Kirim kode" }).click();
+  const reset = await suratTerakhir(backend, email, "recovery");
+  await page.getByLabel("Kode dari email").fill(reset.code);
+  await page.getByLabel("Kata sandi baru").fill("lewat-kode-77");
+  await page.getByRole("button", { name: "Simpan kata sandi" }).click();
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+  await expect(page.getByRole("status").filter({ hasText: "Kata sandi diperbarui. Anda sudah masuk." })).toBeVisible();
+  // The code signs in before the new password is saved; wait for the save before signing out.
+  await expect
+    .poll(async () => (await klien(backend).auth.signInWithPassword({ email, password: "lewat-kode-77" })).error)
+    .toBeNull();
+  await page.getByRole("button", { name: "Keluar" }).click();
+  await masukLewatLayar(page, email, "lewat-kode-77");
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+});
+
+test("signing up an address that already has an account is refused", async ({ page, backend }) => {
+  const email = emailBaru("ada");
+  await akunSiap(backend, email, SANDI);
+  await page.goto(`${backend.url}/?daftar`);
+  await page.getByLabel("Nama usaha").fill("UD Dua");
+  await page.getByLabel("Email").fill(email);
+  await page.getByLabel("Kata sandi baru").fill(SANDI);
+  await page.getByLabel("Ulangi kata sandi").fill(SANDI);
+  await page.getByRole("button", { name: "Daftar", exact: true }).click();
+  await expect(page.getByRole("alert").filter({ hasText: "Email ini sudah terdaftar. Silakan masuk." }).first()).toBeVisible();
+});
+
+test("a wrong password is told in Indonesian; a reset through the mailed link sets a new one", async ({ page, backend }) => {
+  const email = emailBaru("lupa");
+  await akunSiap(backend, email, SANDI);
+  await page.goto(`${backend.url}/`);
+  await masukLewatLayar(page, email, "salah-sekali");
+  await expect(page.locator(".akun-kartu").getByText("Email atau kata sandi salah.")).toBeVisible();
+
+  await page.getByRole("button", { name: "Lupa kata sandi?" }).click();
+  await page.getByLabel("Email").fill(email);
+  await page.getByRole("button", { name: "Kirim kode" }).click();
+  await expect(page.getByText("Kode reset dikirim ke email Anda. Masukkan kode dan kata sandi baru.")).toBeVisible();
+
+  const surat = await suratTerakhir(backend, email, "recovery");
+  await page.goto(surat.link);
+  await expect(page.getByRole("heading", { name: "Buat kata sandi baru" })).toBeVisible();
+  await expect(page.getByText(`Untuk akun ${email}.`, { exact: false })).toBeVisible();
+  await page.getByLabel("Kata sandi baru", { exact: true }).fill("sandi-baru-99");
+  await page.getByLabel("Ulangi kata sandi baru").fill("sandi-baru-99");
+  await page.getByRole("button", { name: "Simpan kata sandi" }).click();
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+
+  await page.getByRole("button", { name: "Keluar" }).click();
+  await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  await masukLewatLayar(page, email, SANDI);
+  await expect(page.locator(".akun-kartu").getByText("Email atau kata sandi salah.")).toBeVisible();
+  await masukLewatLayar(page, email, "sandi-baru-99");
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+});
+
+test("a second user joins with the owner's code; restricted keys are refused by the backend too", async ({ page, backend }) => {
+  const pemilik = await akunSiap(backend, emailBaru("pemilik"), SANDI);
+  const pid = (await pemilik.rpc("buat_perusahaan", { p_nama: "UD Bersama", p_nama_saya: "Bu Sari" })).data as string;
+  const { data: kode, error } = await pemilik.rpc("buat_undangan", { p_perusahaan: pid });
+  expect(error).toBeNull();
+
+  const emailStaf = emailBaru("staf");
+  const staf = await akunSiap(backend, emailStaf, SANDI);
+  await page.goto(`${backend.url}/`);
+  await masukLewatLayar(page, emailStaf, SANDI);
+  await page.getByRole("button", { name: "Gabung dengan kode" }).click();
+  await page.getByLabel("Kode undangan").fill(String(kode).toLowerCase());
+  await expect(page.getByLabel("Kode undangan")).toHaveValue(String(kode));
+  await page.getByLabel("Nama Anda").fill("Pak Budi");
+  await page.getByRole("button", { name: "Gabung", exact: true }).click();
+  await aplikasiTampil(page);
+
+  const { data: uid } = await staf.auth.getUser();
+  const batasi = await pemilik.from("anggota").update({ akses: ["riwayat"] }).eq("perusahaan_id", pid).eq("user_id", uid.user!.id);
+  expect(batasi.error).toBeNull();
+  const kas = await staf
+    .from("kas")
+    .insert({ perusahaan_id: pid, id: "kas-1", tanggal: new Date().toISOString(), data: {}, diubah: new Date().toISOString() });
+  expect(kas.error?.code).toBe("42501");
+  // Staff cannot lift their own restriction.
+  const naik = await staf.from("anggota").update({ akses: null }).eq("user_id", uid.user!.id).select();
+  expect(naik.data ?? []).toEqual([]);
+});
+
+test("on the desktop the last account opens from its stored session without a connection", async ({ page, backend }) => {
+  const email = emailBaru("desktop");
+  const db = await akunSiap(backend, email, SANDI);
+  await db.rpc("buat_perusahaan", { p_nama: "UD Desktop", p_nama_saya: "Andi" });
+  await pasangHostDesktop(page);
+  await page.goto(`${backend.url}/`);
+  await masukLewatLayar(page, email, SANDI);
+  await aplikasiTampil(page);
+
+  // Offline with an access token that has run out: the session can only be refreshed over the network.
+  await putuskanBackend(page, backend.url);
+  await page.evaluate(() => {
+    const sesi = JSON.parse(localStorage.getItem("rimbawan-web-auth")!);
+    sesi.expires_at = Math.floor(Date.now() / 1000) - 60;
+    localStorage.setItem("rimbawan-web-auth", JSON.stringify(sesi));
+  });
+  const mulai = Date.now();
+  await page.reload();
+  // The session read waits for a refresh that cannot succeed; the stored session takes over at 5 s.
+  await aplikasiTampil(page, 9_000);
+  expect(Date.now() - mulai).toBeLessThan(9_000);
+});
