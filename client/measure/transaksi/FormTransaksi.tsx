@@ -20,7 +20,17 @@ import { costAmount, type BiayaVolume } from "./biayaVolume";
 import { DialogTinjauan } from "./DialogTinjauan";
 import { normaliseKolom, normaliseKustom, type FieldKustom, type IdKolom } from "./formPembelian";
 import { ikutTotalTeks } from "./ikutTotalTeks";
-import { bacaTarifKomisi, caraKomisiTeks, commission, LABEL_CARA, makelarBerlaku, namaMakelar, SATUAN_CARA } from "./komisi";
+import {
+  bacaTarifKomisi,
+  caraKomisiTeks,
+  commission,
+  LABEL_CARA,
+  makelarBerlaku,
+  namaMakelar,
+  saranMakelar,
+  SATUAN_CARA,
+  syaratTerakhir,
+} from "./komisi";
 import type { TanyaNomor } from "./nomorBackend";
 import { nextNoteNumber, periodeNota } from "./nomorNota";
 import { normaliseRows, type BarisIsian } from "./normalisasi";
@@ -217,6 +227,16 @@ export function FormTransaksi(props: FormTransaksiProps) {
       const baruB = cariBuyer(buyers as unknown as Record<string, unknown>[], teksBaru) as BuyerTerdaftar | undefined;
       if (baruB?.id !== lama) setBaris((b) => barisBawaanBuyer(b, baruB?.penyesuaian ?? [], jumlah.volume));
     }
+  }
+
+  function gantiMakelar(nama: string) {
+    const dikenal = saranMakelar(semua.riwayat as Rekap[], semua.kas).find((n) => n.toLowerCase() === namaMakelar(nama).toLowerCase());
+    const syarat = dikenal ? syaratTerakhir(semua.riwayat as Rekap[], dikenal, jenis) : undefined;
+    setMakelar((m) =>
+      syarat && namaMakelar(m.nama).toLowerCase() !== dikenal!.toLowerCase()
+        ? { nama, cara: syarat.cara, tarifTeks: String(syarat.tarif).replace(".", ",") }
+        : { ...m, nama },
+    );
   }
 
   function gantiPlat(plat: string) {
@@ -506,7 +526,12 @@ export function FormTransaksi(props: FormTransaksiProps) {
         <section aria-label="Komisi makelar" className="komisi">
           <label>
             Nama makelar / agen
-            <input value={makelar.nama} onChange={(e) => setMakelar((m) => ({ ...m, nama: e.target.value }))} />
+            <input list="daftar-makelar-transaksi" value={makelar.nama} onChange={(e) => gantiMakelar(e.target.value)} />
+            <datalist id="daftar-makelar-transaksi">
+              {saranMakelar(semua.riwayat as Rekap[], semua.kas).map((n) => (
+                <option key={n} value={n} />
+              ))}
+            </datalist>
           </label>
           {(Object.keys(LABEL_CARA) as CaraKomisi[]).map((c) => (
             <label key={c}>

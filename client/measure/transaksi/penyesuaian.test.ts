@@ -3,7 +3,7 @@ import type { GarisUkur } from "../garis";
 import type { JenisKayu } from "../jenisKayu";
 import { barisBawaanBuyer, initialRows, pphIkutSupplier, type KonteksAwal } from "./barisAwal";
 import { bmAmount, cekNamaBiaya, costAmount, speciesOfLine, type BiayaVolume } from "./biayaVolume";
-import { commission } from "./komisi";
+import { commission, saranMakelar, syaratTerakhir } from "./komisi";
 import { normaliseRows, type BarisIsian } from "./normalisasi";
 import { labelPph, taxAmount, tarifOtomatis } from "./pph";
 import { jumlahPotongDp } from "./uangMuka";
@@ -208,5 +208,27 @@ describe("initial rows", () => {
       ["bawaan-a", 30750],
       ["bawaan-b", 50000],
     ]);
+  });
+});
+
+describe("broker suggestions", () => {
+  const riwayat = [
+    { status: "penjualan", waktuTransaksi: "2026-03-03", transaksi: { makelar: { nama: "Ujang", cara: "nota" as const, tarif: 50000 } } },
+    { status: "pembelian", waktuTransaksi: "2026-03-01", transaksi: { makelar: { nama: "ujang ", cara: "persen" as const, tarif: 2 } } },
+    { status: "pembelian", waktuTransaksi: "2026-03-02", transaksi: { makelar: { nama: "Dedi", cara: "m3" as const, tarif: 10000 } } },
+  ];
+
+  it("names from transactions and commission payments, newest first, once each", () => {
+    expect(saranMakelar(riwayat, [{ tanggal: "2026-03-04", makelar: "Asep" }, { tanggal: "2026-01-01", makelar: "DEDI" }])).toEqual([
+      "Asep",
+      "Ujang",
+      "Dedi",
+    ]);
+  });
+
+  it("a known name takes its latest terms of the same kind, else of any kind", () => {
+    expect(syaratTerakhir(riwayat, "UJANG", "pembelian")).toEqual({ nama: "ujang", cara: "persen", tarif: 2 });
+    expect(syaratTerakhir(riwayat, "Dedi", "penjualan")).toEqual({ nama: "Dedi", cara: "m3", tarif: 10000 });
+    expect(syaratTerakhir(riwayat, "Baru", "penjualan")).toBeUndefined();
   });
 });
