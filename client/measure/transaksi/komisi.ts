@@ -50,7 +50,7 @@ function waktu(r: RekamanMakelar): string {
 }
 
 /** Brokers seen in transactions and in commission payments, newest first, each name once. */
-export function saranMakelar(riwayat: readonly RekamanMakelar[], kas: readonly { tanggal?: unknown; makelar?: unknown }[]): string[] {
+export function saranMakelar(riwayat: readonly RekamanMakelar[], kas: readonly Record<string, unknown>[]): string[] {
   const dilihat = [
     ...riwayat.map((r) => ({ nama: r.transaksi?.makelar?.nama, kapan: waktu(r) })),
     ...kas.map((k) => ({ nama: k.makelar, kapan: String(k.tanggal ?? "") })),
