@@ -4,7 +4,7 @@ import { GalatBackend } from "../../cloud/galat";
 import { IdPengajuan } from "../../cloud/idPengajuan";
 import { nextNoteNumber } from "./nomorNota";
 import type { Rekap } from "./rekap";
-import { simpanTransaksi, type IsiSimpan } from "./simpan";
+import { lunasiSetelahHapus, simpanTransaksi, type IsiSimpan } from "./simpan";
 import { siapkanDunia } from "./uji/dunia";
 
 async function siapkan(opsi: { desktop?: boolean } = {}) {
@@ -137,6 +137,22 @@ describe("saving a purchase", () => {
     expect(dp.pembayaran).toEqual([
       { id: "panjar-r1", tanggal: "2026-03-01T00:00:00.000Z", jumlah: 1500000, catatan: "Dipotong di nota RB-P-2603-0001" },
     ]);
+  });
+
+  it("two purchases deducting one advance leave two payments; deleting the second removes its payment", async () => {
+    const s = await siapkan();
+    await s.mesin.simpan("utang", {
+      id: "dp1", arah: "piutang", tipePihak: "supplier", pihak: "Budi", jumlah: 2000000, tanggal: "", catatan: "", pembayaran: [], panjar: true,
+    });
+    const potong = (jumlah: number) => [{ id: "p", label: "Potong uang muka (DP)", jumlah, jenis: "potongan" as const, panjarId: "dp1" }];
+    await s.simpan(pembelian({ transaksi: { ...pembelian().transaksi, penyesuaian: potong(1500000) } }));
+    const dasar2 = { id: "r2", tanggal: "2026-03-02T00:00:00.000Z" };
+    await s.simpan(pembelian({ dasar: dasar2, transaksi: { ...pembelian().transaksi, penyesuaian: potong(500000) } }));
+    const dp = () => s.tabel("utang").find((u) => u.id === "dp1")!.pembayaran as { id: string; jumlah: number }[];
+    expect(dp().map((p) => [p.id, p.jumlah])).toEqual([["panjar-r1", 1500000], ["panjar-r2", 500000]]);
+    await s.mesin.hapus("rekap", "r2");
+    await lunasiSetelahHapus(s.mesin.keadaan().semua, "r2", s.toko);
+    expect(dp().map((p) => p.id)).toEqual(["panjar-r1"]);
   });
 
   it("offline on the desktop everything waits in the queue, in order", async () => {

@@ -179,3 +179,10 @@ export async function simpanTransaksi(isi: IsiSimpan, k: KonteksSimpan): Promise
   }
   return { rekap, peringatan };
 }
+
+/** After a transaction is deleted, the advances it deducted are settled again without it. */
+export async function lunasiSetelahHapus(semua: Semua, rekapId: string, toko: Pick<Toko, "simpan">): Promise<void> {
+  for (const u of lunasiPanjar(semua.utang as Utang[], semua.riwayat as Rekap[], { tanpa: rekapId })) {
+    await toko.simpan("utang", u as Rekaman);
+  }
+}
