@@ -277,7 +277,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
         dokumen: (dasar.lampiran ?? []).length,
       },
       kustom: kustom.map((f) => ({ field: f, teks: isiKustom[f.id] ?? "", tersimpan: t0.isianKustom?.find((i) => i.id === f.id)?.nilai })),
-      petugasTally,
+      petugasTally: pembelian ? petugasTally : [],
       petugasDikenal: dikenal,
       lunas: lunas || utangTertaut,
       adaUtangTertaut: utangTertaut,
@@ -316,9 +316,9 @@ export function FormTransaksi(props: FormTransaksiProps) {
               ...(pembelian ? { kodePihak: pihakBeli!.kodePihak, infoLain: gantiNamaPenjual(t0.infoLain, pihakBeli!.namaPenjual) } : {}),
               sopir: sopir.trim(),
               noMobil: noMobil.trim().toUpperCase(),
-              petugasTally: petugasTally.join(", "),
               ...(pembelian
                 ? {
+                    petugasTally: petugasTally.join(", "),
                     petugasBm: petugasBm.join(", "),
                     isianKustom: isianKustom(),
                     ...(tambahan?.petugasBmNota === false ? { petugasBmNota: false as const } : {}),
@@ -405,7 +405,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
           <input value={sopir} onChange={(e) => setSopir(e.target.value)} />
         </label>
       )}
-      {kolomTampil("petugas") && (
+      {pembelian && kolomTampil("petugas") && (
         <PilihPetugas label="Petugas tally" wajib={kolomWajib("petugas")} dipilih={petugasTally} onUbah={setPetugasTally} kandidat={kandidat} />
       )}
       {pembelian && kolomTampil("petugasBm") && (
