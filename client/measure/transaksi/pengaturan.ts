@@ -1,5 +1,6 @@
 // The per-browser choices this form reads: note prefixes, the review switch and the tax and BM rules live in
 // the document settings object; the automatic cash toggle has a key of its own.
+import { bacaDesimal, type Desimal } from "../../format/volume";
 import type { AturanBm } from "./biayaVolume";
 import type { AturanPph } from "./pph";
 
@@ -50,6 +51,11 @@ export function bacaPengaturan(storage: Pick<Storage, "getItem"> = window.localS
   if (typeof p.tarifPph === "number") hasil.tarifPph = p.tarifPph;
   if (makelarTampil(p.profilUsaha)) hasil.komisiMakelar = true;
   return hasil;
+}
+
+/** The volume decimals every page shows, from the same settings object. */
+export function bacaDesimalProfil(storage: Pick<Storage, "getItem"> = window.localStorage): Desimal {
+  return bacaDesimal(objek(storage.getItem(KUNCI_PROFIL)).desimal);
 }
 
 export function bacaKasOtomatis(storage: Pick<Storage, "getItem"> = window.localStorage): boolean {

@@ -3,23 +3,23 @@
 import { useCallback, useMemo, useRef, useState, type ReactNode } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
 import type { Rekaman } from "../../cloud/tabel";
-import { bacaDesimal } from "../../format/volume";
+import type { Desimal } from "../../format/volume";
 import type { Serahan } from "../kalkulator/serahan";
 import { FormTransaksi } from "./FormTransaksi";
 import { tanyaNomorBackend } from "./nomorBackend";
-import { bacaKasOtomatis, bacaPengaturan, KUNCI_PROFIL } from "./pengaturan";
+import { bacaDesimalProfil, bacaKasOtomatis, bacaPengaturan, type PengaturanTransaksi } from "./pengaturan";
 
-function desimalProfil() {
-  try {
-    return bacaDesimal((JSON.parse(window.localStorage.getItem(KUNCI_PROFIL) ?? "{}") as { desimal?: unknown }).desimal);
-  } catch {
-    return bacaDesimal(undefined);
-  }
+interface Terbuka {
+  serahan: Serahan;
+  /** The device's choices as they were when the form opened. */
+  pengaturan: PengaturanTransaksi;
+  kasOtomatis: boolean;
+  desimal: Desimal;
 }
 
 export function useFormTransaksi(): { buka(s: Serahan): Promise<Rekaman | undefined>; form: ReactNode; terbuka: boolean } {
   const cloud = useCloud();
-  const [serahan, setSerahan] = useState<Serahan | null>(null);
+  const [terbuka, setTerbuka] = useState<Terbuka | null>(null);
   const selesai = useRef<((r?: Rekaman) => void) | null>(null);
   const pid = cloud.keanggotaan?.perusahaan.id;
   const { klien, monitor } = cloud;
@@ -29,32 +29,32 @@ export function useFormTransaksi(): { buka(s: Serahan): Promise<Rekaman | undefi
   );
 
   const buka = useCallback(
-    (s: Serahan) =>
+    (serahan: Serahan) =>
       new Promise<Rekaman | undefined>((lepas) => {
         selesai.current?.(undefined);
         selesai.current = lepas;
-        setSerahan(s);
+        setTerbuka({ serahan, pengaturan: bacaPengaturan(), kasOtomatis: bacaKasOtomatis(), desimal: bacaDesimalProfil() });
       }),
     [],
   );
 
-  const form = serahan ? (
+  const form = terbuka ? (
     <FormTransaksi
-      key={String(serahan.dasar.id)}
-      serahan={serahan}
+      key={String(terbuka.serahan.dasar.id)}
+      serahan={terbuka.serahan}
       semua={cloud.semua}
       data={cloud.data}
       toko={cloud}
-      pengaturan={bacaPengaturan()}
-      kasOtomatis={bacaKasOtomatis()}
+      pengaturan={terbuka.pengaturan}
+      kasOtomatis={terbuka.kasOtomatis}
       tanyaNomor={tanyaNomor}
-      desimal={desimalProfil()}
+      desimal={terbuka.desimal}
       onSelesai={(r) => {
-        setSerahan(null);
+        setTerbuka(null);
         selesai.current?.(r);
         selesai.current = null;
       }}
     />
   ) : null;
-  return { buka, form, terbuka: serahan !== null };
+  return { buka, form, terbuka: terbuka !== null };
 }
