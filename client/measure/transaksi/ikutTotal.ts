@@ -27,11 +27,12 @@ export function rencanaIkutTotal(
   const lama = Math.round(nilaiLama);
   const baru = Math.round(nilaiBaru);
   if (lama === baru) return { utang: [], kas: [], pesan: null };
+  // A link already at the new total followed in an earlier, unfinished attempt of the same save.
   const tertaut = semuaUtang.filter((u) => u.rekapId === rekapId && !u.dihapus);
   // A lowered total must not leave a debt paid beyond its amount; such a debt is left for the user.
-  const ikutUtang = tertaut.filter((u) => u.jumlah === lama && dibayar(u) <= baru);
+  const ikutUtang = tertaut.filter((u) => (u.jumlah === lama && dibayar(u) <= baru) || u.jumlah === baru);
   const kas = kasTertaut(semuaKas, rekapId);
-  const ikutKas = kas.length === 1 && kas[0]!.jumlah === lama ? [kas[0]!] : [];
+  const ikutKas = kas.length === 1 && (kas[0]!.jumlah === lama || kas[0]!.jumlah === baru) ? [kas[0]!] : [];
 
   const kataUtang = jenis === "pembelian" ? "utang" : "piutang";
   const pengikut = [ikutKas.length > 0 ? "Kas" : "", ikutUtang.length > 0 ? kataUtang : ""].filter(Boolean);
@@ -43,8 +44,8 @@ export function rencanaIkutTotal(
   if (pengikut.length > 0) pesan += ` ${kapital(pengikut.join(" & "))} terkait ikut disesuaikan.`;
   if (manual.length > 0) pesan += ` Periksa ${manual.join(" dan ")} secara manual.`;
   return {
-    utang: ikutUtang.map((u) => ({ ...u, jumlah: baru })),
-    kas: ikutKas.map((k) => ({ ...k, jumlah: baru })),
+    utang: ikutUtang.filter((u) => u.jumlah !== baru).map((u) => ({ ...u, jumlah: baru })),
+    kas: ikutKas.filter((k) => k.jumlah !== baru).map((k) => ({ ...k, jumlah: baru })),
     pesan,
   };
 }

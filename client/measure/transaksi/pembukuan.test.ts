@@ -89,6 +89,15 @@ describe("links following a changed total", () => {
       "Total berubah dari Rp 5.000.000 menjadi Rp 4.500.000. Kas terkait ikut disesuaikan. Periksa utang terkait secara manual.",
     ],
     ["a change below half a rupiah changes nothing", [utang({})], [kas({})], 5000000.4, [], [], null],
+    [
+      "links an unfinished attempt already moved are not written again and still count as following",
+      [utang({ jumlah: 5200000 })],
+      [kas({ jumlah: 5200000 })],
+      5200000,
+      [],
+      [],
+      "Total berubah dari Rp 5.000.000 menjadi Rp 5.200.000. Kas & utang terkait ikut disesuaikan.",
+    ],
   ])("%s", (_, u, k, baru, idUtang, idKas, pesan) => {
     const r = rencanaIkutTotal("pembelian", "r1", 5000000, baru, u, k);
     expect(r.utang.map((x) => x.id)).toEqual(idUtang);

@@ -79,8 +79,11 @@ describe("saving a purchase", () => {
     expect(s.tabel("utang")).toHaveLength(1);
     expect(s.tabel("kas")).toHaveLength(0);
 
+    await s.jam.maju(60_000);
     await s.simpan(isi);
-    expect(s.tabel("rekap").map((r) => (r.transaksi as { noNota: string }).noNota)).toEqual(["RB-P-2603-0001"]);
+    expect(s.tabel("rekap").map((r) => [(r.transaksi as { noNota: string }).noNota, r.waktuTransaksi])).toEqual([
+      ["RB-P-2603-0001", "2026-03-01T00:00:00.000Z"],
+    ]);
     expect(s.tabel("utang")).toHaveLength(1);
     expect(s.tabel("master")).toHaveLength(1);
     // The debt written by the first attempt is this submission's own: the cash entry still follows.
@@ -92,8 +95,12 @@ describe("saving a purchase", () => {
     const { rekap } = await s.simpan(pembelian());
     const lama: Rekap = { ...rekap, transaksi: { ...rekap.transaksi, muatan: { ongkos: 1 }, dokumen: { sk: "1" }, revisiHasil: [] } };
     await s.simpan(pembelian({ dasar: lama, baru: false, nilai: 5200000, nilaiAkhir: 5200000 }));
-    expect(s.tabel("kas")).toEqual([expect.objectContaining({ jumlah: 5200000 })]);
-    const [simpanan] = s.tabel("rekap");
+    const tanpaWaktu: Rekap = { ...lama, id: "lama-tanpa-waktu" };
+    delete tanpaWaktu.waktuTransaksi;
+    await s.simpan(pembelian({ dasar: tanpaWaktu, baru: false }));
+    expect(s.tabel("rekap").find((r) => r.id === "lama-tanpa-waktu")).not.toHaveProperty("waktuTransaksi");
+    expect(s.tabel("kas").filter((k) => k.rekapId === "r1")).toEqual([expect.objectContaining({ jumlah: 5200000 })]);
+    const simpanan = s.tabel("rekap").find((r) => r.id === "r1");
     expect(simpanan!.transaksi).toMatchObject({ noNota: "RB-P-2603-0001", muatan: { ongkos: 1 }, dokumen: { sk: "1" }, revisiHasil: [] });
     expect(simpanan!.nilaiAkhir).toBe(5200000);
   });

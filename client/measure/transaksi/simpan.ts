@@ -62,7 +62,7 @@ export interface HasilSimpan {
 
 const HARI_MS = 86_400_000;
 
-function susunRekap(isi: IsiSimpan, noNota: string, sekarang: string): Rekap {
+function susunRekap(isi: IsiSimpan, noNota: string, waktuTransaksi: string | undefined): Rekap {
   const { dasar } = isi;
   const transaksi: DetailTransaksi = { ...dasar.transaksi, ...isi.transaksi, noNota };
   if (transaksi.noMobil) transaksi.noMobil = transaksi.noMobil.trim().toUpperCase();
@@ -74,8 +74,8 @@ function susunRekap(isi: IsiSimpan, noNota: string, sekarang: string): Rekap {
     nilai: isi.nilai,
     rincian: isi.rincian ?? [],
     nilaiAkhir: isi.nilaiAkhir,
-    waktuTransaksi: dasar.waktuTransaksi ?? sekarang,
   };
+  if (waktuTransaksi) r.waktuTransaksi = waktuTransaksi;
   if (isi.lampiran) r.lampiran = isi.lampiran;
   if (!r.spek || r.spek.length === 0) delete r.spek;
   return r;
@@ -101,7 +101,9 @@ export async function simpanTransaksi(isi: IsiSimpan, k: KonteksSimpan): Promise
   // A number once given never changes; a retry finds the one its first attempt wrote.
   const noNota = isi.dasar.transaksi?.noNota?.trim() || tersimpan?.transaksi?.noNota?.trim() || (await k.nomorNota());
 
-  const rekap = susunRekap(isi, noNota, sekarang);
+  // The moment a record first became a purchase or sale; a retry keeps the one its first attempt wrote.
+  const waktu = isi.dasar.waktuTransaksi ?? tersimpan?.waktuTransaksi ?? (isi.baru ? sekarang : undefined);
+  const rekap = susunRekap(isi, noNota, waktu);
   await k.toko.simpan("rekap", rekap as Rekaman);
   await simpanMaster(isi, k);
 
