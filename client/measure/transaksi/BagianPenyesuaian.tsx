@@ -4,7 +4,7 @@ import { formatRupiah } from "../../format/uang";
 import { barisPph } from "./barisAwal";
 import { sifatBm, LABEL_BM } from "./biayaVolume";
 import { LABEL_POTONG_DP, type BarisIsian } from "./normalisasi";
-import { tarifAwal, taxAmount, type AturanPph } from "./pph";
+import { TARIF_PPH_PILIHAN, tarifAwal, taxAmount, type AturanPph } from "./pph";
 import type { JenisTransaksi, Penyesuaian } from "./rekap";
 import { jumlahPotongDp, type UangMukaTersedia } from "./uangMuka";
 
@@ -20,6 +20,8 @@ export interface BagianPenyesuaianProps {
   uangMuka: readonly UangMukaTersedia[];
   /** Explanations of volume-cost rows by row id ("Meranti 2,5 m³ × 2.000 = 5.000"). */
   rincianBiaya: Readonly<Record<string, string>>;
+  /** How automatic tax treats the purchase's supplier. */
+  catatanPph?: string | null;
   buatId(): string;
 }
 
@@ -111,6 +113,12 @@ export function BagianPenyesuaian(p: BagianPenyesuaianProps) {
                 onChange={(e) => ubah(i, { teks: e.target.value })}
               />
             </label>
+            {pph &&
+              TARIF_PPH_PILIHAN.map((t) => (
+                <button key={t} type="button" onClick={() => ubah(i, { teks: formatMaks(t, 3) })}>
+                  {formatMaks(t, 3)}%
+                </button>
+              ))}
             {b.pabrik && !b.biayaId ? (
               <span className="lencana">Pabrik</span>
             ) : (
@@ -138,6 +146,7 @@ export function BagianPenyesuaian(p: BagianPenyesuaianProps) {
           {LABEL_BM} dihitung dari tarif per jenis kayu; ketuk − / + untuk memilih dipotong ke supplier atau dibayar pabrik.
         </p>
       )}
+      {p.catatanPph && <p className="petunjuk">{p.catatanPph}</p>}
       <div className="tombol-tambah">
         <button type="button" onClick={() => tambah({ id: p.buatId(), label: "", jumlah: 0, jenis: "potongan", teks: "" })}>
           + Potongan

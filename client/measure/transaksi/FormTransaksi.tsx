@@ -35,6 +35,7 @@ import type { TanyaNomor } from "./nomorBackend";
 import { nextNoteNumber, periodeNota } from "./nomorNota";
 import { normaliseRows, type BarisIsian } from "./normalisasi";
 import { ingatKasOtomatis, type PengaturanTransaksi } from "./pengaturan";
+import { catatanPphSupplier } from "./pph";
 import {
   cariBuyer,
   cariKendaraan,
@@ -519,6 +520,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
         namaPihak={namaPihak}
         uangMuka={uangMuka}
         rincianBiaya={rincianBiaya}
+        catatanPph={pembelian ? catatanPphSupplier(pengaturan, supplier) : null}
         buatId={buatId}
       />
 

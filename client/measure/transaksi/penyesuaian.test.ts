@@ -5,7 +5,7 @@ import { barisBawaanBuyer, initialRows, pphIkutSupplier, type KonteksAwal } from
 import { bmAmount, cekNamaBiaya, costAmount, speciesOfLine, type BiayaVolume } from "./biayaVolume";
 import { commission, saranMakelar, syaratTerakhir } from "./komisi";
 import { normaliseRows, type BarisIsian } from "./normalisasi";
-import { labelPph, taxAmount, tarifOtomatis } from "./pph";
+import { catatanPphSupplier, labelPph, taxAmount, tarifOtomatis } from "./pph";
 import { jumlahPotongDp } from "./uangMuka";
 
 const meranti: JenisKayu = { id: "m", nama: "Meranti", biayaBm: 15000 };
@@ -86,6 +86,17 @@ describe("tax", () => {
     ["a sale takes the default", [{ pphOtomatis: "keduanya", tarifPph: 2.5 }, "penjualan", { pph: "tidak" }], 2.5],
   ])("%s", (_, args, tarif) => {
     expect(tarifOtomatis(...args)).toBe(tarif);
+  });
+});
+
+describe("the automatic-tax note of a purchase", () => {
+  it.each<[Parameters<typeof catatanPphSupplier>, string | null]>([
+    [[{ pphOtomatis: "penjualan" }, undefined], null],
+    [[{ pphOtomatis: "pembelian" }, { nama: "Budi" }], "PPh otomatis mengikuti aturan supplier (Data master → Supplier)."],
+    [[{ pphOtomatis: "pembelian" }, { nama: "Budi", pph: "tidak" }], "Supplier Budi tidak dipotong PPh otomatis (aturan PPh supplier)."],
+    [[{ pphOtomatis: "keduanya", pphUmum: false }, undefined], "Supplier UMUM / tidak terdaftar tidak dipotong PPh otomatis (aturan PPh supplier)."],
+  ])("%j", (args, teks) => {
+    expect(catatanPphSupplier(...args)).toBe(teks);
   });
 });
 

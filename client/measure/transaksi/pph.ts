@@ -58,3 +58,14 @@ export function tarifOtomatis(
   if (supplier.pph === "khusus" && typeof supplier.tarifPph === "number") return supplier.tarifPph;
   return tarifAwal(aturan);
 }
+
+/** The note under the adjustments of a purchase while purchases are taxed automatically; null otherwise. */
+export function catatanPphSupplier(
+  aturan: AturanPph,
+  supplier: (PphSupplier & { nama: string }) | undefined,
+): string | null {
+  if (!pphOtomatis(aturan, "pembelian")) return null;
+  if (tarifOtomatis(aturan, "pembelian", supplier) !== null) return "PPh otomatis mengikuti aturan supplier (Data master → Supplier).";
+  const siapa = supplier ? `Supplier ${supplier.nama}` : "Supplier UMUM / tidak terdaftar";
+  return `${siapa} tidak dipotong PPh otomatis (aturan PPh supplier).`;
+}
