@@ -65,6 +65,18 @@ Backend::Backend(const Config& config)
   auth_ = std::make_unique<auth::AuthService>(
       *adminPool_, authSettings, auth::RedirectPolicy(publicUrl + "/", origins), *mailer_);
   server_->route("/auth/v1", [this](const Request& req) { return auth_->handle(req); });
+  realtime_ = std::make_unique<realtime::RealtimeService>(
+      cluster_.conninfo("postgres"), cluster_.conninfo("authenticator"), keys_.jwtSecret);
+  server_->route("/realtime/v1/api/broadcast",
+                 [this](const Request& req) { return realtime_->broadcastOverHttp(req); });
+  server_->upgrade("/realtime/v1/websocket", [this](boost::asio::ip::tcp::socket s, Request r) {
+    realtime_->accept(std::move(s), std::move(r));
+  });
+  storage_ = std::make_unique<storage::StorageService>(*apiPool_, *adminPool_,
+                                                       config.dataDir / "storage", keys_.jwtSecret);
+  server_->route("/storage/v1", [this](const Request& req) { return storage_->handle(req); });
+  functions_ = std::make_unique<functions::FunctionService>(keys_.jwtSecret);
+  server_->route("/functions/v1", [this](const Request& req) { return functions_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {
     return jsonResponse(http::status::ok,
@@ -79,9 +91,12 @@ Backend::Backend(const Config& config)
 Backend::~Backend() { stop(); }
 
 void Backend::stop() {
+  if (realtime_) realtime_->stopChanges();
   if (server_) server_->stop();
   server_.reset();
   schemaWatcher_.reset();
+  realtime_.reset();
+  storage_.reset();
   apiPool_.reset();
   adminPool_.reset();
   cluster_.stop();

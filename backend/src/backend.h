@@ -8,13 +8,16 @@
 #include "auth/auth_service.h"
 #include "auth/mailer.h"
 #include "config.h"
+#include "functions/function_service.h"
 #include "http_server.h"
 #include "keys.h"
 #include "pg_cluster.h"
 #include "pg_pool.h"
+#include "realtime/realtime_service.h"
 #include "rest/catalog.h"
 #include "rest/rest_service.h"
 #include "rest/schema_watcher.h"
+#include "storage/storage_service.h"
 
 namespace rimbawan {
 
@@ -40,6 +43,9 @@ class Backend {
   std::unique_ptr<rest::RestService> rest_;
   std::unique_ptr<auth::Mailer> mailer_;
   std::unique_ptr<auth::AuthService> auth_;
+  std::unique_ptr<realtime::RealtimeService> realtime_;
+  std::unique_ptr<storage::StorageService> storage_;
+  std::unique_ptr<functions::FunctionService> functions_;
 };
 
 }  // namespace rimbawan

@@ -5,6 +5,7 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 #include <iostream>
 
 #include "config.h"
@@ -46,6 +47,10 @@ void HttpServer::route(std::string prefix, Handler handler) {
   // Longest prefix first, so "/" stays the fallback.
   std::sort(routes_.begin(), routes_.end(),
             [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+void HttpServer::upgrade(std::string path, UpgradeHandler handler) {
+  upgrades_.emplace_back(std::move(path), std::move(handler));
 }
 
 Response HttpServer::dispatch(Request& req) const {
@@ -152,7 +157,15 @@ asio::awaitable<void> HttpServer::session(tcp::socket socket) {
     std::string_view rawPath = target.substr(0, q);
     if (q != std::string_view::npos) req.query = std::string(target.substr(q + 1));
     Response res;
-    if (!percentDecode(rawPath, req.path, false)) {
+    bool decoded = percentDecode(rawPath, req.path, false);
+    if (decoded && beast::websocket::is_upgrade(req.msg)) {
+      for (auto& [path, handler] : upgrades_) {
+        if (req.path != path) continue;
+        handler(std::move(socket), std::move(req));
+        co_return;
+      }
+    }
+    if (!decoded) {
       res = errorText(http::status::bad_request, "Bad request");
     } else {
       res = dispatch(req);

@@ -13,6 +13,8 @@
 
 namespace rimbawan {
 
+using UpgradeHandler = std::function<void(boost::asio::ip::tcp::socket, Request)>;
+
 class HttpServer {
  public:
   // Binds at once, so a port in use is reported before anything else starts.
@@ -22,6 +24,8 @@ class HttpServer {
   uint16_t port() const { return port_; }
   // Prefix "/rest/v1" matches "/rest/v1" and "/rest/v1/…". Prefix "/" is the fallback.
   void route(std::string prefix, Handler handler);
+  // A WebSocket upgrade request for exactly `path` hands its connection over to `handler`.
+  void upgrade(std::string path, UpgradeHandler handler);
   void setCors(Cors cors) { cors_ = std::move(cors); }
   // Starts `threads` workers; returns at once.
   void start(size_t threads);
@@ -39,6 +43,7 @@ class HttpServer {
   size_t bodyLimit_;
   Cors cors_{{}};
   std::vector<std::pair<std::string, Handler>> routes_;
+  std::vector<std::pair<std::string, UpgradeHandler>> upgrades_;
   std::vector<std::thread> workers_;
 };
 

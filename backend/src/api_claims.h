@@ -1,0 +1,37 @@
+// Who is calling: a project token (the session's access token or an API key) verified and turned
+// into the database role and claims that row-level security reads, and a transaction opened as
+// that caller. Realtime, storage and functions share it.
+#pragma once
+
+#include <boost/json.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "jwt.h"
+#include "pg.h"
+
+namespace rimbawan {
+
+struct Caller {
+  std::string role;  // anon, authenticated or service_role
+  boost::json::object claims;
+
+  std::string sub() const;
+  // Seconds since the epoch; 0 when the token carries no expiry.
+  long long expires() const;
+};
+
+long long nowSeconds();
+
+// Verifies the token and checks its role; a token without a role is anonymous.
+std::variant<Caller, JwtFailure> callerFromToken(std::string_view token, const std::string& secret);
+
+// "Bearer <token>" from the Authorization header, else the apikey header; empty when neither.
+std::string requestToken(std::string_view authorization, std::string_view apikey);
+
+// Opens a transaction on db running as the caller: role, request.jwt.claims and the per-claim
+// settings older policies read.
+void beginAs(PgConnection& db, const Caller& caller, bool readOnly);
+
+}  // namespace rimbawan
