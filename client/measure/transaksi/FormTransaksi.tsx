@@ -36,18 +36,9 @@ import { nextNoteNumber, periodeNota } from "./nomorNota";
 import { normaliseRows, type BarisIsian } from "./normalisasi";
 import { ingatKasOtomatis, type PengaturanTransaksi } from "./pengaturan";
 import { catatanPphSupplier } from "./pph";
-import {
-  cariBuyer,
-  cariKendaraan,
-  gantiNamaPenjual,
-  keteranganSupplier,
-  namaTampil,
-  resolveSupplier,
-  supplierAktif,
-  teksSupplierTersimpan,
-  type BuyerTerdaftar,
-  type SupplierTerdaftar,
-} from "./pihak";
+import { cariBuyer, cariKendaraan, gantiNamaPenjual, keteranganSupplier, resolveSupplier, teksSupplierTersimpan } from "./pihak";
+import { activeSuppliers, displayName } from "../../cloud/master/kodeSupplier";
+import type { Buyer, Supplier } from "../../cloud/master/rekamanMaster";
 import { pisahNama, PilihPetugas, type KandidatPetugas } from "./PilihPetugas";
 import { finalValue, nilaiHasilPabrik, type CaraKomisi, type IsianKustom, type Rekap, type SumberHarga } from "./rekap";
 import { simpanTransaksi, type Toko } from "./simpan";
@@ -108,8 +99,8 @@ export function FormTransaksi(props: FormTransaksiProps) {
   const [pengajuan] = useState(() => new IdPengajuan(props.idBaru ?? uuidBaru));
   const [buatId] = useState(() => props.idBaru ?? uuidBaru);
 
-  const suppliers = semua.master.supplier as unknown as SupplierTerdaftar[];
-  const buyers = semua.master.buyer as unknown as BuyerTerdaftar[];
+  const suppliers = semua.master.supplier as unknown as Supplier[];
+  const buyers = semua.master.buyer as unknown as Buyer[];
   const kendaraan = semua.master.kendaraan;
   const kolom = useMemo(() => normaliseKolom(setelan(semua, "form-pembelian")?.kolom), [semua]);
   const tambahan = setelan(semua, "form-pembelian-tambahan");
@@ -153,7 +144,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
 
   const pihakBeli = pembelian ? resolveSupplier(suppliers, pihakTeks) : undefined;
   const supplier = pihakBeli?.supplier;
-  const buyer = pembelian ? undefined : cariBuyer(buyers as unknown as Record<string, unknown>[], pihakTeks) as BuyerTerdaftar | undefined;
+  const buyer = pembelian ? undefined : cariBuyer(buyers as unknown as Record<string, unknown>[], pihakTeks) as Buyer | undefined;
   const namaPihak = pembelian ? pihakBeli!.pihak : pihakTeks.trim();
   const entri = entriBerlaku(pembelian ? (supplier?.hargaKhusus ? supplier.harga : undefined) : buyer?.harga, jenisKayu);
   const pilihan = pilihanHarga(jenis, entri.length > 0);
@@ -225,7 +216,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
       if (baruS?.hargaKhusus && entriBerlaku(baruS.harga, jenisKayu).length > 0) setSumber("supplier");
     } else {
       const lama = buyer?.id;
-      const baruB = cariBuyer(buyers as unknown as Record<string, unknown>[], teksBaru) as BuyerTerdaftar | undefined;
+      const baruB = cariBuyer(buyers as unknown as Record<string, unknown>[], teksBaru) as Buyer | undefined;
       if (baruB?.id !== lama) setBaris((b) => barisBawaanBuyer(b, baruB?.penyesuaian ?? [], jumlah.volume));
     }
   }
@@ -369,7 +360,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
           {kolomWajib("supplier") || !pembelian ? " *" : ""}
           <input list="daftar-pihak-transaksi" value={pihakTeks} onChange={(e) => gantiPihak(e.target.value)} />
           <datalist id="daftar-pihak-transaksi">
-            {(pembelian ? supplierAktif(suppliers).map(namaTampil) : buyers.map((b) => teks(b.nama))).map((n) => (
+            {(pembelian ? activeSuppliers(suppliers).map(displayName) : buyers.map((b) => teks(b.nama))).map((n) => (
               <option key={n} value={n} />
             ))}
           </datalist>

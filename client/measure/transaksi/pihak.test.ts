@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { cariBuyer, gantiNamaPenjual, keteranganSupplier, resolveSupplier, type SupplierTerdaftar } from "./pihak";
+import type { Supplier } from "../../cloud/master/rekamanMaster";
+import { cariBuyer, gantiNamaPenjual, keteranganSupplier, resolveSupplier } from "./pihak";
 
-const suppliers: SupplierTerdaftar[] = [
+const suppliers: Supplier[] = [
   { id: "2", nama: "Budi", kode: "SUP-0002" },
   { id: "1", nama: "SUP-0002", kode: "SUP-0001" },
   { id: "3", nama: "Andi", kode: "SUP-0003", nonaktif: true },
-  { id: "4", nama: "Citra", kode: "SUP-0004", dihapus: "2026-01-01" },
 ];
 
 describe("supplier resolution", () => {
@@ -14,7 +14,6 @@ describe("supplier resolution", () => {
     ["SUP-0002", "Budi", "SUP-0002", undefined],
     ["  budi", "Budi", "SUP-0002", undefined],
     ["Andi", "UMUM", "UMUM", "Andi"],
-    ["Citra", "UMUM", "UMUM", "Citra"],
     ["Pak Budi", "UMUM", "UMUM", "Pak Budi"],
     ["umum", "UMUM", "UMUM", undefined],
     ["", "UMUM", "UMUM", undefined],

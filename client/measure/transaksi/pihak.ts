@@ -1,74 +1,32 @@
 // The party of a transaction: a purchase's typed supplier resolved against the registered suppliers (or
 // booked to "UMUM" with the typed name kept aside), a sale's buyer taken as typed.
-import type { HargaKhusus } from "../hargaKhusus";
-import type { PphSupplier } from "./pph";
+import { findSupplier, resolveParty, UMUM } from "../../cloud/master/cariSupplier";
+import { activeSuppliers, displayName } from "../../cloud/master/kodeSupplier";
+import type { Supplier } from "../../cloud/master/rekamanMaster";
 import type { InfoLain } from "./rekap";
 
-export const UMUM = "UMUM";
 export const LABEL_NAMA_PENJUAL = "Nama penjual";
 
-export interface SupplierTerdaftar extends PphSupplier {
-  id: string;
-  nama: string;
-  kode?: string;
-  nonaktif?: boolean;
-  hargaKhusus?: boolean;
-  harga?: HargaKhusus[];
-  dihapus?: unknown;
-}
-
-export interface BuyerTerdaftar {
-  id: string;
-  nama: string;
-  harga?: HargaKhusus[];
-  penyesuaian?: { id: string; label: string; jumlah: number; jenis: "potongan" | "tambahan"; perM3?: boolean }[];
-}
-
-function nomorKode(kode: string | undefined): number {
-  const m = /(\d+)\s*$/.exec(kode ?? "");
-  return m ? Number(m[1]) : Number.POSITIVE_INFINITY;
-}
-
-const urutNama = new Intl.Collator("id");
-
-/** Active suppliers by code number, then name. */
-export function supplierAktif<T extends SupplierTerdaftar>(daftar: readonly T[]): T[] {
-  return daftar
-    .filter((s) => !s.dihapus && !s.nonaktif)
-    .sort((a, b) => nomorKode(a.kode) - nomorKode(b.kode) || urutNama.compare(a.nama, b.nama));
-}
-
-export function namaTampil(s: Pick<SupplierTerdaftar, "kode" | "nama">): string {
-  return s.kode ? `${s.kode} · ${s.nama}` : s.nama;
-}
-
-export interface PihakPembelian<T> {
+export interface PihakPembelian {
   pihak: string;
   kodePihak: string;
-  supplier?: T;
+  supplier?: Supplier;
   /** The seller's name typed for an unregistered supplier. */
   namaPenjual?: string;
 }
 
-/** "<code> · <name>" first, then the code, then the name; any case, surrounding blanks ignored. */
-export function resolveSupplier<T extends SupplierTerdaftar>(daftar: readonly T[], teks: string): PihakPembelian<T> {
-  const t = teks.trim().toLowerCase();
-  const aktif = supplierAktif(daftar);
-  const s = !t
-    ? undefined
-    : (aktif.find((x) => namaTampil(x).toLowerCase() === t) ??
-      aktif.find((x) => (x.kode ?? "").toLowerCase() === t) ??
-      aktif.find((x) => x.nama.trim().toLowerCase() === t));
-  if (s) return { pihak: s.nama, kodePihak: s.kode ?? "", supplier: s };
-  const hasil: PihakPembelian<T> = { pihak: UMUM, kodePihak: UMUM };
-  const nama = teks.trim();
-  if (nama && nama.toLowerCase() !== "umum") hasil.namaPenjual = nama;
+/** The typed supplier resolved the way every purchase form resolves it, with the record it matched. */
+export function resolveSupplier(daftar: readonly Supplier[], teks: string): PihakPembelian {
+  const p = resolveParty(daftar, teks);
+  const hasil: PihakPembelian = { pihak: p.pihak, kodePihak: p.kode };
+  if (!p.umum) hasil.supplier = findSupplier(activeSuppliers(daftar), teks);
+  if (p.namaLain) hasil.namaPenjual = p.namaLain;
   return hasil;
 }
 
 /** The line under the supplier field. */
-export function keteranganSupplier(p: PihakPembelian<SupplierTerdaftar>, wajib: boolean): string {
-  if (p.supplier) return `✓ ${namaTampil(p.supplier)}`;
+export function keteranganSupplier(p: PihakPembelian, wajib: boolean): string {
+  if (p.supplier) return `✓ ${displayName(p.supplier)}`;
   if (wajib) return "Supplier wajib terdaftar: pilih dari daftar, atau daftarkan dulu di Data master.";
   const nama = p.namaPenjual ? ` (nama penjual: ${p.namaPenjual})` : "";
   return `Disimpan sebagai supplier UMUM${nama}. Daftarkan supplier baru di Data master.`;
@@ -82,13 +40,13 @@ export function gantiNamaPenjual(info: readonly InfoLain[] | undefined, nama: st
 
 /** What the supplier field shows for a stored purchase: the supplier, or the typed seller's name. */
 export function teksSupplierTersimpan(
-  daftar: readonly SupplierTerdaftar[],
+  daftar: readonly Supplier[],
   t: { pihak?: string; kodePihak?: string; infoLain?: InfoLain[] } | undefined,
 ): string {
   if (!t) return "";
   if (t.pihak && t.pihak !== UMUM) {
     const s = daftar.find((x) => x.kode && x.kode === t.kodePihak) ?? daftar.find((x) => x.nama === t.pihak);
-    return s ? namaTampil(s) : t.pihak;
+    return s ? displayName(s) : t.pihak;
   }
   return t.infoLain?.find((i) => i.label === LABEL_NAMA_PENJUAL)?.nilai ?? "";
 }

@@ -2,6 +2,7 @@
 // history's detail dialog) call `buka` and get the saved record back, or undefined when it was cancelled.
 import { useCallback, useMemo, useRef, useState, type ReactNode } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
+import { readTeam, useTeam } from "../../cloud/master/anggotaTim";
 import type { Rekaman } from "../../cloud/tabel";
 import type { Desimal } from "../../format/volume";
 import type { Serahan } from "../kalkulator/serahan";
@@ -23,6 +24,8 @@ export function useFormTransaksi(): { buka(s: Serahan): Promise<Rekaman | undefi
   const selesai = useRef<((r?: Rekaman) => void) | null>(null);
   const pid = cloud.keanggotaan?.perusahaan.id;
   const { klien, monitor } = cloud;
+  const bacaTim = useMemo(() => (pid: string) => readTeam(klien, pid), [klien]);
+  const tim = useTeam(terbuka ? bacaTim : undefined, pid);
   const tanyaNomor = useMemo(
     () => (pid ? tanyaNomorBackend(klien, pid, () => navigator.onLine && monitor.status().warna !== "merah") : undefined),
     [klien, pid, monitor],
@@ -48,6 +51,7 @@ export function useFormTransaksi(): { buka(s: Serahan): Promise<Rekaman | undefi
       pengaturan={terbuka.pengaturan}
       kasOtomatis={terbuka.kasOtomatis}
       tanyaNomor={tanyaNomor}
+      tim={tim}
       desimal={terbuka.desimal}
       onSelesai={(r) => {
         setTerbuka(null);
