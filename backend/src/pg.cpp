@@ -49,7 +49,7 @@ std::vector<PgResult> PgConnection::pipeline(const std::vector<PgStatement>& sta
   PGconn* c = conn_.get();
   // Statements differ only where a request's shape does, so a bounded set covers the traffic;
   // past the bound the connection starts afresh.
-  constexpr size_t kMaxPrepared = 500;
+  constexpr size_t kMaxPrepared = 200;
   if (prepared_.size() + statements.size() > kMaxPrepared) {
     exec("deallocate all");
     prepared_.clear();
