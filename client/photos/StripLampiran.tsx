@@ -38,6 +38,8 @@ export function StripLampiran(props: StripLampiranProps) {
 
   const bisaTambah = bolehUbah && lampiran.length < MAKS_FOTO;
   const sibuk = proses.length > 0;
+  // Drops and pastes are taken even on a full record, so the user is told why nothing was added.
+  const terimaBerkas = bolehUbah && !sibuk;
 
   const tambah = useCallback(
     async (berkas: File[]) => {
@@ -65,7 +67,7 @@ export function StripLampiran(props: StripLampiranProps) {
   );
 
   useEffect(() => {
-    if (!bisaTambah || sibuk) return;
+    if (!terimaBerkas) return;
     const tempel = (e: ClipboardEvent) => {
       const berkas = [...(e.clipboardData?.files ?? [])];
       if (berkas.length === 0) return;
@@ -74,7 +76,7 @@ export function StripLampiran(props: StripLampiranProps) {
     };
     document.addEventListener("paste", tempel);
     return () => document.removeEventListener("paste", tempel);
-  }, [bisaTambah, sibuk, tambah]);
+  }, [terimaBerkas, tambah]);
 
   const hapus = async (l: Lampiran) => {
     if (!konfirmasi("Hapus foto ini?")) return;
@@ -84,13 +86,13 @@ export function StripLampiran(props: StripLampiranProps) {
   };
 
   const jatuh = (e: DragEvent) => {
-    if (!bisaTambah || sibuk) return;
+    if (!terimaBerkas) return;
     e.preventDefault();
     void tambah([...e.dataTransfer.files]);
   };
 
   return (
-    <section className="foto-strip" aria-label={judul} onDragOver={(e) => bisaTambah && e.preventDefault()} onDrop={jatuh}>
+    <section className="foto-strip" aria-label={judul} onDragOver={(e) => terimaBerkas && e.preventDefault()} onDrop={jatuh}>
       <h3>{`${judul} (${lampiran.length}/${MAKS_FOTO})`}</h3>
       <div className="foto-deret">
         {lampiran.map((l, i) => (
