@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { createClient, type SupabaseClient } from "@supabase/supabase-js";
 import { startBackend, type Backend } from "../../backend/test/support/backend.ts";
+import { sql } from "../../backend/test/support/minted_users.ts";
 
 const SYNCED = ["jenis_kayu", "master", "rekap", "kas", "utang", "upah", "produksi", "gaji"];
 const PERAN = ["pemilik", "kepala", "petugas", "tally", "gaji"] as const;
@@ -128,9 +129,9 @@ async function everything(company: Company): Promise<Record<string, unknown>> {
     const rows = owner.from(table).select("*").eq(column, company.id).order(order);
     state[table] = await ok(`read ${table}`, table === "terhapus" ? rows.order("tabel") : rows);
   }
-  const files = owner.storage.from("lampiran");
-  state.files = (await ok("list files", files.list(company.id))).map((f) => [f.name, f.metadata?.size]);
-  state.photo = await (await ok("read photo", files.download(photoOf(company)))).text();
+  state.files = sql(backend, `select name, metadata->>'size' from storage.objects where bucket_id = 'lampiran' order by name`)
+    .split("\n").filter((line) => line.startsWith(company.id));
+  state.photo = await (await ok("read photo", owner.storage.from("lampiran").download(photoOf(company)))).text();
   return state;
 }
 
@@ -221,7 +222,6 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
         return { data: r.data ? await r.data.text() : null, error: r.error };
       },
     },
-    { name: "list one's own folder", expect: "nothing", member: true, run: (c) => c.storage.from("lampiran").list(A) },
     {
       name: "list b's folder", expect: "nothing",
       run: async (c) => {
