@@ -14,7 +14,7 @@ export function PenampilFoto(props: {
   const sekarang = lampiran[indeks]!;
   const url = useUrlFoto(sekarang, props.muat);
   return (
-    <div role="dialog" aria-label="Foto" className="foto-penampil">
+    <div role="dialog" aria-modal="true" aria-label="Lihat foto" className="foto-penampil">
       <p>{`${indeks + 1} / ${lampiran.length}`}</p>
       {url ? <img src={url} alt={`Foto ${indeks + 1}`} /> : <span>{url === null ? "Gagal dimuat" : ""}</span>}
       <div className="foto-penampil-aksi">

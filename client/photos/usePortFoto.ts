@@ -1,7 +1,7 @@
 // The photo operations on the signed-in company's storage, for the strip and the record screens.
-import { useMemo } from "react";
-import { useCloud, type NilaiCloud } from "../cloud/CloudProvider";
-import type { Rekaman } from "../cloud/tabel";
+import { useCallback, useMemo } from "react";
+import type { SupabaseClient } from "@supabase/supabase-js";
+import { useCloud } from "../cloud/CloudProvider";
 import { lampiranDari, type Lampiran } from "./lampiran";
 import { cacheUntuk, hapusFoto, unggahFoto, type HasilUnggah } from "./penyimpananFoto";
 
@@ -26,16 +26,13 @@ export function usePortFoto(): PortFoto {
   );
 }
 
-/**
- * Deletes a record and then its photos. The record goes first: if its deletion fails the photos it still
- * references stay. Record screens call this instead of `hapus` for records that carry `lampiran`.
- */
-export async function hapusRekamanBerfoto(
-  cloud: Pick<NilaiCloud, "hapus" | "klien">,
-  tabel: string,
-  rekaman: Rekaman,
-  jenis?: string,
-): Promise<void> {
-  await cloud.hapus(tabel, rekaman.id, jenis);
-  await Promise.all(lampiranDari(rekaman).map((l) => hapusFoto(cloud.klien, l)));
+/** Removes every stored photo of a record. Record screens call it once the record's deletion went through,
+ * so a failed deletion never leaves a record pointing at missing photos. */
+export function hapusLampiranRekaman(klien: SupabaseClient, rekaman: Record<string, unknown>): Promise<void> {
+  return Promise.all(lampiranDari(rekaman).map((l) => hapusFoto(klien, l))).then(() => undefined);
+}
+
+export function useHapusLampiran(): (rekaman: Record<string, unknown>) => Promise<void> {
+  const { klien } = useCloud();
+  return useCallback((rekaman) => hapusLampiranRekaman(klien, rekaman), [klien]);
 }

@@ -88,9 +88,20 @@ async function siapkan(page: Page, dunia: Dunia) {
   const { pemilik, pid } = await usahaBaru(dunia.backend);
   await bukaPanggung(page, dunia, pemilik, pid, "e2e/tests/fotoPanggung.tsx");
   await page.evaluate(
-    (id) => window.__cloud!.simpan("kas", { id, tanggal: "2026-03-01T00:00:00.000Z", ...window.__cloud!.penandaBaru() }),
+    (id) =>
+      window.__cloud!.simpan("kas", {
+        ...window.__cloud!.penandaBaru(),
+        id,
+        tanggal: new Date().toISOString(),
+        jenis: "keluar",
+        jumlah: 150_000,
+        kategori: "Solar",
+        catatan: "",
+      }),
     ID_KAS,
   );
+  page.on("dialog", (d) => void d.accept());
+  await page.getByRole("button", { name: "Foto kas Solar" }).click();
   await expect(page.getByRole("heading", { name: "Foto lampiran (0/3)" })).toBeVisible();
   return { pemilik, pid, pemilikKlien: sebagai(dunia.backend, pemilik) };
 }
@@ -162,7 +173,7 @@ test("photos are compressed, stored under the company's folder, shown, and remov
   for (const n of [1, 2, 3]) await expect(page.getByRole("img", { name: `Foto ${n}` })).toHaveJSProperty("complete", true);
   expect(await page.getByRole("img", { name: "Foto 1" }).evaluate((img: HTMLImageElement) => img.naturalWidth)).toBe(1600);
   await page.getByRole("button", { name: "Buka foto 1" }).click();
-  const penampil = page.getByRole("dialog", { name: "Foto" });
+  const penampil = page.getByRole("dialog", { name: "Lihat foto" });
   await expect(penampil).toContainText("1 / 3");
   await penampil.getByRole("button", { name: "Berikutnya ›" }).click();
   await expect(penampil).toContainText("2 / 3");
@@ -183,7 +194,9 @@ test("photos are compressed, stored under the company's folder, shown, and remov
   expect(await isiFolder(dunia, pid)).toHaveLength(2);
 
   // Deleting the record takes its photos with it.
-  await page.getByRole("button", { name: "Hapus catatan" }).click();
+  await page.getByRole("dialog", { name: "Foto kas Solar" }).getByRole("button", { name: "Tutup", exact: true }).click();
+  await expect(page.getByRole("button", { name: "Foto kas Solar" })).toHaveText("📷 2");
+  await page.getByRole("button", { name: "Hapus kas Solar" }).click();
   await expect.poll(async () => (await lampiranKas(dunia, pid)).dihapus).not.toBeNull();
   await expect.poll(() => isiFolder(dunia, pid)).toEqual([]);
 });
