@@ -6,12 +6,12 @@ import { entriKas, type EntriKas } from "../booking/kas";
 import { dipotongSupplier, type Upah } from "./upah";
 
 export interface PortUpah {
-  simpan(tabel: "kas" | "upah" | "master", rekaman: Record<string, unknown> & { id: string }): Promise<unknown>;
+  simpan(tabel: "kas" | "upah" | "master", rekaman: Record<string, unknown> & { id: string }, jenis?: "karyawan"): Promise<unknown>;
   hapus(tabel: "kas" | "upah", id: string): Promise<void>;
   penandaBaru(cabangId?: string): { cabangId?: string; dibuatOleh?: string };
 }
 
-type IdBagian = (bagian: string) => string;
+export type IdBagian = (bagian: string) => string;
 
 export const KATEGORI_UPAH = "Upah karyawan";
 
