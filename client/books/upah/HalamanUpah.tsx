@@ -21,6 +21,7 @@ import { PERIODE_UPAH, riwayatUpah, ringkasanUpah, type PeriodeUpah } from "./ri
 import { hariPendek, slipWa } from "./slip";
 import { deskripsiUpah, kelompokBelumDibayar, skema, type KelompokPekerja, type Upah } from "./upah";
 import "../buku.css";
+import "./upah.css";
 
 type Kontak = Record<string, unknown> & { nama?: unknown; telepon?: unknown; dihapus?: unknown };
 
