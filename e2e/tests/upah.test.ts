@@ -1,8 +1,9 @@
 // The wages page in Chromium against the real backend: a day wage and a supplier-deducted BM wage paid in one
-// action whose wage save is cut off once and retried, then the payment cancelled with its cash entry.
+// action whose wage save is cut off once and retried, then the payment cancelled with its cash entry; and a
+// payment the owner booked cancelled by a member who holds only the wages right.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
-import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
+import { buatUsaha, daftarPengguna, masukAplikasi, tambahAnggota, type Pengguna } from "./support/pengguna.ts";
 
 const dialog = (page: Page, judul: string) => page.getByRole("dialog", { name: judul });
 const angka = (page: Page, label: string) => page.locator("dt", { hasText: label }).locator("+ dd").first();
@@ -94,4 +95,35 @@ test("paying books the cash once despite a cut-off save; cancelling reverts the 
   await expect(angka(page, "Upah belum dibayar")).toHaveText("Rp 200.000");
   expect(await baris(pemilik, "kas", usaha.id)).toEqual([]);
   expect(await dibayar()).toEqual([["bm", "tanpa kas"], ["harian", "belum"]]);
+});
+
+test("a member with only the wages right cancels the owner's payment, cash entry included", async ({ page, browser, backend }) => {
+  const pemilik = await daftarPengguna(backend, "upah");
+  const usaha = await buatUsaha(pemilik, "UD Upah Regu");
+  const petugas = await tambahAnggota(backend, pemilik, usaha, { akses: ["upah"] });
+  await page.setViewportSize({ width: 1100, height: 800 });
+  await masukAplikasi(page, backend, pemilik, "/#/upah");
+  await catatUpah(page, async (d) => {
+    await d.getByLabel("Nama pekerja").fill("Sari");
+    await d.getByRole("button", { name: "+ Tambah" }).click();
+    await d.getByRole("button", { name: "Manual", exact: true }).click();
+    await d.getByLabel("Jumlah upah (Rp)").fill("90.000");
+  });
+  await page.getByRole("button", { name: "Bayar Rp 90.000" }).click();
+  await dialog(page, "Bayar upah?").getByRole("button", { name: "Bayar", exact: true }).click();
+  await expect(page.getByText("Tidak ada upah tertunda")).toBeVisible();
+  expect((await baris(pemilik, "kas", usaha.id)).map((k) => k.jumlah)).toEqual([90_000]);
+
+  const lain = await browser.newContext({ timezoneId: "Asia/Jakarta", viewport: { width: 1100, height: 800 } });
+  const halaman = await lain.newPage();
+  await masukAplikasi(halaman, backend, petugas, "/#/upah");
+  await halaman.getByRole("tab", { name: "Riwayat" }).click();
+  await halaman.getByRole("button", { name: "Sari · Rp 90.000 · dibayar" }).click();
+  halaman.once("dialog", (d) => void d.accept());
+  await dialog(halaman, "Upah · Sari").getByRole("button", { name: "Batalkan pembayaran" }).click();
+  await expect(dialog(halaman, "Upah · Sari")).toHaveCount(0);
+  await expect(angka(halaman, "Upah belum dibayar")).toHaveText("Rp 90.000");
+  expect(await baris(pemilik, "kas", usaha.id)).toEqual([]);
+  expect((await baris(pemilik, "upah", usaha.id)).map((u) => u.dibayar)).toEqual([undefined]);
+  await lain.close();
 });
