@@ -64,8 +64,8 @@ export function DialogUpahBaru(props: PropsDialogUpahBaru) {
   const sudah = sudahDiupah(props.upah);
   const n = dipilih.length;
 
-  const sarankan = (k: Skema, pekerja: string | undefined) => {
-    if (tarifDiketik || k === "bm" || k === "manual") return;
+  const sarankan = (k: Skema, pekerja: string | undefined, diketik = tarifDiketik) => {
+    if (diketik || k === "bm" || k === "manual") return;
     const t = saranTarif(props.upah, k, pekerja);
     setTarif(t === undefined ? "" : String(t));
   };
@@ -91,7 +91,13 @@ export function DialogUpahBaru(props: PropsDialogUpahBaru) {
     setDaftarTerbuka(false);
     setBanyak(k === "harian" ? "1" : "");
     if (k === "bm") setBagi(true);
-    sarankan(k, dipilih[0]);
+    // The BM total shares the rate field; a day rate is no BM total and a BM total no rate.
+    const dariBm = k === "bm" || kunci === "bm";
+    if (dariBm) {
+      setTarif("");
+      setTarifDiketik(false);
+    }
+    sarankan(k, dipilih[0], dariBm ? false : tarifDiketik);
   };
   const centang = (k: Kandidat) => {
     const ada = terpilih.some((t) => t.rekap.id === k.rekap.id);

@@ -5,6 +5,7 @@ import { useEffect, useState } from "react";
 import { PemberitahuanProvider } from "../../cloud/PemberitahuanProvider";
 import { diZona } from "../../format/uji/zonaWaktu";
 import type { PortUpah } from "./bayarUpah";
+import type { RekapUpah } from "./kandidat";
 import { HalamanUpah } from "./HalamanUpah";
 import type { Upah } from "./upah";
 
@@ -34,7 +35,7 @@ class Toko {
   };
 }
 
-function tampilkan(toko: Toko, karyawan: { nama: string; telepon?: string }[] = []) {
+function tampilkan(toko: Toko, karyawan: { nama: string; telepon?: string }[] = [], transaksi: RekapUpah[] = []) {
   const buka = vi.fn(async () => undefined);
   function Halaman() {
     const [, setV] = useState(0);
@@ -44,7 +45,7 @@ function tampilkan(toko: Toko, karyawan: { nama: string; telepon?: string }[] = 
         upah={toko.tabel.upah as Upah[]}
         kas={toko.tabel.kas as { id: string }[]}
         karyawan={[...karyawan, ...(toko.tabel.master as { nama: string }[])]}
-        transaksi={[]}
+        transaksi={transaksi}
         aturanBm="potong"
         desimal={3}
         kertasNota="a4"
@@ -116,6 +117,47 @@ describe("new wage dialog", () => {
     expect((d.getByLabelText("Tarif per mobil (Rp)") as HTMLInputElement).value).toBe("35000");
     fireEvent.click(d.getByRole("button", { name: "Simpan upah" }));
     expect(d.getByRole("alert").textContent).toBe("Isi jumlah mobil kerja.");
+  });
+});
+
+describe("BM from the week's purchases", () => {
+  const beli = (id: string, nota: string, bm: { jumlah: number; pabrik?: boolean }): RekapUpah => ({
+    id,
+    status: "pembelian",
+    tanggal: "2026-03-08T02:00:00.000Z",
+    items: [{ id: "g", metode: "sni", mode: "diameter", panjang: 4, jumlah: 10, volumeSatuan: 0.25 } as never],
+    transaksi: { noNota: nota, pihak: "UD Jati", sopir: "Eko", noMobil: "B 1", penyesuaian: [{ bm: true, ...bm }] },
+  });
+
+  it("ticking fills the total and the side, refuses the other side, and saves the details split over the team", async () => {
+    const toko = new Toko();
+    tampilkan(toko, [{ nama: "Andi" }, { nama: "Budi" }], [
+      beli("r1", "RB-P-1", { jumlah: 60_000 }),
+      beli("r2", "RB-P-2", { jumlah: 40_000, pabrik: true }),
+      beli("r3", "RB-P-3", { jumlah: 40_001 }),
+    ]);
+    fireEvent.click(screen.getByRole("button", { name: "+ Catat upah" }));
+    const d = within(screen.getByRole("dialog", { name: "Catat upah" }));
+    fireEvent.click(d.getByRole("button", { name: "Andi" }));
+    fireEvent.click(d.getByRole("button", { name: "Budi" }));
+    fireEvent.click(d.getByRole("button", { name: "BM" }));
+    fireEvent.click(d.getByLabelText(/RB-P-1 ·/));
+    fireEvent.click(d.getByLabelText(/RB-P-2 ·/));
+    expect(d.getByRole("alert").textContent).toBe(
+      "BM transaksi ini dibayar pabrik, sedangkan yang sudah dipilih dipotong ke supplier. Catat terpisah.",
+    );
+    fireEvent.click(d.getByLabelText(/RB-P-3 ·/));
+    expect((d.getByLabelText("Total BM (dibagi rata, Rp)") as HTMLInputElement).value).toBe("100001");
+    expect(d.getByText("Total BM dibagi rata 2 orang")).toBeTruthy();
+    expect(d.getByText("2 pekerja × Rp 50.001 = Rp 100.002")).toBeTruthy();
+    fireEvent.click(d.getByRole("button", { name: "Simpan upah" }));
+    await vi.waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    const [andi] = toko.tabel.upah as Upah[];
+    expect(andi).toMatchObject({ skema: "bm", banyak: 1, tarif: 100_001, regu: 2, jumlah: 50_001, sumberBm: "supplier", rekapIds: ["r1", "r3"] });
+    expect(andi!.rincianBm!.map((r) => [r.nota, r.supplier, r.sopir, r.noMobil, r.volume, r.bm])).toEqual([
+      ["RB-P-1", "UD Jati", "Eko", "B 1", 2.5, 60_000],
+      ["RB-P-3", "UD Jati", "Eko", "B 1", 2.5, 40_001],
+    ]);
   });
 });
 
