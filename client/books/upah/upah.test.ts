@@ -1,8 +1,10 @@
 import { describe, expect, it } from "vitest";
+import { kertas } from "../../documents/kertas";
 import { diSetiapZona, lokal } from "../../format/uji/zonaWaktu";
 import { batalkanBayar, bayarUpah, penjelasanBayar, rencanaBayar, upahDibatalkan, type PortUpah } from "./bayarUpah";
 import { dariTerpilih, kandidatTransaksi, tolakCampurSumber, type Kandidat, type RekapUpah } from "./kandidat";
 import { periodeSlip, slipWa } from "./slip";
+import { kertasSlipAwal, slipCetak } from "./slipCetak";
 import {
   deskripsiUpah,
   grupBayar,
@@ -277,5 +279,36 @@ describe("paying and cancelling", () => {
     await bayarUpah(port, idTetap(), { pekerja: "Budi", upah: [hari("a", 5)], tandaiSaja: true, sekarang });
     expect(tabel.kas.size).toBe(0);
     expect([...tabel.upah.values()][0]!.dibayar).toEqual({ tanggal: sekarang.toISOString() });
+  });
+});
+
+describe("printed slip", () => {
+  it("escapes the texts, lists BM transactions under their wage and totals on the roll", () => {
+    const html = slipCetak({
+      pekerja: "<b>Budi</b>",
+      usaha: { nama: "UD Maju", cabang: "", alamat: "", telepon: "", lokasi: "" },
+      kertas: kertas("thermal58"),
+      desimal: 2,
+      upah: [
+        upah({ skema: "harian", jumlah: 100_000, catatan: "lembur" }),
+        upah({
+          skema: "bm",
+          tarif: 30_000,
+          jumlah: 30_000,
+          sumberBm: "pabrik",
+          rincianBm: [{ rekapId: "r", nota: "RB-P-9", supplier: "UD Jati", sopir: "", noMobil: "", volume: 1.5, bm: 30_000 }],
+          dibayar: { tanggal: "2026-03-02T05:00:00.000Z" },
+        }),
+      ],
+    });
+    expect(html).not.toContain("<b>Budi</b>");
+    expect(html).toContain("&lt;b&gt;Budi&lt;/b&gt;");
+    expect(html).toContain("SLIP UPAH");
+    expect(html).toContain("Belum dibayar");
+    expect(html).toContain("RB-P-9 · UD Jati · 1,50 m³");
+    expect(html).toMatch(/Volume BM<\/td><td class="kanan">1,50 m³/);
+    expect(html).toMatch(/TOTAL UPAH<\/td><td class="kanan">Rp 130\.000/);
+    expect(html).not.toContain("Dibayar oleh,");
+    expect([kertasSlipAwal("a4"), kertasSlipAwal("thermal80")]).toEqual(["thermal58", "thermal80"]);
   });
 });
