@@ -8,7 +8,7 @@ import { buatUsaha, daftarPengguna, masukAplikasi, tambahAnggota, type Pengguna 
 const dialog = (page: Page, judul: string) => page.getByRole("dialog", { name: judul });
 const angka = (page: Page, label: string) => page.locator("dt", { hasText: label }).locator("+ dd").first();
 
-async function baris(p: Pengguna, tabel: "kas" | "upah" | "master", pid: string) {
+async function baris(p: Pengguna, tabel: "kas" | "upah" | "master", pid: string): Promise<Record<string, unknown>[]> {
   const { data, error } = await p.klien.from(tabel).select("id, data").eq("perusahaan_id", pid).is("dihapus", null);
   if (error) throw new Error(JSON.stringify(error));
   return (data ?? []).map((b) => ({ id: b.id as string, ...(b.data as Record<string, unknown>) }));
