@@ -360,6 +360,28 @@ cases("matrix: hapus_sinkron", [
     expect: "{tanpa-pembuat}\n{tanpa-status}",
   },
   {
+    name: "under the upah key a wage payment's cash entry is deletable whoever booked it; nothing else is",
+    as: "service_role",
+    sql: `update kas set data = '{"kategori":"Upah karyawan","jumlah":1000}' where perusahaan_id = ${A} and id = 'k-dua';
+          insert into kas ${KOLOM_CABANG} values ${barisCabang(a.id, "k-lain", a.dua, { kategori: "Pembelian kayu" })};
+          ${insertRow("upah", a.id, "upah-bayar", a.utama, { dibayar: { kasId: "k-dua" } })};
+          ${insertRow("upah", a.id, "upah-palsu", a.utama, { dibayar: { kasId: "k-lain" } })};
+          ${as(u.tally)} ${hapus(A, "kas", "k-dua")};
+          ${as(u.petugas)} ${hapus(A, "kas", "k-lain", "k-dua")};
+          ${as("postgres")} select id from kas where perusahaan_id = ${A} and dihapus is not null`,
+    expect: "{k-dua}\n{k-lain}\nk-dua",
+  },
+  {
+    name: "a wage payment's cash entry named only by a deleted wage or by another company's wage is not deletable under upah",
+    as: "service_role",
+    sql: `update kas set data = '{"kategori":"Upah karyawan"}' where id = 'k-dua';
+          ${insertRow("upah", b.id, "upah-b", b.utama, { dibayar: { kasId: "k-dua" } })};
+          ${insertRow("upah", a.id, "upah-hapus", a.utama, { dibayar: { kasId: "k-dua" } })};
+          update upah set dihapus = now() where perusahaan_id = ${A} and id = 'upah-hapus';
+          ${as(u.petugas)} ${hapus(A, "kas", "k-dua")}`,
+    expect: "{k-dua}",
+  },
+  {
     name: "a member with the gaji right deletes salary rows they made",
     as: u.gaji,
     sql: `${insertRow("gaji", a.id, "gaji-2", a.utama)}; ${hapus(A, "gaji", "gaji-2")}`,
