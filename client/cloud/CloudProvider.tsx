@@ -76,6 +76,8 @@ export interface NilaiCloud extends Pandangan {
   /** Company and branch calls for the owner's dialogs and the start-up gate. */
   organisasi: PortOrganisasi;
   klien: SupabaseClient;
+  /** The backend address and key, for the temporary client that signs staff accounts up. */
+  konfigurasi: Konfigurasi;
   memuatData: boolean;
   galatData?: string;
   muatUlang(): Promise<void>;
@@ -237,6 +239,7 @@ export function CloudProvider(props: {
       muatUlangTim,
       organisasi: port,
       klien,
+      konfigurasi,
       memuatData: keadaan.memuat && !dipegang,
       galatData: keadaan.galatData,
       muatUlang: () => mesin.muatUlang(),
@@ -247,7 +250,7 @@ export function CloudProvider(props: {
       buang: (no) => mesin.buang(no),
       monitor,
     };
-  }, [keadaan, keanggotaan, cabang, pilihan, akun, pid, mesin, monitor, tertunda, sesi, ops, keluar, aturPemulihan, versiSetelan, org, port, klien]);
+  }, [keadaan, keanggotaan, cabang, pilihan, akun, pid, mesin, monitor, tertunda, sesi, ops, keluar, aturPemulihan, versiSetelan, org, port, klien, konfigurasi]);
 
   return (
     <Konteks.Provider value={nilai}>

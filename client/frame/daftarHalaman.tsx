@@ -3,6 +3,7 @@
 // built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
+import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 
@@ -62,7 +63,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
   master: { judul: "Data Master", induk: "catat", ikon: "☷" },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
-  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
+  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
