@@ -1,6 +1,7 @@
 import { createContext, useContext, useEffect, useState, type ReactNode } from "react";
 import { DaftarPemberitahuan, type Pemberitahuan } from "./pemberitahuan";
 import { pewaktuBrowser } from "./pewaktuBrowser";
+import "./pemberitahuan.css";
 
 const Konteks = createContext<DaftarPemberitahuan | null>(null);
 

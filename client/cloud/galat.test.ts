@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { GalatBackend, galatJaringan, galatSementara, tabelTidakAda } from "./galat";
 import { terjemahkanGalat } from "./terjemahGalat";
+import { pesanUntukPengguna } from "./useJalan";
 
 describe("network failure test", () => {
   it.each([
@@ -86,5 +87,14 @@ describe("error translation", () => {
     [new Error("Sesuatu yang lain"), "Sesuatu yang lain"],
   ])("%o", (galat, harap) => {
     expect(terjemahkanGalat(galat)).toBe(harap);
+  });
+});
+
+describe("what the action runner shows", () => {
+  it("shows a host's plain-text rejection unchanged and translates everything else", () => {
+    expect(pesanUntukPengguna("penyimpanan lokal: network filesystem unavailable")).toBe(
+      "penyimpanan lokal: network filesystem unavailable",
+    );
+    expect(pesanUntukPengguna(new TypeError("Failed to fetch"))).toBe("Tidak ada koneksi internet.");
   });
 });

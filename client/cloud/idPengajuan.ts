@@ -1,3 +1,5 @@
+import { useState } from "react";
+
 // Record ids for compound actions. A purchase that writes a transaction, a cash entry and a debt must write
 // the same three ids when the user presses save again after a partial failure; fresh ids would duplicate the
 // parts that already went through. One IdPengajuan lives as long as the form's submission: it lends the same
@@ -41,4 +43,13 @@ export class IdPengajuan {
     this.dipinjam.clear();
     return hasil;
   }
+}
+
+/**
+ * One IdPengajuan per form, kept across renders. A screen runs its compound save as
+ * `jalan(() => pengajuan.jalankan(async (id) => { await simpan("rekap", { id: id("rekap"), … }); … }))`.
+ */
+export function useIdPengajuan(): IdPengajuan {
+  const [pengajuan] = useState(() => new IdPengajuan());
+  return pengajuan;
 }

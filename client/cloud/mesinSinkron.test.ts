@@ -178,6 +178,16 @@ describe("queue flush", () => {
     expect(antrean.entri).toEqual([]);
   });
 
+  it("retries on its own 7,000 ms after a temporary failure, while online", async () => {
+    const { antrean, backend, jam } = await antreanTiga("b", () => new GalatBackend({ message: "Service Unavailable" }, 503));
+    backend.sebelum = () => undefined;
+    await jam.maju(6999);
+    expect(antrean.entri).toHaveLength(2);
+    await jam.maju(1);
+    expect(antrean.entri).toEqual([]);
+    expect(backend.tulisan()).toEqual(["upsert rekap a", "upsert rekap b", "upsert rekap b", "upsert rekap c"]);
+  });
+
   it.each(pasti)("%s marks the entry and goes on with the next", async (_nama, galat) => {
     const { antrean, backend, terkirim } = await antreanTiga("b", galat);
     expect(terkirim).toBe(2);

@@ -15,6 +15,8 @@ export const BATAS_KIRIM_MS = 8000;
 export const BATAS_SESI_MS = 8000;
 export const JEDA_SALINAN_MS = 1000;
 export const JEDA_MUAT_MS = 800;
+/** After a pass ended by a temporary failure, the next attempt comes this much later. */
+export const JEDA_ULANG_MS = 7000;
 
 export const TEKS_HAPUS_DITOLAK =
   "Hapus ditolak: hanya pemilik (atau kepala cabang untuk data cabangnya) yang bisa menghapus data ini.";
@@ -62,6 +64,7 @@ export class MesinSinkron {
   private muatBerjalan = 0;
   private batalSalinan: (() => void) | null = null;
   private batalMuat: (() => void) | null = null;
+  private batalUlang: (() => void) | null = null;
 
   constructor(dep: DepMesin) {
     this.dep = dep;
@@ -282,15 +285,21 @@ export class MesinSinkron {
     const antrean = this.dep.antrean;
     if (!antrean || !akun) return Promise.resolve(0);
     if (this.flush) return this.flush;
+    this.batalUlang?.();
+    this.batalUlang = null;
     this.flush = (async () => {
       let terkirim = 0;
+      let tertunda = false;
       try {
         for (const entri of await antrean.daftar(akun)) {
           if (entri.galat) continue;
           try {
             await this.kirimDalamBatas(entri.p);
           } catch (galat) {
-            if (galatJaringan(galat, this.dep.online()) || sesiKedaluwarsa(galat) || galatSementara(galat)) break;
+            if (galatJaringan(galat, this.dep.online()) || sesiKedaluwarsa(galat) || galatSementara(galat)) {
+              tertunda = true;
+              break;
+            }
             await antrean.gagal(entri.no, pesanGalat(galat));
             continue;
           }
@@ -300,6 +309,14 @@ export class MesinSinkron {
       } finally {
         await antrean.daftar(akun).catch(() => undefined);
         this.flush = null;
+      }
+      // Nothing else may come along to start the next pass (no new change, no reload), so the waiting
+      // entries get one of their own. Offline, the return to online starts it instead.
+      if (tertunda && this.dep.online()) {
+        this.batalUlang = this.dep.pewaktu.setelah(JEDA_ULANG_MS, () => {
+          this.batalUlang = null;
+          this.kirimAntrean().catch(() => undefined);
+        });
       }
       return terkirim;
     })();

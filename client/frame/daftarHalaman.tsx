@@ -3,6 +3,7 @@
 // built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
+import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -61,7 +62,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
-  master: { judul: "Data Master", induk: "catat", ikon: "☷" },
+  master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },

@@ -192,6 +192,24 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
       { name: `delete b's ${t}`, expect: "nothing", run: (c) => c.from(t).delete().eq("perusahaan_id", B).select("*") },
       { name: `hapus_sinkron on b's ${t}`, expect: "refused", run: (c) => c.rpc("hapus_sinkron", { pid: B, p_tabel: t, baris: baris(existing(t)) }) },
     ]),
+    // Master records as the client reads and deletes them: by kind, by a field inside the record, and with
+    // the kind named in the deletion.
+    {
+      name: "read b's suppliers as the sync engine does", expect: "nothing", member: true,
+      run: (c) => c.from("master").select("id, jenis, data, diubah, dihapus").eq("perusahaan_id", B).eq("jenis", "supplier").order("id").range(0, 999),
+    },
+    {
+      name: "find suppliers by a field inside the record", expect: "nothing", member: true,
+      run: (c) => c.from("master").select("id, perusahaan_id, nama:data->>nama").eq("data->>nama", "Pak Darto"),
+    },
+    {
+      name: "hapus_sinkron on b's supplier naming its kind", expect: "refused",
+      run: (c) => c.rpc("hapus_sinkron", { pid: B, p_tabel: "master", baris: [{ id: "sup1", jenis: "supplier", dihapus: when }] }),
+    },
+    {
+      name: "save b's supplier id as a vehicle of b", expect: "refused",
+      run: (c) => c.from("master").upsert(row(target, "master", "sup1", { jenis: "kendaraan", noMobil: "B 1 X" }), { onConflict: "perusahaan_id,id" }),
+    },
     { name: "note numbers of b", expect: "refused", run: (c) => c.rpc("nomor_nota_terakhir", { pid: B, p_periode: "RB-P-2611" }) },
     { name: "invitation code for b", expect: "refused", run: (c) => c.rpc("buat_undangan", { p_perusahaan: B }) },
     ...([
@@ -317,6 +335,30 @@ describe("the matrix works through the API", () => {
     const undated: Record<string, unknown> = { ...row(a, "kas", "k-tanpa-tanggal", {}) };
     delete undated.tanggal;
     assert.equal((await owner.from("kas").upsert(undated, { onConflict: "perusahaan_id,id" })).error?.code, "23502");
+  });
+
+  test("master records: the kind decides who saves, only the owner deletes", async () => {
+    const saveAs = (who: Peran, id: string, data: object) =>
+      a.users[who].client.from("master").upsert(row(a, "master", id, data), { onConflict: "perusahaan_id,id" });
+    const del = (who: Peran, id: string, jenis: string) =>
+      ok(`${who} deletes ${id}`, a.users[who].client.rpc("hapus_sinkron", { pid: a.id, p_tabel: "master", baris: [{ id, jenis, dihapus: when }] }));
+    const live = async (jenis: string) =>
+      ids(await ok("suppliers", a.users.petugas.client.from("master").select("id, jenis, data, diubah, dihapus")
+        .eq("perusahaan_id", a.id).eq("jenis", jenis).is("dihapus", null)));
+
+    assert.equal((await saveAs("petugas", "sup-baru", { jenis: "supplier", nama: "Agus", kode: "SUP-0002" })).error, null);
+    assert.equal((await saveAs("tally", "truk-tally", { jenis: "kendaraan", noMobil: "B 1 X" })).error, null);
+    assert.equal((await saveAs("tally", "sup-tally", { jenis: "supplier", nama: "Tamu" })).error?.code, "42501");
+    assert.equal((await saveAs("tally", "sup-baru", { jenis: "kendaraan", noMobil: "B 2 X" })).error?.code, "42501");
+    assert.equal((await saveAs("gaji", "karyawan-gaji", { jenis: "karyawan", nama: "Joko" })).error, null);
+    assert.deepEqual(await live("supplier"), ["sup-baru", "sup1"]);
+
+    assert.deepEqual(await del("petugas", "sup-baru", "supplier"), ["sup-baru"]);
+    assert.deepEqual(await del("tally", "truk-tally", "kendaraan"), ["truk-tally"]);
+    assert.deepEqual(await del("pemilik", "sup-baru", "supplier"), []);
+    assert.deepEqual(await live("supplier"), ["sup1"]);
+    const logged = await ok("log", a.users.petugas.client.from("terhapus").select("tabel, id, jenis").eq("perusahaan_id", a.id).eq("id", "sup-baru"));
+    assert.deepEqual(logged, [{ tabel: "master", id: "sup-baru", jenis: "supplier" }]);
   });
 
   test("the owner keeps branches and members", async () => {

@@ -407,6 +407,71 @@ cases("matrix: hapus_sinkron", [
   })),
 ]);
 
+// Master records: the kind decides who writes a record, before and after a change, and only the owner
+// deletes one, whoever created it.
+const masterRow = (id: string, kind: string, data: object = {}) =>
+  `insert into master (perusahaan_id, id, jenis, data, diubah) values (${A}, ${q(id)}, ${q(kind)}, ${q(data)}, now())`;
+const upsertMaster = (id: string, kind: string) =>
+  `${masterRow(id, kind, { nama: "Direbut" })} on conflict (perusahaan_id, id) do update set jenis = excluded.jenis, data = excluded.data`;
+cases("matrix: master records", [
+  ...(["pemilik", "kepala", "petugas"] as const).map((who) => ({
+    name: `${who} changes a supplier`,
+    as: u[who],
+    sql: count(`update master set data = '{"nama":"Pak Darto","kode":"SUP-0001"}' where perusahaan_id = ${A} and id = 'sup1'`),
+    expect: "1",
+  })),
+  ...(["tally", "gaji"] as const).map((who) => ({
+    name: `${who} (no kontak or transaksi) changes no supplier`,
+    as: u[who],
+    sql: count(`update master set data = '{}' where perusahaan_id = ${A} and id = 'sup1'`),
+    expect: "0",
+  })),
+  { name: "a save onto a supplier by someone without kontak is refused", as: u.tally, sql: upsertMaster("sup1", "supplier"), expect: denied },
+  {
+    name: "a kind one may write does not take over a record of another kind",
+    as: u.tally,
+    sql: `${count(`update master set jenis = 'kendaraan' where perusahaan_id = ${A} and id = 'sup1'`)};
+          ${as("postgres")} select jenis from master where perusahaan_id = ${A} and id = 'sup1'`,
+    expect: "0\nsupplier",
+  },
+  { name: "the same through a save of the id as a vehicle", as: u.tally, sql: upsertMaster("sup1", "kendaraan"), expect: denied },
+  { name: "staff do not turn a supplier into a shared setting", as: u.petugas, sql: upsertMaster("sup1", "setelan"), expect: denied },
+  {
+    name: "staff change no shared setting",
+    as: u.kepala,
+    sql: count(`update master set data = '{}' where perusahaan_id = ${A} and id = 'form-pembelian'`),
+    expect: "0",
+  },
+  ...(["tally", "petugas"] as const).map((who) => ({
+    name: `${who} cannot delete the vehicle they added`,
+    as: u[who],
+    sql: `${masterRow(`truk-${who}`, "kendaraan", { noMobil: "B 1 X" })}; ${hapus(A, "master", `truk-${who}`)}`,
+    expect: `{truk-${who}}`,
+  })),
+  {
+    name: "the deletion log keeps the record's own kind, not the one the caller names",
+    as: u.pemilik,
+    sql: `select hapus_sinkron(${A}, 'master', '[{"id":"sup1","jenis":"kendaraan","dihapus":"2026-11-06T00:00:00Z"}]');
+          select jenis from terhapus where tabel = 'master' and id = 'sup1'`,
+    expect: "{}\nsupplier",
+  },
+  {
+    name: "deleting a supplier leaves the other company's record of the same id",
+    as: u.pemilik,
+    sql: `${hapus(A, "master", "sup1")}; reset role;
+          select perusahaan_id = ${A} from master where id = 'sup1' and dihapus is not null`,
+    expect: "{}\nt",
+  },
+  {
+    name: "a deleted supplier saved again by staff comes back",
+    as: u.pemilik,
+    sql: `${hapus(A, "master", "sup1")}; ${as(u.petugas)}
+          ${masterRow("sup1", "supplier", { nama: "Pak Darto" })} on conflict (perusahaan_id, id) do update set dihapus = excluded.dihapus;
+          select dihapus is null from master where perusahaan_id = ${A} and id = 'sup1'`,
+    expect: "{}\nt",
+  },
+]);
+
 const row = (columns: string, values: string, table = "rekap") => `insert into ${table} (${columns}) values (${values})`;
 cases("malformed records", [
   ["a record without data", row("perusahaan_id, id, tanggal, diubah", `${A}, 'x', now(), now()`), "23502"],

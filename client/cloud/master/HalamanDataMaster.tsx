@@ -1,0 +1,62 @@
+// The "Data master" page on the company's data: the snapshot's master lists, the team, and whether supplier
+// codes may be numbered right now.
+import { useCallback, useEffect, useState } from "react";
+import { asalPublik } from "../../bridge/asalPublik";
+import type { JenisKayu } from "../../measure/jenisKayu";
+import { useCloud } from "../CloudProvider";
+import type { Rekaman } from "../tabel";
+import { readTeam, useTeam } from "./anggotaTim";
+import { readSupplierCodes } from "./kodeBackend";
+import { HalamanMaster, type DaftarMaster } from "./HalamanMaster";
+import { mayAssignCodes } from "./kodeSupplier";
+
+function useOnline(): boolean {
+  const [online, setOnline] = useState(() => navigator.onLine);
+  useEffect(() => {
+    const ubah = () => setOnline(navigator.onLine);
+    window.addEventListener("online", ubah);
+    window.addEventListener("offline", ubah);
+    return () => {
+      window.removeEventListener("online", ubah);
+      window.removeEventListener("offline", ubah);
+    };
+  }, []);
+  return online;
+}
+
+export function HalamanDataMaster() {
+  const cloud = useCloud();
+  const { klien, monitor, simpan, hapus, muatUlang } = cloud;
+  const pid = cloud.keanggotaan?.perusahaan.id;
+  const bacaTim = useCallback((p: string) => readTeam(klien, p), [klien]);
+  const tim = useTeam(bacaTim, pid);
+  const online = useOnline();
+  const [warna, setWarna] = useState(() => monitor.status().warna);
+  useEffect(() => monitor.amati((s) => setWarna(s.warna)), [monitor]);
+
+  const simpanMaster = useCallback((r: object, jenis: string) => simpan("master", r as Rekaman, jenis), [simpan]);
+  const bacaKode = useCallback(async () => {
+    if (!pid) throw new Error("Belum tergabung di perusahaan");
+    await muatUlang();
+    return readSupplierCodes(klien, pid);
+  }, [muatUlang, klien, pid]);
+  return (
+    <HalamanMaster
+      master={cloud.data.master as unknown as DaftarMaster}
+      jenisKayu={cloud.data.jenis as unknown as JenisKayu[]}
+      boleh={cloud.boleh}
+      pemilik={cloud.keanggotaan?.peran === "pemilik"}
+      tim={tim}
+      bolehBeriKode={mayAssignCodes({
+        online,
+        merah: warna === "merah",
+        menunggu: cloud.tertunda.menunggu,
+        dimuat: pid !== undefined && !cloud.memuatData && !cloud.galatData,
+      })}
+      simpan={simpanMaster}
+      hapus={(id, jenis) => hapus("master", id, jenis)}
+      bacaKode={bacaKode}
+      alamatPortal={`${asalPublik()}/supplier/`}
+    />
+  );
+}
