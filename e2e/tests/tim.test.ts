@@ -139,6 +139,11 @@ test("the owner adds staff directly; the member verifies, signs in with the init
   const hp = await anggota.newPage();
   await hp.goto(`${backend.url}/`);
   await masukLewatLayar(hp, email, awal);
+  // The initial password is replaced before anything else.
+  await expect(hp.getByRole("heading", { name: "Buat kata sandi baru" })).toBeVisible();
+  await hp.getByLabel("Kata sandi baru", { exact: true }).fill("sandi-budi-77");
+  await hp.getByLabel("Ulangi kata sandi baru").fill("sandi-budi-77");
+  await hp.getByRole("button", { name: "Simpan kata sandi" }).click();
   await bukaTim(hp);
   await expect(hp.getByRole("button", { name: "Buat kode undangan" })).toHaveCount(0);
   const diriSendiri = baris(hp, "Budi Santoso");
@@ -175,6 +180,8 @@ test("the owner adds staff directly; the member verifies, signs in with the init
   await expect(page.getByRole("status").filter({ hasText: "Data karyawan disimpan." }).first()).toBeVisible();
   await expect(budi).toContainText("K-01 · Kasir");
 
+  expect((await klien(backend).auth.signInWithPassword({ email, password: awal })).error).not.toBeNull();
+  expect((await klien(backend).auth.signInWithPassword({ email, password: "sandi-budi-77" })).error).toBeNull();
   await anggota.close();
   await konteks.close();
 });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { buatSandiAwal } from "./sandiAwal";
+import { buatSandiAwal, wajibGantiSandi } from "./sandiAwal";
 
 describe("initial password", () => {
   it("draws every character from its alphabet by modulo and upper-cases the first", () => {
@@ -14,5 +14,16 @@ describe("initial password", () => {
     const sandi = buatSandiAwal();
     expect(sandi).toMatch(/^[A-HJKMNP-Z][a-hjkmnp-z]{1}[2-9][a-hjkmnp-z]{2}[2-9][a-hjkmnp-z]{2}[2-9][a-hjkmnp-z]$/);
     expect(new Set(Array.from({ length: 20 }, () => buatSandiAwal())).size).toBeGreaterThan(15);
+  });
+});
+
+describe("initial password change", () => {
+  it.each([
+    [{ sandi_awal: true }, true],
+    [{ sandi_awal: false }, false],
+    [{ sandi_awal: "true" }, false],
+    [undefined, false],
+  ])("metadata %j must change: %s", (meta, wajib) => {
+    expect(wajibGantiSandi(meta)).toBe(wajib);
   });
 });

@@ -17,3 +17,8 @@ export function buatSandiAwal(acak: SumberAcak = acakPlatform): string {
   });
   return sandi.charAt(0).toUpperCase() + sandi.slice(1);
 }
+
+/** An account made with an initial password must set its own before anything else. */
+export function wajibGantiSandi(metadata: unknown): boolean {
+  return typeof metadata === "object" && metadata !== null && (metadata as Record<string, unknown>).sandi_awal === true;
+}
