@@ -194,6 +194,8 @@ test("an address with an account is refused and creates nothing; a waiting accou
   await dialog.getByRole("button", { name: "Tambah petugas" }).click();
   await expect(dialog.getByRole("alert")).toHaveText("Email ini sudah punya akun Rimbawan. Petugas itu bergabung memakai kode undangan.");
   await dialog.getByRole("button", { name: "Batal" }).click();
+  // The refusal's notice sits over the header's buttons until it is closed.
+  await page.getByLabel("Pemberitahuan").getByRole("button", { name: "Tutup" }).click();
   expect(await hasil(db.from("anggota").select("email").eq("perusahaan_id", pid))).toHaveLength(1);
 
   const email = emailBaru("batal");
