@@ -173,8 +173,11 @@ begin
 end
 $$;
 
--- Direct add, last step: the account signed up for the prepared address after it was prepared
--- joins as staff. An address that already had an account never joins this way.
+-- Direct add, last step: the account signed up for the prepared address within a quarter of an
+-- hour after it was prepared, by this owner's screen (its sign-up metadata names this company and
+-- owner), joins as staff. The metadata alone grants nothing; it keeps a person who signs up on their
+-- own after an owner prepared their address from being pulled into that company. An address that
+-- already had an account never joins this way.
 create function public.tambah_anggota_langsung(pid uuid, p_email text, p_nama text, p_jabatan text, p_cabang uuid)
 returns void
 language plpgsql security definer set search_path = '' as $$
@@ -193,7 +196,10 @@ begin
     raise exception 'Email ini belum disiapkan untuk ditambahkan langsung.' using errcode = 'P0001';
   end if;
   select u.id into akun from auth.users u
-    where lower(u.email) = alamat and u.created_at >= siap.disiapkan
+    where lower(u.email) = alamat
+      and u.created_at >= siap.disiapkan and u.created_at <= siap.disiapkan + interval '15 minutes'
+      and u.raw_user_meta_data ->> 'perusahaan_id' = pid::text
+      and u.raw_user_meta_data ->> 'ditambahkan_oleh' = auth.uid()::text
       and not exists (select 1 from public.anggota a where a.user_id = u.id);
   if akun is null then
     raise exception 'Email ini sudah punya akun Rimbawan. Petugas itu bergabung memakai kode undangan.'

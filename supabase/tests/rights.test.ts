@@ -542,8 +542,10 @@ const ke = (who: string) => `${as(who)} `;
 const pindahkanTallyKeDua = `update anggota set cabang_id = ${q(a.dua)} where user_id = ${q(u.tally)};`;
 const baru = "baru@a.test";
 const idBaru = q("00000000-0000-4000-8000-0000000000b1");
-const akunBaru = `${as("postgres")} insert into auth.users (id, email, aud, role, created_at)
-  values (${idBaru}, ${q(baru)}, 'authenticated', 'authenticated', now());`;
+const metaLangsung = { nama: "Budi", ditambahkan_oleh: u.pemilik, perusahaan_id: a.id, perusahaan: "Usaha a", sandi_awal: true };
+const akunDengan = (meta: object, dibuat = "now()") => `${as("postgres")} insert into auth.users (id, email, aud, role, created_at, raw_user_meta_data)
+  values (${idBaru}, ${q(baru)}, 'authenticated', 'authenticated', ${dibuat}, ${q(meta)}::jsonb);`;
+const akunBaru = akunDengan(metaLangsung);
 const siapkan = (email = baru) => `select siapkan_anggota_langsung(${A}, ${q(email)});`;
 const tambah = (email = baru, cabang = "null") =>
   `select tambah_anggota_langsung(${A}, ${q(` ${email.toUpperCase()} `)}, ' Budi ', ' Petugas tally ', ${cabang});`;
@@ -612,14 +614,28 @@ cases("team: direct add and waiting accounts", [
     expect: `petugas|Budi|${baru}|Petugas tally|t|`,
   },
   { name: "an address that was not prepared joins nothing", as: u.pemilik, sql: `${akunBaru} ${ke(u.pemilik)} ${tambah()}`, expect: { code: "P0001" } },
+  ...([
+    ["signed up on its own, without the owner's screen", akunDengan({})],
+    ["whose metadata names another owner", akunDengan({ ...metaLangsung, ditambahkan_oleh: u.kepala })],
+    ["whose metadata names another company", akunDengan({ ...metaLangsung, perusahaan_id: b.id })],
+    ["signed up long after the address was prepared", akunDengan(metaLangsung, "now() + interval '1 hour'")],
+  ] as const).map(([what, akun]) => ({
+    name: `an account ${what} joins nothing`, as: u.pemilik, sql: `${siapkan()} ${akun} ${ke(u.pemilik)} ${tambah()}`, expect: { code: "P0001" },
+  })),
   {
     name: "an address that had an account before it was prepared joins nothing",
     as: "postgres",
-    sql: `update auth.users set created_at = now() - interval '1 day' where id = ${q(w.luar)};
+    sql: `update auth.users set created_at = now() - interval '1 day', raw_user_meta_data = ${q(metaLangsung)} where id = ${q(w.luar)};
           ${ke(u.pemilik)} ${siapkan("luar@luar.test")} ${tambah("luar@luar.test")}`,
     expect: { code: "P0001", message: "Email ini sudah punya akun Rimbawan" },
   },
-  { name: "an account already in a company joins nothing", as: u.pemilik, sql: `${siapkan("petugas@b.test")} ${as("postgres")} update auth.users set created_at = now() where email = 'petugas@b.test'; ${ke(u.pemilik)} ${tambah("petugas@b.test")}`, expect: { code: "P0001" } },
+  {
+    name: "an account already in a company joins nothing",
+    as: u.pemilik,
+    sql: `${siapkan("petugas@b.test")} ${as("postgres")} update auth.users set created_at = now(), raw_user_meta_data = ${q(metaLangsung)}
+          where email = 'petugas@b.test'; ${ke(u.pemilik)} ${tambah("petugas@b.test")}`,
+    expect: { code: "P0001" },
+  },
   { name: "a prepared address is used once", as: u.pemilik, sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} ${tambah()} ${tambah()}`, expect: { code: "P0001" } },
   { name: "a direct add needs a name", as: u.pemilik, sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} select tambah_anggota_langsung(${A}, ${q(baru)}, ' ', '', null)`, expect: { code: "23502" } },
   { name: "a direct add into another company's branch is refused", as: u.pemilik, sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} ${tambah(baru, q(b.dua))}`, expect: { code: "23503" } },
