@@ -74,6 +74,10 @@ test("the owner adds staff directly; the member verifies, signs in with the init
 
   await page.getByRole("button", { name: "Buat kode undangan" }).click();
   await expect(page.getByLabel("Kode undangan")).toHaveText(/^[A-HJ-NP-Z2-9]{10}$/);
+  const lihatSemua = page.getByLabel("Petugas boleh melihat semua transaksi tim (bukan hanya buatannya sendiri)");
+  await lihatSemua.click();
+  await expect(page.getByRole("status").filter({ hasText: "Petugas sekarang bisa melihat semua transaksi tim." }).first()).toBeVisible();
+  await expect(lihatSemua).toBeChecked();
 
   const email = emailBaru("budi");
   const { dialog, sandi } = await tambahLangsung(page, "  Budi Santoso ", `  ${email.toUpperCase()} `);
@@ -179,6 +183,17 @@ test("the owner adds staff directly; the member verifies, signs in with the init
   await detail.getByRole("button", { name: "Simpan" }).click();
   await expect(page.getByRole("status").filter({ hasText: "Data karyawan disimpan." }).first()).toBeVisible();
   await expect(budi).toContainText("K-01 · Kasir");
+
+  // Removing the member: their next load finds no company.
+  page.once("dialog", (d) => {
+    expect(d.message()).toBe("Keluarkan Budi Santoso dari UD Jati Makmur? Akun itu tidak bisa lagi melihat data usaha ini.");
+    void d.accept();
+  });
+  await budi.getByRole("button", { name: "Keluarkan Budi Santoso dari tim" }).click();
+  await expect(page.getByRole("status").filter({ hasText: "Budi Santoso dikeluarkan dari tim." }).first()).toBeVisible();
+  await expect(budi).toHaveCount(0);
+  await hp.reload();
+  await expect(hp.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
 
   expect((await klien(backend).auth.signInWithPassword({ email, password: awal })).error).not.toBeNull();
   expect((await klien(backend).auth.signInWithPassword({ email, password: "sandi-budi-77" })).error).toBeNull();
