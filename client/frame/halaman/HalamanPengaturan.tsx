@@ -1,7 +1,8 @@
-// The settings page. The account and device settings and this browser's appearance are here so far; the
-// document, label and identity settings join as their pages are built.
+// The settings page: the account and device settings, this browser's appearance, its document settings
+// and the member's own identity; the label settings join as their page is built.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
+import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
 export function HalamanPengaturan() {
@@ -11,6 +12,7 @@ export function HalamanPengaturan() {
       <h2>Akun &amp; perangkat</h2>
       <PengaturanAkun />
       <PengaturanTampilan />
+      <HalamanNotaDokumen />
       <IdentitasSaya />
     </div>
   );
