@@ -12,7 +12,7 @@ export function KartuUndangan(props: { port: PortTim }) {
   const [kode, setKode] = useState("");
 
   const buat = () => void jalan(async () => setKode(await props.port.buatUndangan(perusahaan.id)));
-  const salin = () => void jalan(() => navigator.clipboard.writeText(kode), { sukses: "Kode disalin." });
+  const salin = () => void jalan(() => navigator.clipboard.writeText(kode));
   const lihatSemua = (boleh: boolean) =>
     void jalan(
       async () => {
