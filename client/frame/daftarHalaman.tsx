@@ -7,6 +7,7 @@ import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -67,7 +68,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
-  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
+  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
