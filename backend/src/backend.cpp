@@ -3,6 +3,7 @@
 #include <set>
 #include <thread>
 
+#include "functions/login_qr.h"
 #include "konfigurasi.h"
 #include "migrations.h"
 #include "static_files.h"
@@ -76,6 +77,7 @@ Backend::Backend(const Config& config)
                                                        config.dataDir / "storage", keys_.jwtSecret);
   server_->route("/storage/v1", [this](const Request& req) { return storage_->handle(req); });
   functions_ = std::make_unique<functions::FunctionService>(keys_.jwtSecret);
+  functions_->add("login-qr", functions::loginQr(*apiPool_));
   server_->route("/functions/v1", [this](const Request& req) { return functions_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {

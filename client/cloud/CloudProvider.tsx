@@ -168,7 +168,11 @@ export function CloudProvider(props: {
   useEffect(() => mesin.amati(setKeadaan), [mesin]);
   useEffect(() => amatiTertunda((s) => setTertunda(s as StatusTertunda<OperasiTertunda>)), []);
   useEffect(() => {
-    if (akun) localStorage.setItem(KUNCI_PERNAH_MASUK, "1");
+    try {
+      if (akun) localStorage.setItem(KUNCI_PERNAH_MASUK, "1");
+    } catch {
+      // A blocked storage only means the first-visit panel shows again.
+    }
   }, [akun]);
   useEffect(() => {
     if (sesi.memuat) return;

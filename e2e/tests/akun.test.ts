@@ -151,7 +151,7 @@ test("a wrong password is told in Indonesian; a reset through the mailed link se
   await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
 });
 
-test("a second user joins with the owner's code; restricted keys are refused by the backend too", async ({ page, backend }) => {
+test("a second user joins with the owner's code; restricted keys hide pages and the backend refuses them too", async ({ page, backend }) => {
   const pemilik = await akunSiap(backend, emailBaru("pemilik"), SANDI);
   const pid = (await pemilik.rpc("buat_perusahaan", { p_nama: "UD Bersama", p_nama_saya: "Bu Sari" })).data as string;
   const { data: kode, error } = await pemilik.rpc("buat_undangan", { p_perusahaan: pid });
@@ -168,9 +168,19 @@ test("a second user joins with the owner's code; restricted keys are refused by 
   await page.getByRole("button", { name: "Gabung", exact: true }).click();
   await aplikasiTampil(page);
 
+  const menu = page.getByRole("navigation", { name: "Menu utama" });
+  await expect(menu.getByRole("link", { name: "Kas", exact: true })).toBeVisible();
+
   const { data: uid } = await staf.auth.getUser();
   const batasi = await pemilik.from("anggota").update({ akses: ["riwayat"] }).eq("perusahaan_id", pid).eq("user_id", uid.user!.id);
   expect(batasi.error).toBeNull();
+  // A fresh start reads the membership again.
+  await page.goto(`${backend.url}/#/kas`);
+  await page.reload();
+  await expect(menu.getByRole("link", { name: "Riwayat", exact: true })).toHaveAttribute("aria-current", "page");
+  await expect(menu.getByRole("link", { name: "Kas", exact: true })).toHaveCount(0);
+  await expect(menu.getByRole("link", { name: "Laporan", exact: true })).toHaveCount(0);
+  await expect(menu.getByRole("link", { name: "Riwayat aktivitas" })).toHaveCount(0);
   const kas = await staf
     .from("kas")
     .insert({ perusahaan_id: pid, id: "kas-1", tanggal: new Date().toISOString(), data: {}, diubah: new Date().toISOString() });
@@ -178,6 +188,97 @@ test("a second user joins with the owner's code; restricted keys are refused by 
   // Staff cannot lift their own restriction.
   const naik = await staf.from("anggota").update({ akses: null }).eq("user_id", uid.user!.id).select();
   expect(naik.data ?? []).toEqual([]);
+});
+
+test("account settings: password rules and change, signing out other devices, then this one", async ({ page, backend }) => {
+  const email = emailBaru("setelan");
+  const db = await akunSiap(backend, email, SANDI);
+  await db.rpc("buat_perusahaan", { p_nama: "UD Setelan", p_nama_saya: "Rina" });
+  const hpLain = klien(backend);
+  expect((await hpLain.auth.signInWithPassword({ email, password: SANDI })).error).toBeNull();
+
+  await page.goto(`${backend.url}/#/pengaturan`);
+  await masukLewatLayar(page, email, SANDI);
+  await aplikasiTampil(page);
+  const baru = page.getByLabel("Kata sandi baru", { exact: true });
+  const ulang = page.getByLabel("Ulangi kata sandi baru");
+  const ubah = page.getByRole("button", { name: "Ubah kata sandi" });
+  await baru.fill("pendek");
+  await ulang.fill("pendek");
+  await ubah.click();
+  await expect(page.getByText("Kata sandi minimal 8 karakter.").first()).toBeVisible();
+  await baru.fill("sandi-setelan-1");
+  await ulang.fill("sandi-setelan-2");
+  await ubah.click();
+  await expect(page.getByText("Konfirmasi kata sandi tidak sama.").first()).toBeVisible();
+  await ulang.fill("sandi-setelan-1");
+  await ubah.click();
+  await expect(page.getByText("Kata sandi diperbarui.").first()).toBeVisible();
+  await expect(baru).toHaveValue("");
+  await expect(ulang).toHaveValue("");
+
+  page.once("dialog", (d) => {
+    expect(d.message()).toBe("Keluarkan akun ini dari semua perangkat & browser lain? Mereka harus masuk ulang.");
+    void d.accept();
+  });
+  await page.getByRole("button", { name: "Keluar dari semua perangkat lain" }).click();
+  await expect(page.getByText("Semua perangkat lain sudah dikeluarkan.").first()).toBeVisible();
+  expect((await hpLain.auth.refreshSession()).error).not.toBeNull();
+  await page.reload();
+  await aplikasiTampil(page);
+
+  const perangkatKetiga = klien(backend);
+  expect((await perangkatKetiga.auth.signInWithPassword({ email, password: "sandi-setelan-1" })).error).toBeNull();
+  await page.getByRole("button", { name: "Keluar dari browser ini" }).click();
+  await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  expect((await perangkatKetiga.auth.refreshSession()).error).toBeNull();
+});
+
+test("two accounts on one browser keep their own device settings", async ({ page, backend }) => {
+  const [a, b] = [emailBaru("a"), emailBaru("b")];
+  for (const e of [a, b]) await (await akunSiap(backend, e, SANDI)).rpc("buat_perusahaan", { p_nama: "UD Berbagi", p_nama_saya: "" });
+  const tally = () => page.evaluate(() => localStorage.getItem("rimbawan-web-tally"));
+  const masukSebagai = async (email: string) => {
+    await masukLewatLayar(page, email, SANDI);
+    await aplikasiTampil(page);
+  };
+  const keluar = async () => {
+    await page.getByRole("button", { name: "Keluar", exact: true }).first().click();
+    await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  };
+
+  await page.goto(`${backend.url}/`);
+  await masukSebagai(a);
+  await page.evaluate(() => localStorage.setItem("rimbawan-web-tally", "punya-a"));
+  await keluar();
+  expect(await tally()).toBeNull();
+  await masukSebagai(b);
+  expect(await tally()).toBeNull();
+  await page.evaluate(() => localStorage.setItem("rimbawan-web-tally", "punya-b"));
+  await keluar();
+  await masukSebagai(a);
+  expect(await tally()).toBe("punya-a");
+});
+
+test("QR sign-in: the phone scans, picks the number shown, and the browser is signed in", async ({ page, backend }) => {
+  const email = emailBaru("qr");
+  const hp = await akunSiap(backend, email, SANDI);
+  await page.goto(`${backend.url}/`);
+  const dibuat = page.waitForResponse((r) => r.url().endsWith("/functions/v1/login-qr") && r.request().postDataJSON()?.aksi === "buat");
+  await page.getByRole("button", { name: "Scan dari HP" }).click();
+  const { id } = (await (await dibuat).json()) as { id: string };
+  await expect(page.getByRole("img", { name: "QR login" })).toBeVisible();
+  await expect(page.getByText(/^Berlaku \d+ detik$/)).toBeVisible();
+
+  const pindai = await hp.rpc("login_qr_pindai", { p_id: id });
+  expect(pindai.error).toBeNull();
+  expect(pindai.data.perangkat).toBe("Chrome · Linux");
+  await expect(page.getByText("Pilih angka ini di HP Anda")).toBeVisible();
+  const kode = (await page.locator(".akun-qr-kode").textContent())!;
+  expect(pindai.data.pilihan).toContain(kode);
+  expect((await hp.rpc("login_qr_jawab", { p_id: id, p_kode: kode })).data).toBe("disetujui");
+  await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+  await expect(page.getByText(`Akun ${email} belum tergabung di usaha mana pun.`)).toBeVisible();
 });
 
 test("on the desktop the last account opens from its stored session without a connection", async ({ page, backend }) => {

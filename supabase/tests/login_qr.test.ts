@@ -1,5 +1,5 @@
-// QR sign-in on the database side: the browser's request and poll (service role only, as the
-// login-qr function calls them) and the phone's scan and answer (the signed-in phone account).
+// QR sign-in: the browser's request and poll through the login-qr server function (which alone may
+// call their procedures), and the phone's scan and answer (the signed-in phone account).
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { createClient, type SupabaseClient } from "@supabase/supabase-js";
@@ -16,13 +16,26 @@ async function hp(email: string): Promise<{ id: string; klien: SupabaseClient }>
   return { id: data.user!.id, klien };
 }
 
+/** Calls the server function as a browser that is not signed in; gives the HTTP status and body. */
+async function fungsi(body: unknown): Promise<{ status: number; data: Record<string, unknown> }> {
+  const res = await fetch(`${backend.url}/functions/v1/login-qr`, {
+    method: "POST",
+    headers: { Authorization: `Bearer ${backend.anonKey}`, apikey: backend.anonKey, "Content-Type": "application/json" },
+    body: typeof body === "string" ? body : JSON.stringify(body),
+  });
+  return { status: res.status, data: (await res.json()) as Record<string, unknown> };
+}
+
 async function permintaan(): Promise<{ id: string; rahasia: string; kode: string; berlaku_detik: number }> {
-  const { data, error } = await layanan.rpc("login_qr_buat", { p_perangkat: "Chrome · Linux" });
+  const { data, error } = await buat(backend.anonKey).functions.invoke("login-qr", { body: { aksi: "buat", perangkat: "Chrome · Linux" } });
   assert.equal(error, null);
   return data;
 }
 
-const status = async (id: string, rahasia: string) => layanan.rpc("login_qr_status", { p_id: id, p_rahasia: rahasia });
+async function status(id: string, rahasia: string) {
+  const j = await fungsi({ aksi: "status", id, rahasia });
+  return j.status === 200 ? { data: j.data, error: null } : { data: null, error: { status: j.status, galat: j.data.galat } };
+}
 
 let pemilikHp: Awaited<ReturnType<typeof hp>>;
 let hpLain: Awaited<ReturnType<typeof hp>>;
@@ -53,7 +66,7 @@ describe("login_qr", () => {
     assert.ok((await hpLain.klien.rpc("login_qr_jawab", { p_id: p.id, p_kode: p.kode })).error, "nor answer it");
     assert.equal((await pemilikHp.klien.rpc("login_qr_jawab", { p_id: p.id, p_kode: p.kode })).data, "disetujui");
 
-    assert.deepEqual((await status(p.id, "salah")).error?.code, "P0002");
+    assert.deepEqual((await status(p.id, "salah")).error, { status: 404, galat: "Permintaan login tidak dikenal." });
     const masuk = (await status(p.id, p.rahasia)).data;
     assert.equal(masuk.status, "masuk");
     assert.deepEqual((await status(p.id, p.rahasia)).data, { status: "masuk" }, "the token comes only once");
@@ -74,8 +87,17 @@ describe("login_qr", () => {
     assert.ok((await pemilikHp.klien.rpc("login_qr_jawab", { p_id: p.id, p_kode: p.kode })).error);
   });
 
+  test("the function answers bad requests with a galat, and needs a project token", async () => {
+    assert.deepEqual(await fungsi({ aksi: "hapus" }), { status: 400, data: { galat: "Aksi tidak dikenal." } });
+    assert.deepEqual(await fungsi("{"), { status: 400, data: { galat: "Permintaan tidak sah." } });
+    assert.deepEqual(await fungsi({ aksi: "status", id: "bukan-uuid", rahasia: "x" }), { status: 400, data: { galat: "Permintaan tidak sah." } });
+    const tanpaToken = await fetch(`${backend.url}/functions/v1/login-qr`, { method: "POST", body: "{}" });
+    assert.equal(tanpaToken.status, 401);
+  });
+
   test("browsers and phones cannot reach the other side's calls or the table", async () => {
     const p = await permintaan();
+    assert.ok((await layanan.rpc("login_qr_status", { p_id: p.id, p_rahasia: p.rahasia })).data, "the service role can");
     for (const k of [buat(backend.anonKey), pemilikHp.klien]) {
       assert.ok((await k.rpc("login_qr_buat", { p_perangkat: "x" })).error);
       assert.ok((await k.rpc("login_qr_status", { p_id: p.id, p_rahasia: p.rahasia })).error);

@@ -2,7 +2,7 @@
 // against a timer on the desktop, where the stored session stands in while offline), and the auth
 // client's events afterwards.
 import type { Session, SupabaseClient } from "@supabase/supabase-js";
-import { useEffect, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import type { Pewaktu } from "../port";
 import { sesiTersimpan } from "./sesiTersimpan";
 import { kataGalatTautan, tautanDariHalaman, uraiTautan } from "./tautan";
@@ -95,8 +95,6 @@ export function useSesi(klien: SupabaseClient, ling: LingkunganSesi) {
     };
   }, [klien, desktop, pewaktu, simpanan]);
 
-  return {
-    ...keadaan,
-    aturPemulihan: (pemulihanSandi: boolean) => setKeadaan((k) => ({ ...k, pemulihanSandi })),
-  };
+  const aturPemulihan = useCallback((pemulihanSandi: boolean) => setKeadaan((k) => ({ ...k, pemulihanSandi })), []);
+  return { ...keadaan, aturPemulihan };
 }
