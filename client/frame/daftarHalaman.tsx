@@ -6,6 +6,7 @@ import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanHarga } from "../measure/harga/HalamanHarga";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 
@@ -51,7 +52,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
-  harga: { judul: "Generator Harga", ikon: "%" },
+  harga: { judul: "Generator Harga", ikon: "%", Komponen: HalamanHarga },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },

@@ -4,9 +4,9 @@ import { priceListDocument, type OpsiDaftarHarga } from "./dokumenDaftarHarga";
 import { purchaseOrderDocument, CATATAN_SEBAGIAN, type PesananPo } from "./dokumenPo";
 import { nomorPo, tampilHarga, totalPo, type ItemPo } from "./nilai";
 import { bacaSetelan, TAMPIL_BAWAAN } from "./setelan";
+import { escHtml } from "./escape";
 
-const GANTI: Record<string, string> = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" };
-const esc = (t: unknown) => (t === undefined || t === null ? "" : String(t).replace(/[&<>"']/g, (c) => GANTI[c]!));
+const esc = escHtml;
 
 describe("price display", () => {
   it.each([
