@@ -1,0 +1,139 @@
+// The price tools in Chromium against the real backend: a bulk change previewed, applied and undone, and a
+// price list built from the species prices, read in its preview and printed to PDF.
+import { expect, test } from "./fixtures.ts";
+import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna, type Usaha } from "./support/pengguna.ts";
+
+async function simpanJenis(p: Pengguna, usaha: Usaha, id: string, data: object) {
+  const { error } = await p.klien.from("jenis_kayu").upsert(
+    { perusahaan_id: usaha.id, id, data: { ...data, id }, diubah: new Date().toISOString(), dihapus: null },
+    { onConflict: "perusahaan_id,id" },
+  );
+  if (error) throw new Error(`jenis_kayu ${id}: ${error.message}`);
+}
+
+async function hargaTersimpan(p: Pengguna, usaha: Usaha) {
+  const { data, error } = await p.klien.from("jenis_kayu").select("id, data").eq("perusahaan_id", usaha.id).is("dihapus", null);
+  if (error) throw new Error(error.message);
+  return Object.fromEntries((data ?? []).map((b) => [b.id as string, b.data as { harga: number; hargaKelas?: { harga: number }[] }]));
+}
+
+const sengon = {
+  nama: "Sengon",
+  dMin: 10,
+  dMax: 40,
+  langkah: 1,
+  harga: 1250000,
+  varian: [{ id: "v1", label: "", panjang: 130, harga: 1250000 }],
+  hargaKelas: [
+    { dMin: 10, dMax: 19, harga: 0 },
+    { dMin: 20, dMax: 999, harga: 2000000 },
+  ],
+};
+const jabon = {
+  nama: "Jabon <b>Putih</b>",
+  dMin: 15,
+  dMax: 50,
+  langkah: 1,
+  harga: 900000,
+  spek: "kulit utuh",
+  varian: [
+    { id: "a", label: "Super", panjang: 130, harga: 900000, spek: "rotary" },
+    { id: "b", label: "Standar", panjang: 130, harga: 800500 },
+  ],
+};
+
+test("the owner raises prices by 5 %, sees the preview, applies and undoes", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "harga");
+  const usaha = await buatUsaha(pemilik, "UD Harga Jaya");
+  await simpanJenis(pemilik, usaha, "sengon", sengon);
+  await simpanJenis(pemilik, usaha, "jabon", jabon);
+
+  await page.setViewportSize({ width: 1400, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/harga");
+  await expect(page.getByRole("heading", { name: "Generator harga", level: 1 })).toBeVisible();
+  await expect(page.getByRole("tab", { name: "Atur harga" })).toHaveAttribute("aria-selected", "true");
+
+  const terapkan = page.getByRole("button", { name: /^Terapkan ke / });
+  await expect(terapkan).toBeDisabled();
+  await page.getByLabel("Besar perubahan (%)").fill("5");
+  await expect(terapkan).toHaveText("Terapkan ke 2 jenis");
+
+  const pratinjau = page.getByRole("region", { name: "Pratinjau" });
+  const barisSengon = pratinjau.locator('[data-jenis="sengon"] tr', { hasText: "D ≥ 20" });
+  await expect(barisSengon.locator("s")).toHaveText("Rp 2.000.000");
+  await expect(barisSengon.locator("strong")).toHaveText("Rp 2.100.000");
+  // A class price of 0 stays 0 and shows no change.
+  await expect(pratinjau.locator('[data-jenis="sengon"] tr', { hasText: "D 10–19" }).locator("s")).toHaveCount(0);
+  await expect(pratinjau.locator('[data-jenis="jabon"] tbody td').nth(2).locator("strong")).toHaveText("Rp 841.000");
+
+  let pertanyaan = "";
+  page.once("dialog", (d) => {
+    pertanyaan = d.message();
+    void d.accept();
+  });
+  await terapkan.click();
+  await expect(page.getByRole("status")).toContainText("Harga 2 jenis kayu baru diubah.");
+  expect(pertanyaan).toContain("Terapkan ke 2 jenis kayu?");
+  expect(pertanyaan).toContain("Jabon <b>Putih</b>, Sengon");
+  expect(pertanyaan).toContain("Harga lama diganti; Anda masih bisa mengurungkan perubahan ini.");
+  await expect
+    .poll(async () => {
+      const h = await hargaTersimpan(pemilik, usaha);
+      return [h.sengon?.harga, h.sengon?.hargaKelas?.map((k) => k.harga), h.jabon?.harga];
+    })
+    .toEqual([1313000, [0, 2100000], 945000]);
+
+  await page.getByRole("button", { name: "Urungkan" }).click();
+  await expect(page.getByRole("status")).toHaveCount(0);
+  await expect
+    .poll(async () => {
+      const h = await hargaTersimpan(pemilik, usaha);
+      return [h.sengon?.harga, h.sengon?.hargaKelas?.map((k) => k.harga), h.jabon?.harga];
+    })
+    .toEqual([1250000, [0, 2000000], 900000]);
+});
+
+test("a price list in thousands shows in its preview and prints to PDF", async ({ page, backend, browser }) => {
+  const pemilik = await daftarPengguna(backend, "daftar");
+  const usaha = await buatUsaha(pemilik, "UD Daftar Harga");
+  await simpanJenis(pemilik, usaha, "sengon", sengon);
+  await simpanJenis(pemilik, usaha, "jabon", jabon);
+  await simpanJenis(pemilik, usaha, "karet", { nama: "Karet", dMin: 10, dMax: 30, langkah: 1, varian: [{ id: "v1", label: "", panjang: 100, harga: 0 }] });
+
+  await page.setViewportSize({ width: 1400, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/harga");
+  await page.getByRole("tab", { name: "Daftar harga" }).click();
+  await page.getByLabel("Karet").check();
+  await expect(page.getByText("Tanpa harga, tidak dicetak: Karet")).toBeVisible();
+  await page.getByLabel("Harga dalam ribuan").check();
+  await page.getByLabel("Modern").check();
+
+  const dok = page.frameLocator('iframe[title="Pratinjau daftar harga"]');
+  await expect(dok.getByRole("heading", { name: "DAFTAR HARGA PEMBELIAN KAYU" })).toBeVisible();
+  await expect(dok.locator(".nama")).toHaveText("UD Daftar Harga");
+  // The typed markup in a species name stays text.
+  await expect(dok.locator('[data-jenis="jabon"] h3')).toHaveText("Jabon <b>Putih</b> — kulit utuh");
+  await expect(dok.locator('[data-jenis="jabon"] th').nth(1)).toHaveText("Super (rotary)Rp ribu / m³");
+  await expect(dok.locator('[data-jenis="jabon"] td')).toHaveText(["D 15–50", "900", "800,5"]);
+  await expect(dok.locator('[data-jenis="sengon"] td')).toHaveText(["D 10–19", "–", "D ≥ 20", "2.000"]);
+  await expect(dok.locator('[data-jenis="karet"]')).toHaveCount(0);
+  await expect(dok.getByText("Hormat kami,")).toBeVisible();
+
+  // The choices are kept in this browser.
+  await page.reload();
+  await page.getByRole("tab", { name: "Daftar harga" }).click();
+  await expect(page.getByLabel("Harga dalam ribuan")).toBeChecked();
+  await expect(page.getByLabel("Modern")).toBeChecked();
+
+  // The page as built prints on one A4 sheet with the texts in it.
+  const html = await page.locator('iframe[title="Pratinjau daftar harga"]').getAttribute("srcdoc");
+  const cetak = await browser.newPage();
+  await cetak.setContent(html!);
+  const pdf = await cetak.pdf({ preferCSSPageSize: true });
+  await cetak.close();
+  const teks = pdf.toString("latin1");
+  expect(teks.startsWith("%PDF-")).toBe(true);
+  expect(teks.match(/\/Type\s*\/Page[^s]/g)).toHaveLength(1);
+  const kotak = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(teks);
+  expect([Math.round(Number(kotak?.[1])), Math.round(Number(kotak?.[2]))]).toEqual([595, 842]);
+});
