@@ -103,10 +103,11 @@ test("a price list in thousands shows in its preview and prints to PDF", async (
   await page.setViewportSize({ width: 1400, height: 900 });
   await masukAplikasi(page, backend, pemilik, "/#/harga");
   await page.getByRole("tab", { name: "Daftar harga" }).click();
-  await page.getByLabel("Karet").check();
-  await expect(page.getByText("Tanpa harga, tidak dicetak: Karet")).toBeVisible();
-  await page.getByLabel("Harga dalam ribuan").check();
-  await page.getByLabel("Modern").check();
+  const alat = page.getByRole("tabpanel");
+  await alat.getByLabel("Karet").check();
+  await expect(alat.getByText("Tanpa harga, tidak dicetak: Karet")).toBeVisible();
+  await alat.getByLabel("Harga dalam ribuan").check();
+  await alat.getByLabel("Modern").check();
 
   const dok = page.frameLocator('iframe[title="Pratinjau daftar harga"]');
   await expect(dok.getByRole("heading", { name: "DAFTAR HARGA PEMBELIAN KAYU" })).toBeVisible();
@@ -122,8 +123,8 @@ test("a price list in thousands shows in its preview and prints to PDF", async (
   // The choices are kept in this browser.
   await page.reload();
   await page.getByRole("tab", { name: "Daftar harga" }).click();
-  await expect(page.getByLabel("Harga dalam ribuan")).toBeChecked();
-  await expect(page.getByLabel("Modern")).toBeChecked();
+  await expect(alat.getByLabel("Harga dalam ribuan")).toBeChecked();
+  await expect(alat.getByLabel("Modern")).toBeChecked();
 
   // The page as built prints on one A4 sheet with the texts in it.
   const html = await page.locator('iframe[title="Pratinjau daftar harga"]').getAttribute("srcdoc");
@@ -136,4 +137,50 @@ test("a price list in thousands shows in its preview and prints to PDF", async (
   expect(teks.match(/\/Type\s*\/Page[^s]/g)).toHaveLength(1);
   const kotak = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(teks);
   expect([Math.round(Number(kotak?.[1])), Math.round(Number(kotak?.[2]))]).toEqual([595, 842]);
+});
+
+test("a purchase order takes a species' class prices and the supplier's contact", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "po");
+  const usaha = await buatUsaha(pemilik, "UD Pesan Kayu");
+  await simpanJenis(pemilik, usaha, "sengon", { ...sengon, hargaKelas: [{ dMin: 10, dMax: 19, harga: 1500000 }, { dMin: 20, dMax: 999, harga: 2000000 }] });
+  const { error } = await pemilik.klien.from("master").upsert(
+    {
+      perusahaan_id: usaha.id,
+      id: "sup-1",
+      jenis: "supplier",
+      data: { id: "sup-1", nama: "Pak Darto", telepon: "0812-555", alamat: "Desa Jati" },
+      diubah: new Date().toISOString(),
+      dihapus: null,
+    },
+    { onConflict: "perusahaan_id,id" },
+  );
+  if (error) throw new Error(error.message);
+
+  await page.setViewportSize({ width: 1400, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/harga");
+  await page.getByRole("tab", { name: "Purchase Order (PO)" }).click();
+  const alat = page.getByRole("tabpanel");
+  await expect(alat.getByLabel("No. PO")).toHaveValue(/^PO\/\d{4}\/\d{2}\/\d{2}-\d{4}$/);
+  await alat.getByLabel("Supplier").fill("pak darto");
+  await expect(alat.getByText("0812-555 · Desa Jati")).toBeVisible();
+
+  await alat.getByRole("button", { name: "+ Sengon" }).click();
+  const baris = alat.getByRole("group", { name: "Baris 1" });
+  // The classes come along; without class volumes the value follows the unloading.
+  await expect(baris.getByLabel("Diameter", { exact: true })).toHaveCount(2);
+  await expect(baris.getByLabel("Diameter", { exact: true }).nth(1)).toHaveValue("D ≥ 20");
+  await expect(baris.locator("legend")).toContainText("nilai sesuai hasil ukur");
+  await baris.getByLabel("Vol. m³ (opsional)").nth(1).fill("1,5");
+  await expect(baris.locator("legend")).toContainText("Rp 3.000.000");
+  await expect(alat.getByRole("heading", { name: /Barang dipesan/ })).toContainText("1,5000 m³ · Rp 3.000.000");
+
+  const dok = page.frameLocator('iframe[title="Pratinjau purchase order"]');
+  await expect(dok.getByRole("heading", { name: "PURCHASE ORDER (PO)" })).toBeVisible();
+  await expect(dok.locator(".info tr", { hasText: "Kepada (supplier)" })).toContainText("pak darto");
+  await expect(dok.locator(".info tr", { hasText: "Telepon" })).toContainText("0812-555");
+  await expect(dok.locator("tr.kelas")).toHaveText(["D 10–19–Rp 1.500.000–", "D ≥ 20" + "1,5000" + "Rp 2.000.000" + "Rp 3.000.000"]);
+
+  await alat.getByRole("button", { name: "+ Lainnya" }).click();
+  await alat.getByRole("group", { name: "Baris 2" }).getByLabel("Jenis kayu").fill("Kayu campur");
+  await expect(alat.getByRole("alert")).toHaveText("Isi perkiraan volume (m³) untuk Kayu campur.");
 });

@@ -155,10 +155,10 @@ export function AlatPo(props: AlatPoProps) {
               </label>
               <div>
                 <label>
-                  <input type="radio" checked={!b.perKelas} onChange={() => ubah(b.id, { perKelas: false })} /> Satu harga
+                  <input type="radio" name={`cara-${b.id}`} checked={!b.perKelas} onChange={() => ubah(b.id, { perKelas: false })} /> Satu harga
                 </label>{" "}
                 <label>
-                  <input type="radio" checked={b.perKelas} onChange={() => ubah(b.id, { perKelas: true })} /> Per kelas diameter
+                  <input type="radio" name={`cara-${b.id}`} checked={b.perKelas} onChange={() => ubah(b.id, { perKelas: true })} /> Per kelas diameter
                 </label>
               </div>
               {b.perKelas ? (

@@ -35,7 +35,12 @@ export function GeneratorHarga(props: {
               </button>
             ))}
           </div>
-          {props.alat[alat]()}
+          {/* Every tool stays mounted: its inputs and a pending undo survive a look at another tool. */}
+          {tersedia.map(([id]) => (
+            <div key={id} role="tabpanel" hidden={alat !== id}>
+              {props.alat[id]()}
+            </div>
+          ))}
         </>
       )}
     </section>
