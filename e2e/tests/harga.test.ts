@@ -109,7 +109,7 @@ test("a price list in thousands shows in its preview and prints to PDF", async (
   await alat.getByLabel("Harga dalam ribuan").check();
   await alat.getByLabel("Modern").check();
 
-  const dok = page.frameLocator('iframe[title="Pratinjau daftar harga"]');
+  const dok = alat.locator("iframe").contentFrame();
   await expect(dok.getByRole("heading", { name: "DAFTAR HARGA PEMBELIAN KAYU" })).toBeVisible();
   await expect(dok.locator(".nama")).toHaveText("UD Daftar Harga");
   // The typed markup in a species name stays text.
@@ -127,7 +127,7 @@ test("a price list in thousands shows in its preview and prints to PDF", async (
   await expect(alat.getByLabel("Modern")).toBeChecked();
 
   // The page as built prints on one A4 sheet with the texts in it.
-  const html = await page.locator('iframe[title="Pratinjau daftar harga"]').getAttribute("srcdoc");
+  const html = await alat.locator("iframe").getAttribute("srcdoc");
   const cetak = await browser.newPage();
   await cetak.setContent(html!);
   const pdf = await cetak.pdf({ preferCSSPageSize: true });
@@ -174,10 +174,11 @@ test("a purchase order takes a species' class prices and the supplier's contact"
   await expect(baris.locator("legend")).toContainText("Rp 3.000.000");
   await expect(alat.getByRole("heading", { name: /Barang dipesan/ })).toContainText("1,5000 m³ · Rp 3.000.000");
 
-  const dok = page.frameLocator('iframe[title="Pratinjau purchase order"]');
-  await expect(dok.getByRole("heading", { name: "PURCHASE ORDER (PO)" })).toBeVisible();
+  const dok = alat.locator("iframe").contentFrame();
+  await expect(dok.locator(".judul")).toHaveText("PURCHASE ORDER (PO)");
   await expect(dok.locator(".info tr", { hasText: "Kepada (supplier)" })).toContainText("pak darto");
   await expect(dok.locator(".info tr", { hasText: "Telepon" })).toContainText("0812-555");
+  await expect(dok.locator(".info tr", { hasText: "Batas pengiriman" })).toContainText(/^Batas pengiriman: \d{2} \w+ \d{4}$/);
   await expect(dok.locator("tr.kelas")).toHaveText(["D 10–19–Rp 1.500.000–", "D ≥ 20" + "1,5000" + "Rp 2.000.000" + "Rp 3.000.000"]);
 
   await alat.getByRole("button", { name: "+ Lainnya" }).click();

@@ -3,11 +3,11 @@ import { useState } from "react";
 import { applySpecialPrices, entryCounts, type HargaKhusus } from "../../measure/hargaKhusus";
 import { priceTable } from "../../measure/harga/tabelHarga";
 import type { JenisKayu } from "../../measure/jenisKayu";
-import { judulCetakDaftar, priceListDocument, type JenisDaftar } from "./dokumenDaftarHarga";
-import type { Escape, Kop } from "./halaman";
+import { priceListDocument, type JenisDaftar } from "./dokumenDaftarHarga";
 import { PratinjauA4 } from "./PratinjauA4";
 import { DESAIN, WARNA, type SetelanDaftarHarga, type Tampil } from "./setelan";
-import { tambahHari, tanggalJam, tanggalPanjang } from "./tanggal";
+import { tambahHari } from "../../format/tanggal";
+import type { Usaha } from "../usaha";
 
 export interface BuyerHarga {
   id: string;
@@ -40,14 +40,14 @@ const SAKLAR: readonly [keyof Tampil, string][] = [
 ];
 
 export interface AlatDaftarHargaProps {
-  esc: Escape;
   jenis: readonly JenisKayu[];
   buyer: readonly BuyerHarga[];
-  kop: Kop;
+  usaha: Usaha;
   penandatangan: string;
   setelan: SetelanDaftarHarga;
   ubahSetelan: (s: SetelanDaftarHarga) => void;
-  cetak?: (html: string, judul: string) => void;
+  tanpaWatermark?: boolean;
+  cetak?: (html: string) => void;
   sekarang?: () => Date;
 }
 
@@ -81,19 +81,19 @@ export function AlatDaftarHarga(props: AlatDaftarHargaProps) {
   const waktu = sekarang();
   const html =
     dicetak.length > 0
-      ? priceListDocument(props.esc, dicetak, {
+      ? priceListDocument(dicetak, {
           jenis: jenisDok,
           setelan,
-          kop: props.kop,
-          tanggal: tanggalPanjang(waktu),
-          berlakuSampai: berlaku > 0 ? tanggalPanjang(tambahHari(waktu, berlaku)) : undefined,
+          usaha: props.usaha,
+          tanggal: waktu,
+          berlakuSampai: berlaku > 0 ? tambahHari(waktu, berlaku) : undefined,
           untuk: buyer?.nama,
           catatan,
           penandatangan: props.penandatangan,
-          dicetak: tanggalJam(waktu),
+          dicetak: waktu,
+          tanpaWatermark: props.tanpaWatermark,
         })
       : undefined;
-  const judul = judulCetakDaftar(jenisDok, buyer?.nama);
   const ubahTampil = (k: keyof Tampil, nilai: boolean) => props.ubahSetelan({ ...setelan, tampil: { ...setelan.tampil, [k]: nilai } });
 
   return (
@@ -184,12 +184,12 @@ export function AlatDaftarHarga(props: AlatDaftarHargaProps) {
           {SAKLAR.filter(([k]) => k !== "untuk" || jenisDok === "jual").map(([k, label]) => (
             <label key={k} style={{ display: "block" }}>
               <input type="checkbox" checked={setelan.tampil[k]} onChange={(e) => ubahTampil(k, e.target.checked)} /> {label}
-              {k === "logo" && !props.kop.logo && <small> (belum ada logo — atur di Pengaturan → Nota)</small>}
+              {k === "logo" && !props.usaha.logo && <small> (belum ada logo — atur di Pengaturan → Nota)</small>}
             </label>
           ))}
         </fieldset>
       </div>
-      <PratinjauA4 html={html} judul="Pratinjau daftar harga" cetak={props.cetak && html ? () => props.cetak!(html, judul) : undefined} />
+      <PratinjauA4 html={html} cetak={props.cetak && html ? () => props.cetak!(html) : undefined} />
     </div>
   );
 }

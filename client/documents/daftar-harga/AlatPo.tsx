@@ -6,11 +6,11 @@ import type { Desimal } from "../../format/volume";
 import { variantLabel, variants, type JenisKayu } from "../../measure/jenisKayu";
 import { uuidBaru } from "../../cloud/idPengajuan";
 import { purchaseOrderDocument } from "./dokumenPo";
-import type { Escape, Kop } from "./halaman";
 import { barisDariJenis, barisKosong, bacaItem, kelasKolom, MAKS_SPEK, periksaPo, SEMUA_SPEK, type BarisPo } from "./isianPo";
 import { nilaiItem, nomorPo, totalPo } from "./nilai";
 import { PratinjauA4 } from "./PratinjauA4";
-import { tambahHari, tanggalJam, tanggalPanjang } from "./tanggal";
+import { tambahHari } from "../../format/tanggal";
+import type { Usaha } from "../usaha";
 
 export interface SupplierPo {
   id: string;
@@ -31,13 +31,13 @@ const BATAS: readonly [number, string][] = [
 ];
 
 export interface AlatPoProps {
-  esc: Escape;
   jenis: readonly JenisKayu[];
   supplier: readonly SupplierPo[];
-  kop: Kop;
+  usaha: Usaha;
   pemesan: string;
   desimal: Desimal;
-  cetak?: (html: string, judul: string) => void;
+  tanpaWatermark?: boolean;
+  cetak?: (html: string) => void;
   sekarang?: () => Date;
 }
 
@@ -64,20 +64,20 @@ export function AlatPo(props: AlatPoProps) {
   const html =
     dicetak.length > 0
       ? purchaseOrderDocument(
-          props.esc,
           {
             nomor,
-            tanggal: tanggalPanjang(waktu),
+            tanggal: waktu,
             supplier,
             telepon: cocok?.telepon ?? "",
             alamat: cocok?.alamat ?? "",
-            batas: batas > 0 ? tanggalPanjang(tambahHari(waktu, batas)) : "Tanpa",
+            batas: batas > 0 ? tambahHari(waktu, batas) : undefined,
             item: dicetak,
             syarat,
             pemesan: props.pemesan,
-            dicetak: tanggalJam(waktu),
+            dicetak: waktu,
+            tanpaWatermark: props.tanpaWatermark,
           },
-          props.kop,
+          props.usaha,
           props.desimal,
         )
       : undefined;
@@ -237,11 +237,7 @@ export function AlatPo(props: AlatPoProps) {
         </label>
         {alasan && <p role="alert">{alasan}</p>}
       </div>
-      <PratinjauA4
-        html={html}
-        judul="Pratinjau purchase order"
-        cetak={props.cetak && html && !alasan ? () => props.cetak!(html, `PO ${nomor}`) : undefined}
-      />
+      <PratinjauA4 html={html} cetak={props.cetak && html && !alasan ? () => props.cetak!(html) : undefined} />
     </div>
   );
 }

@@ -1,17 +1,20 @@
-// An A4 page shown in a frame that may run nothing: the documents carry typed texts.
-export function PratinjauA4(props: { html?: string; judul: string; cetak?: () => void }) {
+// The A4 preview of a price tool with its print button; the overflow note comes from the laid-out page.
+import { useState } from "react";
+import { kertas } from "../kertas";
+import { Pratinjau, PESAN_MELEBIHI } from "../Pratinjau";
+
+export function PratinjauA4(props: { html?: string; cetak?: () => void }) {
+  const [melebihi, setMelebihi] = useState(false);
   return (
     <div className="pratinjau-a4">
       <button type="button" disabled={!props.html || !props.cetak} onClick={props.cetak}>
         Cetak / simpan PDF
       </button>
       {props.html ? (
-        <iframe
-          title={props.judul}
-          sandbox=""
-          srcDoc={props.html}
-          style={{ width: "794px", height: "1123px", border: "1px solid #ccc", background: "#fff" }}
-        />
+        <>
+          {melebihi && <p className="catatan">{PESAN_MELEBIHI}</p>}
+          <Pratinjau html={props.html} kertas={kertas("a4")} onMelebihi={setMelebihi} />
+        </>
       ) : (
         <p>Lengkapi isian untuk melihat pratinjau dokumen.</p>
       )}

@@ -4,9 +4,6 @@ import { priceListDocument, type OpsiDaftarHarga } from "./dokumenDaftarHarga";
 import { purchaseOrderDocument, CATATAN_SEBAGIAN, type PesananPo } from "./dokumenPo";
 import { nomorPo, tampilHarga, totalPo, type ItemPo } from "./nilai";
 import { bacaSetelan, TAMPIL_BAWAAN } from "./setelan";
-import { escHtml } from "./escape";
-
-const esc = escHtml;
 
 describe("price display", () => {
   it.each([
@@ -59,18 +56,18 @@ describe("documents", () => {
   const opsi: OpsiDaftarHarga = {
     jenis: "jual",
     setelan: bacaSetelan({ desain: "modern", tampil: { ribuan: true } }),
-    kop: { nama: "UD Kayu", cabang: "Kudus", alamat: "Jl. Raya 1", telepon: "0812", logo: "javascript:alert(1)" },
-    tanggal: "20 Desember 2026",
-    berlakuSampai: "03 Januari 2027",
+    usaha: { nama: "UD Kayu", cabang: "Kudus", alamat: "Jl. Raya 1", lokasi: "", telepon: "0812", logo: "javascript:alert(1)" },
+    tanggal: new Date(2026, 11, 20, 7, 45),
+    berlakuSampai: new Date(2027, 0, 3),
     untuk: JAHAT,
     catatan: `baris 1\n${JAHAT}`,
     penandatangan: "Bu Sri",
-    dicetak: "20 Desember 2026 07.45",
+    dicetak: new Date(2026, 11, 20, 7, 45),
   };
   const tabel = [priceTable({ id: "s", nama: `Sengon ${JAHAT}`, dMin: 10, dMax: 30, varian: [{ id: "v1", label: "", panjang: 130, harga: 1312500 }] })];
 
   it("a price list escapes every typed text, keeps note line breaks and shows the chosen parts", () => {
-    const html = priceListDocument(esc, tabel, opsi);
+    const html = priceListDocument(tabel, opsi);
     expect(html).not.toContain("<img src=x");
     expect(html).not.toContain("javascript:");
     expect(html).toContain("DAFTAR HARGA PENJUALAN KAYU");
@@ -81,7 +78,7 @@ describe("documents", () => {
     expect(html).toContain(">1.312,5<");
     expect(html).toContain("Rp ribu / m³");
     expect(html).toContain("<title>Daftar harga jual · &lt;img");
-    const tanpa = priceListDocument(esc, tabel, { ...opsi, jenis: "beli", setelan: bacaSetelan({ tampil: { tanggal: false, ttd: false, kaki: false } }) });
+    const tanpa = priceListDocument(tabel, { ...opsi, jenis: "beli", setelan: bacaSetelan({ tampil: { tanggal: false, ttd: false, kaki: false } }) });
     expect(tanpa).not.toContain("Tanggal:");
     expect(tanpa).not.toContain("Untuk:");
     expect(tanpa).not.toContain("Hormat kami,");
@@ -92,26 +89,29 @@ describe("documents", () => {
   it("a purchase order prints per-class rows, the partial total and escapes its texts", () => {
     const po: PesananPo = {
       nomor: "PO/2026/12/20-0745",
-      tanggal: "20 Desember 2026",
+      tanggal: new Date(2026, 11, 20),
       supplier: JAHAT,
       telepon: "",
       alamat: "",
-      batas: "27 Desember 2026",
+      batas: new Date(2026, 11, 27),
       item: [
         { id: "1", nama: "Jabon", volume: 3, harga: 0, ket: "", kelas: [{ label: "D 10–19", harga: 900000, volume: 0 }] },
         { id: "2", nama: "  ", volume: 5, harga: 1, ket: "" },
       ],
       syarat: "A\nB",
       pemesan: "Pak Budi",
-      dicetak: "20 Desember 2026 07.45",
+      dicetak: new Date(2026, 11, 20, 7, 45),
     };
-    const html = purchaseOrderDocument(esc, po, { nama: "" }, 2);
+    const html = purchaseOrderDocument(po, { nama: "", cabang: "", alamat: "", telepon: "", lokasi: "" }, 2);
     expect(html).not.toContain("<img src=x");
     expect(html).toContain("sesuai hasil ukur");
     expect(html).toContain(">3,00<");
     expect(html).toContain("Rp 0*");
     expect(html).toContain(CATATAN_SEBAGIAN);
     expect(html).toContain("A<br>B");
+    expect(html).toContain("27 Desember 2026");
+    expect(html).not.toContain('class="wm"');
+    expect(purchaseOrderDocument({ ...po, tanpaWatermark: false }, { nama: "", cabang: "", alamat: "", telepon: "", lokasi: "" }, 2)).toContain('class="wm"');
     // The nameless row is not printed.
     expect(html.match(/<tr><td>\d+<\/td>/g)).toHaveLength(1);
   });

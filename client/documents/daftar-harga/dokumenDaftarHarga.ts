@@ -1,6 +1,10 @@
 // The printed price list in its three designs.
+import { tanggalDokumen } from "../../format/tanggal";
 import type { TabelHarga } from "../../measure/harga/tabelHarga";
-import { barisKontak, denganBaris, halamanA4, kakiHtml, logoHtml, namaUsaha, type Escape, type Kop } from "./halaman";
+import { gambarLogo, kaki, namaKepala } from "../blok";
+import { esc, escBaris } from "../escape";
+import type { Usaha } from "../usaha";
+import { barisKontak, halamanA4 } from "./halaman";
 import { satuanHarga, tampilHarga } from "./nilai";
 import type { SetelanDaftarHarga } from "./setelan";
 
@@ -9,15 +13,15 @@ export type JenisDaftar = "beli" | "jual";
 export interface OpsiDaftarHarga {
   jenis: JenisDaftar;
   setelan: SetelanDaftarHarga;
-  kop: Kop;
-  /** Texts already in the document date form. */
-  tanggal: string;
-  berlakuSampai?: string;
+  usaha: Usaha;
+  tanggal: Date;
+  berlakuSampai?: Date;
   /** The buyer of a special list. */
   untuk?: string;
   catatan: string;
   penandatangan: string;
-  dicetak: string;
+  dicetak: Date;
+  tanpaWatermark?: boolean;
 }
 
 export const JUDUL_DAFTAR: Record<JenisDaftar, string> = {
@@ -29,11 +33,11 @@ export function judulCetakDaftar(jenis: JenisDaftar, untuk?: string): string {
   return `Daftar harga ${jenis}${untuk ? ` · ${untuk}` : ""}`;
 }
 
-function barisMeta(esc: Escape, o: OpsiDaftarHarga): string {
+function barisMeta(o: OpsiDaftarHarga): string {
   const t = o.setelan.tampil;
   const pasangan: [string, string | undefined][] = [
-    ["Tanggal", t.tanggal ? o.tanggal : undefined],
-    ["Berlaku sampai", t.berlaku ? o.berlakuSampai : undefined],
+    ["Tanggal", t.tanggal ? tanggalDokumen(o.tanggal) : undefined],
+    ["Berlaku sampai", t.berlaku && o.berlakuSampai ? tanggalDokumen(o.berlakuSampai) : undefined],
     ["Untuk", t.untuk && o.jenis === "jual" ? o.untuk : undefined],
   ];
   return pasangan
@@ -42,7 +46,7 @@ function barisMeta(esc: Escape, o: OpsiDaftarHarga): string {
     .join(" · ");
 }
 
-function tabelJenis(esc: Escape, t: TabelHarga, ribuan: boolean): string {
+function tabelJenis(t: TabelHarga, ribuan: boolean): string {
   const satuan = satuanHarga(ribuan);
   const kepala = t.kolom
     .map((k, i) => {
@@ -79,34 +83,35 @@ h1 { margin: 4pt 0; font-size: 14pt; letter-spacing: 1pt; }
   }
   if (desain === "ringkas") {
     return `${umum}
-.kepala { display: flex; justify-content: space-between; align-items: flex-end; border-bottom: 2.5pt solid ${w}; padding-bottom: 6pt; }
+.dh-kepala { display: flex; justify-content: space-between; align-items: flex-end; border-bottom: 2.5pt solid ${w}; padding-bottom: 6pt; }
 .logo { max-height: 36pt; max-width: 70pt; }
 .kolom { column-count: 2; column-gap: 14pt; }
 .jenis h3 { background: ${w}; color: #fff; padding: 3pt 6pt; font-size: 10.5pt; } .harga td, .harga th { border-bottom: 1px solid #ddd; font-size: 9.5pt; }`;
   }
   return `${umum}
-.kepala { text-align: center; border-bottom: 2pt solid ${w}; padding-bottom: 8pt; }
+.dh-kepala { text-align: center; border-bottom: 2pt solid ${w}; padding-bottom: 8pt; }
 .logo { max-height: 50pt; max-width: 100pt; }
 h1, .jenis h3 { color: ${w}; } .harga th, .harga td { border: 1px solid #999; } .harga th { background: #f3f0ee; }`;
 }
 
-export function priceListDocument(esc: Escape, tabel: readonly TabelHarga[], o: OpsiDaftarHarga): string {
+export function priceListDocument(tabel: readonly TabelHarga[], o: OpsiDaftarHarga): string {
   const { tampil, desain, warna } = o.setelan;
   const judul = JUDUL_DAFTAR[o.jenis];
-  const logo = tampil.logo ? logoHtml(esc, o.kop, "logo") : "";
-  const kontak = tampil.kontak ? esc(barisKontak(o.kop)) : "";
-  const meta = barisMeta(esc, o);
-  const nama = `<div class="nama">${esc(namaUsaha(o.kop))}</div>`;
+  const logo = tampil.logo ? gambarLogo(o.usaha) : "";
+  const kontak = tampil.kontak ? esc(barisKontak(o.usaha)) : "";
+  const meta = barisMeta(o);
+  const nama = `<div class="nama">${esc(namaKepala(o.usaha))}</div>`;
   const kepala =
     desain === "modern"
       ? `<header class="pita"><div class="kiri">${logo}<div>${nama}<div class="meta">${kontak}</div></div></div><div class="kanan"><h1>${judul}</h1><div class="meta">${meta}</div></div></header>`
       : desain === "ringkas"
-        ? `<header class="kepala"><div>${logo}${nama}<div class="meta">${kontak}</div></div><div><h1>${judul}</h1><div class="meta">${meta}</div></div></header>`
-        : `<header class="kepala">${logo}${nama}<div class="meta">${kontak}</div><h1>${judul}</h1><div class="meta">${meta}</div></header>`;
-  const jenis = tabel.map((t) => tabelJenis(esc, t, tampil.ribuan)).join("");
-  const catatan = tampil.catatan && o.catatan.trim() ? `<div class="catatan"><b>Catatan:</b><br>${denganBaris(esc, o.catatan.trim())}</div>` : "";
+        ? `<header class="dh-kepala"><div>${logo}${nama}<div class="meta">${kontak}</div></div><div><h1>${judul}</h1><div class="meta">${meta}</div></div></header>`
+        : `<header class="dh-kepala">${logo}${nama}<div class="meta">${kontak}</div><h1>${judul}</h1><div class="meta">${meta}</div></header>`;
+  const jenis = tabel.map((t) => tabelJenis(t, tampil.ribuan)).join("");
+  const catatan = tampil.catatan && o.catatan.trim() ? `<div class="catatan"><b>Catatan:</b><br>${escBaris(o.catatan.trim())}</div>` : "";
   const ttd = tampil.ttd ? `<div class="ttd">Hormat kami,<div class="garis">${esc(o.penandatangan)}</div></div>` : "";
-  const kaki = tampil.kaki ? kakiHtml(esc, o.dicetak) : "";
+  const kakiDok = tampil.kaki ? kaki(o.dicetak) : "";
   const badan = desain === "ringkas" ? `<div class="kolom">${jenis}</div>` : jenis;
-  return halamanA4(esc, judulCetakDaftar(o.jenis, o.untuk), gaya(desain, warna), `${kepala}${badan}${catatan}${ttd}${kaki}`);
+  const isi = `${kepala}${badan}${catatan}${ttd}${kakiDok}`;
+  return halamanA4(judulCetakDaftar(o.jenis, o.untuk), gaya(desain, warna), isi, o.tanpaWatermark, 26);
 }

@@ -1,39 +1,34 @@
-// The price tools on the company's data: species and buyers from the branch view, writes through the store.
-import { useState } from "react";
+// The price tools on the company's data: species and parties from the branch view, writes through the store,
+// the header and choices from the document settings, pages printed through the document printer.
 import { useCloud } from "../../cloud/CloudProvider";
 import type { Rekaman } from "../../cloud/tabel";
 import { terjemahkanGalat } from "../../cloud/terjemahGalat";
+import { useJalan } from "../../cloud/useJalan";
+import { print } from "../../documents/cetak";
 import { AlatDaftarHarga, type BuyerHarga } from "../../documents/daftar-harga/AlatDaftarHarga";
 import { AlatPo, type SupplierPo } from "../../documents/daftar-harga/AlatPo";
-import { escHtml } from "../../documents/daftar-harga/escape";
-import type { Kop } from "../../documents/daftar-harga/halaman";
-import { bacaProfilHarga, simpanSetelanDaftarHarga } from "../../documents/daftar-harga/profilDokumen";
+import { bacaSetelan } from "../../documents/daftar-harga/setelan";
+import { simpanPengaturan } from "../../documents/pengaturan";
+import { usePengaturanDokumen } from "../../documents/usePengaturanDokumen";
+import { useUsaha } from "../../documents/useUsaha";
 import { sortSpecies, type JenisKayu } from "../jenisKayu";
 import { AturHarga } from "./AturHarga";
 import { GeneratorHarga } from "./GeneratorHarga";
 
 export function HalamanHarga() {
   const cloud = useCloud();
-  const [profil, setProfil] = useState(() => bacaProfilHarga());
+  const pengaturan = usePengaturanDokumen();
+  const usaha = useUsaha();
+  const { jalan } = useJalan();
   const jenis = sortSpecies(cloud.data.jenis as unknown as JenisKayu[]);
-  const perusahaan = cloud.keanggotaan?.perusahaan;
-  const cabang = cloud.cabang.find((c) => c.id === cloud.cabangAktif);
-  const kop: Kop = {
-    nama: perusahaan?.nama ?? "",
-    cabang: cabang?.nama,
-    alamat: cabang?.alamat || perusahaan?.alamat,
-    lokasi: [perusahaan?.kabupaten, perusahaan?.provinsi].filter(Boolean).join(", "),
-    telepon: profil.telepon,
-    email: profil.email,
-    logo: profil.logo,
-  };
+  const terlihat = jenis.filter((j) => !j.tersembunyi);
   const namaAkun = cloud.sesi?.user.user_metadata?.nama;
-  const penandatangan = (typeof namaAkun === "string" && namaAkun.trim()) || perusahaan?.nama || "";
-  const pemilik = cloud.keanggotaan?.peran === "pemilik";
+  const penandatangan = (typeof namaAkun === "string" && namaAkun.trim()) || usaha.nama;
+  const cetak = (html: string) => void jalan(() => print(html));
   return (
     <GeneratorHarga
       jenis={jenis}
-      pemilik={pemilik}
+      pemilik={cloud.keanggotaan?.peran === "pemilik"}
       alat={{
         atur: () => (
           <AturHarga
@@ -46,26 +41,25 @@ export function HalamanHarga() {
         ),
         daftar: () => (
           <AlatDaftarHarga
-            esc={escHtml}
-            jenis={jenis.filter((j) => !j.tersembunyi)}
+            jenis={terlihat}
             buyer={cloud.data.master.buyer as unknown as BuyerHarga[]}
-            kop={kop}
+            usaha={usaha}
             penandatangan={penandatangan}
-            setelan={profil.setelanDaftarHarga}
-            ubahSetelan={(s) => {
-              simpanSetelanDaftarHarga(s);
-              setProfil({ ...profil, setelanDaftarHarga: s });
-            }}
+            setelan={bacaSetelan(pengaturan.setelanDaftarHarga)}
+            ubahSetelan={(s) => simpanPengaturan({ setelanDaftarHarga: s })}
+            tanpaWatermark={pengaturan.tanpaWatermark}
+            cetak={cetak}
           />
         ),
         po: () => (
           <AlatPo
-            esc={escHtml}
-            jenis={jenis.filter((j) => !j.tersembunyi)}
+            jenis={terlihat}
             supplier={cloud.data.master.supplier as unknown as SupplierPo[]}
-            kop={kop}
+            usaha={usaha}
             pemesan={penandatangan}
-            desimal={profil.desimal}
+            desimal={pengaturan.desimal}
+            tanpaWatermark={pengaturan.tanpaWatermark}
+            cetak={cetak}
           />
         ),
       }}
