@@ -11,6 +11,14 @@ async function simpanJenis(p: Pengguna, usaha: Usaha, id: string, data: object) 
   if (error) throw new Error(`jenis_kayu ${id}: ${error.message}`);
 }
 
+async function simpanMaster(p: Pengguna, usaha: Usaha, jenis: string, data: { id: string }) {
+  const { error } = await p.klien.from("master").upsert(
+    { perusahaan_id: usaha.id, id: data.id, jenis, data, diubah: new Date().toISOString(), dihapus: null },
+    { onConflict: "perusahaan_id,id" },
+  );
+  if (error) throw new Error(`master ${data.id}: ${error.message}`);
+}
+
 async function hargaTersimpan(p: Pengguna, usaha: Usaha) {
   const { data, error } = await p.klien.from("jenis_kayu").select("id, data").eq("perusahaan_id", usaha.id).is("dihapus", null);
   if (error) throw new Error(error.message);
@@ -99,6 +107,7 @@ test("a price list in thousands shows in its preview and prints to PDF", async (
   await simpanJenis(pemilik, usaha, "sengon", sengon);
   await simpanJenis(pemilik, usaha, "jabon", jabon);
   await simpanJenis(pemilik, usaha, "karet", { nama: "Karet", dMin: 10, dMax: 30, langkah: 1, varian: [{ id: "v1", label: "", panjang: 100, harga: 0 }] });
+  await simpanMaster(pemilik, usaha, "buyer", { id: "buy-1", nama: "CV Mebel", harga: [{ jenisId: "sengon", kelas: { "20-999|v1": 2500000 } }] });
 
   await page.setViewportSize({ width: 1400, height: 900 });
   await masukAplikasi(page, backend, pemilik, "/#/harga");
@@ -126,11 +135,21 @@ test("a price list in thousands shows in its preview and prints to PDF", async (
   await expect(alat.getByLabel("Harga dalam ribuan")).toBeChecked();
   await expect(alat.getByLabel("Modern")).toBeChecked();
 
-  // The page as built prints on one A4 sheet with the texts in it.
-  const html = await alat.locator("iframe").getAttribute("srcdoc");
+  // A selling list with a buyer's own prices: its class price, the buyer named, the selling note.
+  await alat.getByLabel("Jenis dokumen").selectOption("jual");
+  await alat.getByLabel("Harga", { exact: true }).selectOption({ label: "Khusus CV Mebel" });
+  await expect(dok.locator('[data-jenis="sengon"] td')).toHaveText(["D 10–19", "–", "D ≥ 20", "2.500"]);
+  await expect(dok.locator(".meta").last()).toContainText("Untuk: CV Mebel");
+  await expect(alat.getByLabel("Catatan / syarat")).toHaveValue(/^Harga per m³ belum termasuk ongkos kirim/);
+
+  // The print button hands the page to the print frame; as printed it fills one A4 sheet.
+  await alat.getByRole("button", { name: "Cetak / simpan PDF" }).click();
+  const frameCetak = page.locator("iframe[data-cetak]");
+  await expect(frameCetak).toHaveAttribute("srcdoc", /DAFTAR HARGA PENJUALAN KAYU/);
+  const html = await frameCetak.getAttribute("srcdoc");
   const cetak = await browser.newPage();
   await cetak.setContent(html!);
-  const pdf = await cetak.pdf({ preferCSSPageSize: true });
+  const pdf = await cetak.pdf({ preferCSSPageSize: true, printBackground: true });
   await cetak.close();
   const teks = pdf.toString("latin1");
   expect(teks.startsWith("%PDF-")).toBe(true);
@@ -143,18 +162,7 @@ test("a purchase order takes a species' class prices and the supplier's contact"
   const pemilik = await daftarPengguna(backend, "po");
   const usaha = await buatUsaha(pemilik, "UD Pesan Kayu");
   await simpanJenis(pemilik, usaha, "sengon", { ...sengon, hargaKelas: [{ dMin: 10, dMax: 19, harga: 1500000 }, { dMin: 20, dMax: 999, harga: 2000000 }] });
-  const { error } = await pemilik.klien.from("master").upsert(
-    {
-      perusahaan_id: usaha.id,
-      id: "sup-1",
-      jenis: "supplier",
-      data: { id: "sup-1", nama: "Pak Darto", telepon: "0812-555", alamat: "Desa Jati" },
-      diubah: new Date().toISOString(),
-      dihapus: null,
-    },
-    { onConflict: "perusahaan_id,id" },
-  );
-  if (error) throw new Error(error.message);
+  await simpanMaster(pemilik, usaha, "supplier", { id: "sup-1", nama: "Pak Darto", telepon: "0812-555", alamat: "Desa Jati" } as { id: string });
 
   await page.setViewportSize({ width: 1400, height: 900 });
   await masukAplikasi(page, backend, pemilik, "/#/harga");

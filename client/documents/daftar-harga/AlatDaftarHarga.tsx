@@ -110,7 +110,7 @@ export function AlatDaftarHarga(props: AlatDaftarHargaProps) {
           <div>
             <label>
               Harga{" "}
-              <select value={buyerId} onChange={(e) => setBuyerId(e.target.value)}>
+              <select aria-label="Harga" value={buyerId} onChange={(e) => setBuyerId(e.target.value)}>
                 <option value="">Harga umum</option>
                 {buyerKhusus.map((b) => (
                   <option key={b.id} value={b.id}>
