@@ -11,7 +11,7 @@ async function simpanJenis(p: Pengguna, usaha: Usaha, id: string, data: object) 
   if (error) throw new Error(`jenis_kayu ${id}: ${error.message}`);
 }
 
-async function simpanMaster(p: Pengguna, usaha: Usaha, jenis: string, data: { id: string }) {
+async function simpanMaster(p: Pengguna, usaha: Usaha, jenis: string, data: { id: string; [kolom: string]: unknown }) {
   const { error } = await p.klien.from("master").upsert(
     { perusahaan_id: usaha.id, id: data.id, jenis, data, diubah: new Date().toISOString(), dihapus: null },
     { onConflict: "perusahaan_id,id" },
@@ -162,7 +162,7 @@ test("a purchase order takes a species' class prices and the supplier's contact"
   const pemilik = await daftarPengguna(backend, "po");
   const usaha = await buatUsaha(pemilik, "UD Pesan Kayu");
   await simpanJenis(pemilik, usaha, "sengon", { ...sengon, hargaKelas: [{ dMin: 10, dMax: 19, harga: 1500000 }, { dMin: 20, dMax: 999, harga: 2000000 }] });
-  await simpanMaster(pemilik, usaha, "supplier", { id: "sup-1", nama: "Pak Darto", telepon: "0812-555", alamat: "Desa Jati" } as { id: string });
+  await simpanMaster(pemilik, usaha, "supplier", { id: "sup-1", nama: "Pak Darto", telepon: "0812-555", alamat: "Desa Jati" });
 
   await page.setViewportSize({ width: 1400, height: 900 });
   await masukAplikasi(page, backend, pemilik, "/#/harga");

@@ -1,6 +1,7 @@
 // "Generator harga": the price tools around the species prices; only setting prices writes data.
 import { useState, type ReactNode } from "react";
 import type { JenisKayu } from "../jenisKayu";
+import "./harga.css";
 
 export type IdAlat = "atur" | "daftar" | "po";
 
