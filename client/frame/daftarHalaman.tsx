@@ -7,6 +7,7 @@ import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanNotifikasi } from "../cloud/notifikasi/HalamanNotifikasi";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanHarga } from "../measure/harga/HalamanHarga";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
@@ -70,7 +71,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
-  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
+  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎", Komponen: HalamanNotifikasi },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
   admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
