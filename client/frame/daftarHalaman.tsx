@@ -6,6 +6,7 @@ import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
+import { HalamanJejak } from "../cloud/jejak/HalamanJejak";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanNotifikasi } from "../cloud/notifikasi/HalamanNotifikasi";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
@@ -72,7 +73,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎", Komponen: HalamanNotifikasi },
-  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
+  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷", Komponen: HalamanJejak },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
   admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
   catat: { judul: "Catat", ikon: "✎" },

@@ -41,7 +41,7 @@ export function kelompokkan<T extends { dibuat: string }>(daftar: readonly T[], 
 
 export type Saringan = "semua" | "belum" | "transaksi" | "kas" | "utang" | "tim";
 
-export function cocokSaringan(n: Notifikasi, saringan: Saringan): boolean {
+export function cocokSaringan(n: Pick<Notifikasi, "tabel" | "dibaca">, saringan: Saringan): boolean {
   switch (saringan) {
     case "semua":
       return true;
