@@ -83,3 +83,9 @@ export function totalBulan(slip: readonly SlipGaji[]): TotalBulan {
   }
   return t;
 }
+
+/** A picked day ("2026-02-28") at the current time of day, as a record time. */
+export function padaHari(tanggal: string, kini: Date): string {
+  const [th, bl, hr] = tanggal.split("-").map(Number);
+  return new Date(th!, bl! - 1, hr!, kini.getHours(), kini.getMinutes(), kini.getSeconds()).toISOString();
+}
