@@ -2,7 +2,7 @@
 // Callers pass raw texts; everything here escapes what it is given.
 import { esc, logoAman } from "./escape";
 import { gulungan, type Kertas } from "./kertas";
-import { tanggalJamDokumen } from "./tanggal";
+import { tanggalJamDokumen } from "../format/tanggal";
 import type { Usaha } from "./usaha";
 
 export function namaKepala(u: Usaha): string {

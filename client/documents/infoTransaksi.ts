@@ -4,7 +4,7 @@ import { formatRupiah } from "../format/uang";
 import type { BarisInfo } from "./blok";
 import { esc, escBaris } from "./escape";
 import type { DetailDokumen, IsianKustomDokumen, PenyesuaianDokumen, RekapDokumen } from "./rekapDokumen";
-import { tanggalDokumen } from "./tanggal";
+import { tanggalDokumen } from "../format/tanggal";
 
 export function teksIsian(f: IsianKustomDokumen): string {
   const v = (f.nilai ?? "").trim();

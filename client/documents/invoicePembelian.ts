@@ -13,7 +13,7 @@ import { kepalaBingkai } from "./notaDiameter";
 import { namaJenis } from "./kelompok";
 import type { OpsiDokumen } from "./opsi";
 import type { RekapDokumen } from "./rekapDokumen";
-import { tanggalAngka, tanggalJamDokumen } from "./tanggal";
+import { tanggalAngka, tanggalJamDokumen } from "../format/tanggal";
 import { dibayarPabrik, nilaiKayu, penyesuaianTercetak, totalCetak } from "./totalCetak";
 
 function rp(n: number): string {

@@ -14,7 +14,7 @@ import { kelompokkan, namaJenis, type Kelompok } from "./kelompok";
 import { gulungan } from "./kertas";
 import type { OpsiDokumen } from "./opsi";
 import type { RekapDokumen } from "./rekapDokumen";
-import { tanggalDokumen, tanggalJamDokumen } from "./tanggal";
+import { tanggalDokumen, tanggalJamDokumen } from "../format/tanggal";
 import { benihBaris, svgTurus } from "./turus";
 import { dibayarPabrik, nilaiKayu, penyesuaianTercetak, totalCetak } from "./totalCetak";
 

@@ -11,7 +11,7 @@ import { kelompokkan } from "./kelompok";
 import { gulungan } from "./kertas";
 import type { OpsiDokumen } from "./opsi";
 import { angka, type RekapDokumen } from "./rekapDokumen";
-import { tanggalJamDokumen } from "./tanggal";
+import { tanggalJamDokumen } from "../format/tanggal";
 import { dibayarPabrik, nilaiKayu, penyesuaianTercetak, totalCetak } from "./totalCetak";
 
 export function judulSederhana(r: RekapDokumen): string {

@@ -7,7 +7,7 @@ import { esc } from "./escape";
 import { kertas, type Kertas } from "./kertas";
 import type { OpsiDokumen } from "./opsi";
 import type { PenyesuaianDokumen, RekapDokumen } from "./rekapDokumen";
-import { tanggalJamDokumen } from "./tanggal";
+import { tanggalJamDokumen } from "../format/tanggal";
 
 /** The roll a receipt prints on: 80 mm when that roll was chosen, else 58 mm. */
 export function kertasStruk(dipilih: Kertas): Kertas {

@@ -8,6 +8,7 @@ import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
+import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 
 export type IdHalaman =
@@ -48,7 +49,7 @@ export interface Halaman {
 
 export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫" },
-  kalkulator: { judul: "Kalkulator", ikon: "∑" },
+  kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
