@@ -9,7 +9,7 @@ const dialog = (page: Page, judul: string) => page.getByRole("dialog", { name: j
 async function barisData(p: Pengguna, tabel: "kas" | "utang" | "gaji", pid: string) {
   const { data, error } = await p.klien.from(tabel).select("id, data").eq("perusahaan_id", pid).is("dihapus", null);
   if (error) throw new Error(JSON.stringify(error));
-  return (data ?? []).map((b) => ({ ...(b.data as Record<string, unknown>), id: b.id as string }));
+  return (data ?? []).map((b) => ({ ...(b.data as Record<string, unknown>), id: b.id as string }) as Record<string, unknown> & { id: string });
 }
 
 async function tambahKaryawan(page: Page, nama: string, pokok: string, item: { tunjangan?: [string, string]; potongan?: [string, string] } = {}) {

@@ -340,10 +340,10 @@ describe("the matrix works through the API", () => {
     assert.equal((await saveAs("gaji", "kas", "kas-gaji", { jenis: "keluar", kategori: "Gaji karyawan" })).error, null);
     assert.equal((await saveAs("gaji", "utang", "kasbon-gaji", { arah: "piutang", tipePihak: "karyawan" })).error, null);
     assert.deepEqual(ids((await read(a, "pemilik", "gaji")).data), ["gaji-1", "slip-gaji"]);
-    const del = await a.users.petugas.client.rpc("hapus_sinkron", {
+    const refused = await ok("staff delete", a.users.petugas.client.rpc("hapus_sinkron", {
       pid: a.id, p_tabel: "gaji", baris: [{ id: "slip-gaji", jenis: null, dihapus: when }],
-    });
-    assert.deepEqual(await ok("staff delete", del), ["slip-gaji"], "staff deleted a salary row");
+    }));
+    assert.deepEqual(refused, ["slip-gaji"], "staff deleted a salary row");
     assert.deepEqual(ids((await read(a, "gaji", "gaji")).data), ["gaji-1", "slip-gaji"]);
   });
 
