@@ -56,7 +56,7 @@ export async function terimaTunai(
         jenis: "masuk",
         jumlah: isi.jumlah,
         kategori: "Pelunasan",
-        catatan: gabungCatatan([u.pihak, "Bayar tunai kasbon"]),
+        catatan: gabungCatatan([u.pihak, "Bayar tunai"]),
         stempel: port.penandaBaru(u.cabangId),
       }),
     );
