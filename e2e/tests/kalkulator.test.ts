@@ -82,6 +82,8 @@ test.describe("wide", () => {
     await page.getByRole("button", { name: "Kurangi D 25", exact: true }).click();
     await expect(sel(page, "D 25")).toHaveValue("1");
     await expect(nilaiKartu(page, "batang")).toContainText("21");
+    // 20 × π/4 · 0,30² · 1,30 + π/4 · 0,25² · 1,30
+    await expect(nilaiKartu(page, "volume")).toContainText("1,9016 m³");
     await expect(tab(page, "Meranti").locator(".lencana")).toHaveText("21");
     const volumeMeranti = await nilaiKartu(page, "volume").textContent();
     await expect(nilaiKartu(page, "nilai")).toHaveText(/^Rp [1-9]/);
@@ -212,7 +214,8 @@ test.describe("narrow", () => {
     await sel(page, "D 18 260 cm").click();
     await page.keyboard.type("3");
     await expect(total).toContainText("Total 2 tab");
-    await expect(total).toContainText("28 btg");
+    // 25 × π/4 · 0,30² · 1,30 + 3 × π/4 · 0,18² · 2,60
+    await expect(total).toContainText("28 btg · 2,4958 m³");
     // The keyboard closes first: leaving a cell brings the bottom tabs back and moves the bar.
     await page.locator(".panduan").click();
     await expect(keypad).toHaveCount(0);
