@@ -3,6 +3,8 @@
 // built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
+import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
+import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -50,8 +52,8 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
   harga: { judul: "Generator Harga", ikon: "%" },
-  kas: { judul: "Kas", induk: "catat", ikon: "¤" },
-  utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄" },
+  kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
+  utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
   laporan: { judul: "Laporan", ikon: "▤" },

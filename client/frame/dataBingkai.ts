@@ -5,6 +5,8 @@ import type { Cabang } from "../cloud/organisasi/cabangAktif";
 import type { KonteksMenu } from "../cloud/organisasi/menu";
 import { bacaProfilUsaha } from "../cloud/organisasi/modul";
 import type { Semua } from "../cloud/snapshot";
+import type { Utang } from "../books/booking/utang";
+import { usePengingat } from "../books/utang/usePengingat";
 import type { IdHalaman } from "./daftarHalaman";
 
 export interface Lencana {
@@ -40,6 +42,12 @@ export function useDataBingkai(): DataBingkai {
   // The business profile is a device setting that the settings page and an account switch change; one
   // storage read per render keeps the menu in step with it.
   const hak: KonteksMenu = { pengguna, profil: bacaProfilUsaha(localStorage), adaUpah: semua.upah.length > 0 };
+  // The due-date reminder runs while the frame is open: the menu's urgent count and the daily notification.
+  const { mendesak } = usePengingat({
+    utang: cloud.data.utang as unknown as Utang[],
+    boleh: cloud.boleh("utang"),
+    uid: cloud.akun,
+  });
   return {
     email: sesi?.user.email ?? "",
     peran: keanggotaan?.peran,
@@ -52,7 +60,7 @@ export function useDataBingkai(): DataBingkai {
     keluar: () => void cloud.keluar(),
     hak,
     galatData: cloud.galatData,
-    lencana: {},
+    lencana: { utang: { jumlah: mendesak, judul: `${mendesak} utang/piutang lewat atau jatuh tempo hari ini` } },
     data: cloud.data,
   };
 }

@@ -1,0 +1,106 @@
+// Dates and times in device-local time with Indonesian names. The weekday and month tables are our own: the
+// texts are fixed and browser locale data differ.
+
+export const NAMA_HARI = ["Minggu", "Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu"] as const;
+export const NAMA_BULAN = [
+  "Januari",
+  "Februari",
+  "Maret",
+  "April",
+  "Mei",
+  "Juni",
+  "Juli",
+  "Agustus",
+  "September",
+  "Oktober",
+  "November",
+  "Desember",
+] as const;
+
+const HARI_MS = 86_400_000;
+
+function dua(n: number): string {
+  return String(n).padStart(2, "0");
+}
+
+/** A record time (ISO text), a Date or milliseconds; invalid input gives an invalid Date. */
+export function keWaktu(nilai: string | number | Date | undefined | null): Date {
+  if (nilai instanceof Date) return new Date(nilai.getTime());
+  if (nilai === undefined || nilai === null || nilai === "") return new Date(NaN);
+  return new Date(nilai);
+}
+
+export function sah(d: Date): boolean {
+  return !Number.isNaN(d.getTime());
+}
+
+/** Local midnight of the day the instant falls in. */
+export function tengahMalam(d: Date): Date {
+  return new Date(d.getFullYear(), d.getMonth(), d.getDate());
+}
+
+/** Local midnight `n` calendar days later (or earlier); daylight-saving days keep their calendar length. */
+export function tambahHari(d: Date, n: number): Date {
+  return new Date(d.getFullYear(), d.getMonth(), d.getDate() + n);
+}
+
+/** Whole calendar days from the local day of `dari` to the local day of `ke`. */
+export function selisihHari(dari: Date, ke: Date): number {
+  return Math.round((tengahMalam(ke).getTime() - tengahMalam(dari).getTime()) / HARI_MS);
+}
+
+/** "2026-01-05": the local calendar date as stored text. */
+export function teksTanggalLokal(d: Date): string {
+  return `${d.getFullYear()}-${dua(d.getMonth() + 1)}-${dua(d.getDate())}`;
+}
+
+/** A picked calendar date ("2026-01-05") as stored in a record: that date at 00:00 UTC. */
+export function tanggalPilihanKeIso(teks: string): string | undefined {
+  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(teks);
+  if (!m) return undefined;
+  const d = new Date(Date.UTC(Number(m[1]), Number(m[2]) - 1, Number(m[3])));
+  return sah(d) ? d.toISOString() : undefined;
+}
+
+const TENGAH_MALAM_UTC = /^(\d{4})-(\d{2})-(\d{2})T00:00:00(?:\.0+)?Z$/;
+
+/**
+ * The local calendar day a stored date means. A picked date is stored at 00:00 UTC and is read by its
+ * calendar date, so it does not slip to the day before west of UTC; any other time is read as an instant.
+ */
+export function hariKalender(iso: string | undefined): Date {
+  const m = TENGAH_MALAM_UTC.exec(iso ?? "");
+  if (m) return new Date(Number(m[1]), Number(m[2]) - 1, Number(m[3]));
+  const d = keWaktu(iso);
+  return sah(d) ? tengahMalam(d) : d;
+}
+
+/** "Senin, 5 Januari 2026". */
+export function tanggalPanjang(d: Date): string {
+  if (!sah(d)) return "";
+  return `${NAMA_HARI[d.getDay()]}, ${tanggalBulanTahun(d)}`;
+}
+
+/** "5 Januari 2026". */
+export function tanggalBulanTahun(d: Date): string {
+  if (!sah(d)) return "";
+  return `${d.getDate()} ${NAMA_BULAN[d.getMonth()]} ${d.getFullYear()}`;
+}
+
+/** "5 Jan 2026". */
+export function tanggalPendek(d: Date): string {
+  if (!sah(d)) return "";
+  return `${d.getDate()} ${NAMA_BULAN[d.getMonth()]!.slice(0, 3)} ${d.getFullYear()}`;
+}
+
+/** "07.05": hour and minute, two digits each, joined by a point. */
+export function jamMenit(d: Date): string {
+  if (!sah(d)) return "";
+  return `${dua(d.getHours())}.${dua(d.getMinutes())}`;
+}
+
+/** "5 Jan 2026 07.05". */
+export function tanggalJam(d: Date): string {
+  if (!sah(d)) return "";
+  return `${tanggalPendek(d)} ${jamMenit(d)}`;
+}
