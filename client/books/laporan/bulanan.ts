@@ -1,7 +1,8 @@
 // The six calendar months ending with the current one, for the dashboard charts.
 import { NAMA_BULAN } from "../../format/tanggal";
 import type { EntriKas } from "../booking/kas";
-import { jenisTransaksi, nilaiLaporan, volumeTransaksi, waktu, type TransaksiLaporan } from "./transaksi";
+import { berlaku, type Fakta } from "./fakta";
+import { waktu } from "./transaksi";
 
 export interface Bulan {
   /** "YYYY-MM" in local time. */
@@ -20,7 +21,7 @@ function kunciBulan(d: Date): string {
   return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}`;
 }
 
-export function seriBulanan(transaksi: readonly TransaksiLaporan[], kas: readonly EntriKas[], sekarang: Date): Bulan[] {
+export function seriBulanan(transaksi: readonly Fakta[], kas: readonly EntriKas[], sekarang: Date): Bulan[] {
   const bulan: Bulan[] = [];
   for (let i = 5; i >= 0; i--) {
     const d = new Date(sekarang.getFullYear(), sekarang.getMonth() - i, 1);
@@ -38,26 +39,22 @@ export function seriBulanan(transaksi: readonly TransaksiLaporan[], kas: readonl
     });
   }
   const per = new Map(bulan.map((b) => [b.kunci, b]));
-  const cari = (r: { tanggal?: unknown }) => {
-    const w = waktu(r);
-    return Number.isNaN(w) ? undefined : per.get(kunciBulan(new Date(w)));
-  };
-  for (const t of transaksi) {
-    const jenis = jenisTransaksi(t);
-    if (jenis === "draft" || t.dihapus) continue;
-    const b = cari(t);
+  const cari = (w: number) => (Number.isNaN(w) ? undefined : per.get(kunciBulan(new Date(w))));
+  for (const f of transaksi) {
+    if (!berlaku(f)) continue;
+    const b = cari(f.waktu);
     if (!b) continue;
-    if (jenis === "pembelian") {
-      b.nilaiBeli += nilaiLaporan(t);
-      b.volumeBeli += volumeTransaksi(t);
+    if (f.jenis === "pembelian") {
+      b.nilaiBeli += f.nilai;
+      b.volumeBeli += f.volume;
     } else {
-      b.nilaiJual += nilaiLaporan(t);
-      b.volumeJual += volumeTransaksi(t);
+      b.nilaiJual += f.nilai;
+      b.volumeJual += f.volume;
     }
   }
   for (const k of kas) {
     if (k.dihapus) continue;
-    const b = cari(k);
+    const b = cari(waktu(k));
     if (!b) continue;
     if (k.jenis === "masuk") b.kasMasuk += k.jumlah;
     else if (k.jenis === "keluar") b.kasKeluar += k.jumlah;

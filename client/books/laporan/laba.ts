@@ -1,9 +1,9 @@
 // Profit estimate: timber sold is valued at the average purchase price of the same species ("HPP").
 import type { EntriKas } from "../booking/kas";
 import { adalahBiaya } from "./biaya";
-import { pecahJenis } from "./perJenis";
+import { berlaku, type Fakta } from "./fakta";
 import { peringkatPihak, type PeringkatPihak } from "./peringkat";
-import { angka, jenisTransaksi, type TransaksiLaporan } from "./transaksi";
+import { angka } from "./transaksi";
 
 export interface MarginJenis {
   jenis: string;
@@ -47,15 +47,14 @@ interface BeliJual {
   nilaiJual: number;
 }
 
-function beliJualPerJenis(daftar: readonly TransaksiLaporan[]): Map<string, BeliJual> {
+function beliJualPerJenis(daftar: readonly Fakta[]): Map<string, BeliJual> {
   const per = new Map<string, BeliJual>();
-  for (const t of daftar) {
-    const jenis = jenisTransaksi(t);
-    if (jenis === "draft" || t.dihapus) continue;
-    for (const b of pecahJenis(t)) {
+  for (const f of daftar) {
+    if (!berlaku(f)) continue;
+    for (const b of f.bagian) {
       let j = per.get(b.jenis);
       if (!j) per.set(b.jenis, (j = { volumeBeli: 0, nilaiBeli: 0, volumeJual: 0, nilaiJual: 0 }));
-      if (jenis === "pembelian") {
+      if (f.jenis === "pembelian") {
         j.volumeBeli += b.volume;
         j.nilaiBeli += b.nilai;
       } else {
@@ -83,9 +82,9 @@ export function biayaPerKategori(kas: readonly EntriKas[]): BiayaKategori[] {
  * @param semuaTransaksi every transaction of the branch, for species bought only outside the period
  */
 export function estimasiLaba(
-  transaksi: readonly TransaksiLaporan[],
+  transaksi: readonly Fakta[],
   kas: readonly EntriKas[],
-  semuaTransaksi: readonly TransaksiLaporan[],
+  semuaTransaksi: readonly Fakta[],
 ): EstimasiLaba {
   const periode = beliJualPerJenis(transaksi);
   let cadangan: Map<string, BeliJual> | undefined;

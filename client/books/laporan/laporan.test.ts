@@ -2,9 +2,11 @@ import { describe, expect, it } from "vitest";
 import { diSetiapZona, lokal } from "../../format/uji/zonaWaktu";
 import type { EntriKas } from "../booking/kas";
 import { adalahBiaya } from "./biaya";
+import { fakta } from "./fakta";
 import { seriBulanan } from "./bulanan";
 import { perCabang } from "./perCabang";
-import { pecahJenis, perJenis } from "./perJenis";
+import { pecahJenis } from "./pecahJenis";
+import { perJenis } from "./perJenis";
 import { peringkatPihak } from "./peringkat";
 import { rentangLaporan, teksPeriodeLaporan } from "./periodeLaporan";
 import { susunLaporan } from "./susunLaporan";
@@ -67,7 +69,7 @@ describe("species split", () => {
 
   it("sums per species by volume descending, counting transactions", () => {
     const { riwayat } = perusahaanKecil();
-    const hasil = perJenis(riwayat.filter((t) => t.status === "pembelian"));
+    const hasil = perJenis(riwayat.filter((t) => t.status === "pembelian").map(fakta));
     expect(hasil.map((j) => [j.jenis, j.rekap, j.volume, j.nilai])).toEqual([
       ["Meranti", 2, 10, 22_000_000],
       ["Jati", 1, 2, 6_000_000],
@@ -98,7 +100,7 @@ describe("costs", () => {
 describe("party ranking", () => {
   it("joins names ignoring case and blanks, shows the first form, orders by value", () => {
     const { riwayat } = perusahaanKecil();
-    const p = peringkatPihak([...riwayat, transaksi({ id: "x", status: "pembelian", waktu: "2026-03-09 10:00", items: [], nilaiAkhir: 0 })], "pembelian");
+    const p = peringkatPihak([...riwayat, transaksi({ id: "x", status: "pembelian", waktu: "2026-03-09 10:00", items: [], nilaiAkhir: 0 })].map(fakta), "pembelian");
     expect(p.map((x) => [x.nama, x.transaksi, x.nilai])).toEqual([
       ["Pak Budi", 2, 22_000_000],
       ["Bu Sari", 1, 6_000_000],
@@ -130,9 +132,9 @@ diSetiapZona(() => {
 
     it("counts the period's purchases and sales at their report values, without drafts or corrections", () => {
       const l = laporan();
-      expect(l.transaksi.map((t) => t.id).sort()).toEqual(["b3", "j1", "j2", "j3"]);
+      expect(l.transaksi.map((f) => f.t.id).sort()).toEqual(["b3", "j1", "j2", "j3"]);
       expect(l.total).toMatchObject({ nilaiBeli: 12_000_000, nilaiJual: 14_500_000, jumlahBeli: 1, jumlahJual: 3, jumlahDraft: 0 });
-      expect(l.penjualan.daftar.map((t) => t.id)).toEqual(["j1", "j2", "j3"]);
+      expect(l.penjualan.daftar.map((f) => f.t.id)).toEqual(["j1", "j2", "j3"]);
       expect(l.penjualan.perPihak.map((p) => [p.nama, p.nilai])).toEqual([
         ["CV Maju", 13_000_000],
         ["Toko Baru", 1_500_000],
@@ -187,7 +189,7 @@ diSetiapZona(() => {
     it("puts each transaction and cash entry in its local month; drafts and deleted records stay out", () => {
       const { riwayat, kas: k } = perusahaanKecil();
       const hapus: EntriKas = { ...kas("h", "2026-03-01 00:00", "masuk", 7, "Modal"), dihapus: "2026-03-02T00:00:00.000Z" };
-      const b = seriBulanan(riwayat, [...k, kas("awal", "2026-03-01 00:00", "masuk", 5, "Modal"), hapus], lokal("2026-03-31 23:59"));
+      const b = seriBulanan(riwayat.map(fakta), [...k, kas("awal", "2026-03-01 00:00", "masuk", 5, "Modal"), hapus], lokal("2026-03-31 23:59"));
       const [feb, mar] = b.slice(-2);
       expect(feb).toMatchObject({ nilaiBeli: 16_000_000, volumeBeli: 7, nilaiJual: 0, kasKeluar: 999_000 });
       expect(mar).toMatchObject({ nilaiBeli: 12_000_000, nilaiJual: 14_500_000, volumeJual: 6, kasMasuk: 3_000_005 });
@@ -200,7 +202,7 @@ diSetiapZona(() => {
           { id: "c1", nama: "Pusat" },
           { id: "c2", nama: "Hulu" },
         ],
-        riwayat,
+        riwayat.map(fakta),
         k,
         rentangLaporan("2026-03-01", "2026-03-31"),
       );

@@ -1,7 +1,8 @@
 // The dashboard's table of branches, over every branch's data and limited to the dashboard period.
 import type { EntriKas } from "../booking/kas";
-import { dalamRentang, type Rentang } from "../periode";
-import { jenisTransaksi, nilaiLaporan, volumeTransaksi, type TransaksiLaporan } from "./transaksi";
+import type { Rentang } from "../periode";
+import { berlaku, type Fakta } from "./fakta";
+import { dalam, waktu } from "./transaksi";
 
 export interface Cabang {
   id: string;
@@ -22,7 +23,7 @@ export interface BarisCabang {
 /** One row per branch, in the branches' order; records without a branch count for the first branch. */
 export function perCabang(
   cabang: readonly Cabang[],
-  transaksi: readonly TransaksiLaporan[],
+  transaksi: readonly Fakta[],
   kas: readonly EntriKas[],
   rentang: Rentang,
 ): BarisCabang[] {
@@ -30,22 +31,21 @@ export function perCabang(
   const per = new Map(baris.map((b) => [b.cabang.id, b]));
   const pertama = baris[0];
   const milik = (r: { cabangId?: unknown }) => (typeof r.cabangId === "string" && r.cabangId ? per.get(r.cabangId) : pertama);
-  for (const t of transaksi) {
-    const jenis = jenisTransaksi(t);
-    if (jenis === "draft" || t.dihapus || !dalamRentang(t.tanggal, rentang)) continue;
-    const b = milik(t);
+  for (const f of transaksi) {
+    if (!berlaku(f) || !dalam(f.waktu, rentang)) continue;
+    const b = milik(f.t);
     if (!b) continue;
     b.transaksi += 1;
-    if (jenis === "pembelian") {
-      b.volumeBeli += volumeTransaksi(t);
-      b.nilaiBeli += nilaiLaporan(t);
+    if (f.jenis === "pembelian") {
+      b.volumeBeli += f.volume;
+      b.nilaiBeli += f.nilai;
     } else {
-      b.volumeJual += volumeTransaksi(t);
-      b.nilaiJual += nilaiLaporan(t);
+      b.volumeJual += f.volume;
+      b.nilaiJual += f.nilai;
     }
   }
   for (const k of kas) {
-    if (k.dihapus || !dalamRentang(k.tanggal, rentang)) continue;
+    if (k.dihapus || !dalam(waktu(k), rentang)) continue;
     const b = milik(k);
     if (!b) continue;
     if (k.jenis === "masuk") b.kasMasuk += k.jumlah;

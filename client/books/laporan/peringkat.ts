@@ -1,5 +1,6 @@
 // Parties ranked by what they bought or sold: names are matched as typed, ignoring case and extra blanks.
-import { jenisTransaksi, nilaiLaporan, pihakTransaksi, volumeTransaksi, waktu, type JenisTransaksi, type TransaksiLaporan } from "./transaksi";
+import type { Fakta } from "./fakta";
+import { pihakTransaksi, type JenisTransaksi } from "./transaksi";
 
 export const TANPA_NAMA = "(tanpa nama)";
 
@@ -16,19 +17,18 @@ export function kunciPihak(nama: string): string {
   return nama.trim().toLowerCase().replace(/\s+/g, " ");
 }
 
-export function peringkatPihak(daftar: readonly TransaksiLaporan[], jenis: Exclude<JenisTransaksi, "draft">): PeringkatPihak[] {
+export function peringkatPihak(daftar: readonly Fakta[], jenis: Exclude<JenisTransaksi, "draft">): PeringkatPihak[] {
   const per = new Map<string, PeringkatPihak>();
-  for (const t of daftar) {
-    if (jenisTransaksi(t) !== jenis) continue;
-    const nama = pihakTransaksi(t).trim() || TANPA_NAMA;
+  for (const f of daftar) {
+    if (f.jenis !== jenis) continue;
+    const nama = pihakTransaksi(f.t).trim() || TANPA_NAMA;
     const kunci = kunciPihak(nama);
     let p = per.get(kunci);
     if (!p) per.set(kunci, (p = { nama, transaksi: 0, volume: 0, nilai: 0, terakhir: NaN }));
     p.transaksi += 1;
-    p.volume += volumeTransaksi(t);
-    p.nilai += nilaiLaporan(t);
-    const w = waktu(t);
-    if (!Number.isNaN(w) && !(w <= p.terakhir)) p.terakhir = w;
+    p.volume += f.volume;
+    p.nilai += f.nilai;
+    if (!Number.isNaN(f.waktu) && !(f.waktu <= p.terakhir)) p.terakhir = f.waktu;
   }
   return [...per.values()].sort((a, b) => b.nilai - a.nilai || b.volume - a.volume);
 }

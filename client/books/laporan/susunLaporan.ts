@@ -3,12 +3,13 @@
 import type { EntriKas } from "../booking/kas";
 import { dibayar, sisa, type Utang } from "../booking/utang";
 import { totalKas, type TotalKas } from "../kas/total";
-import { dalamRentang, type Rentang } from "../periode";
+import type { Rentang } from "../periode";
+import { berlaku, fakta, type Fakta } from "./fakta";
 import { estimasiLaba, type EstimasiLaba } from "./laba";
 import { perJenis, type JumlahJenis } from "./perJenis";
-import { peringkatPihak, type PeringkatPihak } from "./peringkat";
+import type { PeringkatPihak } from "./peringkat";
 import { totalTransaksi, type TotalTransaksi } from "./totalTransaksi";
-import { jenisTransaksi, waktu, type TransaksiLaporan } from "./transaksi";
+import { dalam, waktu, type TransaksiLaporan } from "./transaksi";
 
 export interface SumberLaporan {
   riwayat: readonly TransaksiLaporan[];
@@ -35,14 +36,14 @@ export interface BarisUtang {
 }
 
 export interface DaftarJenis {
-  daftar: TransaksiLaporan[];
+  daftar: Fakta[];
   total: TotalTransaksi;
   perPihak: PeringkatPihak[];
   perJenis: JumlahJenis[];
 }
 
 export interface Laporan {
-  transaksi: TransaksiLaporan[];
+  transaksi: Fakta[];
   total: TotalTransaksi;
   perJenis: JumlahJenis[];
   pembelian: DaftarJenis;
@@ -58,9 +59,9 @@ export interface Laporan {
 }
 
 /** Oldest first by record time; records without a readable time keep their place at the start. */
-function urutNaik<T extends { tanggal?: unknown }>(daftar: readonly T[]): T[] {
+function urutNaik<T>(daftar: readonly T[], waktuDari: (r: T) => number): T[] {
   const kunci = daftar.map((r) => {
-    const w = waktu(r);
+    const w = waktuDari(r);
     return Number.isNaN(w) ? -Infinity : w;
   });
   return daftar
@@ -69,14 +70,17 @@ function urutNaik<T extends { tanggal?: unknown }>(daftar: readonly T[]): T[] {
     .map((i) => daftar[i]!);
 }
 
-function daftarJenis(transaksi: readonly TransaksiLaporan[], jenis: "pembelian" | "penjualan"): DaftarJenis {
-  const daftar = urutNaik(transaksi.filter((t) => jenisTransaksi(t) === jenis));
-  return { daftar, total: totalTransaksi(daftar), perPihak: peringkatPihak(daftar, jenis), perJenis: perJenis(daftar) };
+function daftarJenis(transaksi: readonly Fakta[], jenis: "pembelian" | "penjualan", perPihak: PeringkatPihak[]): DaftarJenis {
+  const daftar = urutNaik(
+    transaksi.filter((f) => f.jenis === jenis),
+    (f) => f.waktu,
+  );
+  return { daftar, total: totalTransaksi(daftar), perPihak, perJenis: perJenis(daftar) };
 }
 
 function mutasi(kas: readonly EntriKas[]): BarisMutasi[] {
   let saldo = 0;
-  return urutNaik(kas).map((k) => {
+  return urutNaik(kas, waktu).map((k) => {
     saldo += k.jenis === "masuk" ? k.jumlah : k.jenis === "keluar" ? -k.jumlah : 0;
     return { kas: k, saldo };
   });
@@ -84,7 +88,7 @@ function mutasi(kas: readonly EntriKas[]): BarisMutasi[] {
 
 function perKategori(kas: readonly EntriKas[]): KategoriKas[] {
   const per = new Map<string, KategoriKas>();
-  for (const k of urutNaik(kas)) {
+  for (const k of urutNaik(kas, waktu)) {
     let b = per.get(k.kategori);
     if (!b) per.set(k.kategori, (b = { kategori: k.kategori, masuk: 0, keluar: 0 }));
     if (k.jenis === "masuk") b.masuk += k.jumlah;
@@ -94,29 +98,43 @@ function perKategori(kas: readonly EntriKas[]): KategoriKas[] {
 }
 
 function barisUtang(utang: readonly Utang[], arah: Utang["arah"]): BarisUtang[] {
-  return urutNaik(utang.filter((u) => u.arah === arah)).map((u) => ({ utang: u, dibayar: dibayar(u), sisa: sisa(u) }));
+  return urutNaik(
+    utang.filter((u) => u.arah === arah),
+    waktu,
+  ).map((u) => ({ utang: u, dibayar: dibayar(u), sisa: sisa(u) }));
+}
+
+export interface DataPeriode {
+  /** Every transaction of the source, for prices from outside the period. */
+  semua: Fakta[];
+  transaksi: Fakta[];
+  kas: EntriKas[];
+  utang: Utang[];
 }
 
 /** Non-draft transactions, cash entries and debts dated in the range; debts keep all their payments. */
-export function dataPeriode(sumber: SumberLaporan, rentang: Rentang): SumberLaporan {
+export function dataPeriode(sumber: SumberLaporan, rentang: Rentang): DataPeriode {
+  const semua = sumber.riwayat.map(fakta);
   return {
-    riwayat: sumber.riwayat.filter((t) => !t.dihapus && jenisTransaksi(t) !== "draft" && dalamRentang(t.tanggal, rentang)),
-    kas: sumber.kas.filter((k) => dalamRentang(k.tanggal, rentang)),
-    utang: sumber.utang.filter((u) => dalamRentang(u.tanggal, rentang)),
+    semua,
+    transaksi: semua.filter((f) => berlaku(f) && dalam(f.waktu, rentang)),
+    kas: sumber.kas.filter((k) => dalam(waktu(k), rentang)),
+    utang: sumber.utang.filter((u) => dalam(waktu(u), rentang)),
   };
 }
 
 export function susunLaporan(sumber: SumberLaporan, rentang: Rentang): Laporan {
   const p = dataPeriode(sumber, rentang);
-  const transaksi = [...p.riwayat];
+  const { transaksi } = p;
   const utang = barisUtang(p.utang, "utang");
   const piutang = barisUtang(p.utang, "piutang");
+  const laba = estimasiLaba(transaksi, p.kas, p.semua);
   return {
     transaksi,
     total: totalTransaksi(transaksi),
     perJenis: perJenis(transaksi),
-    pembelian: daftarJenis(transaksi, "pembelian"),
-    penjualan: daftarJenis(transaksi, "penjualan"),
+    pembelian: daftarJenis(transaksi, "pembelian", laba.peringkatSupplier),
+    penjualan: daftarJenis(transaksi, "penjualan", laba.peringkatBuyer),
     kas: totalKas(p.kas),
     mutasiKas: mutasi(p.kas),
     perKategori: perKategori(p.kas),
@@ -124,6 +142,6 @@ export function susunLaporan(sumber: SumberLaporan, rentang: Rentang): Laporan {
     piutang,
     sisaUtang: utang.reduce((s, b) => s + b.sisa, 0),
     sisaPiutang: piutang.reduce((s, b) => s + b.sisa, 0),
-    laba: estimasiLaba(transaksi, p.kas, sumber.riwayat),
+    laba,
   };
 }

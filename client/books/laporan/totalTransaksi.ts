@@ -1,4 +1,4 @@
-import { batangTransaksi, jenisTransaksi, nilaiLaporan, volumeTransaksi, type TransaksiLaporan } from "./transaksi";
+import type { Fakta } from "./fakta";
 
 export interface TotalTransaksi {
   volume: number;
@@ -13,7 +13,7 @@ export interface TotalTransaksi {
   jumlahDraft: number;
 }
 
-export function totalTransaksi(daftar: readonly TransaksiLaporan[]): TotalTransaksi {
+export function totalTransaksi(daftar: readonly Fakta[]): TotalTransaksi {
   const t: TotalTransaksi = {
     volume: 0,
     batang: 0,
@@ -26,13 +26,10 @@ export function totalTransaksi(daftar: readonly TransaksiLaporan[]): TotalTransa
     jumlahJual: 0,
     jumlahDraft: 0,
   };
-  for (const r of daftar) {
-    const v = volumeTransaksi(r);
-    const n = nilaiLaporan(r);
+  for (const { volume: v, nilai: n, batang, jenis } of daftar) {
     t.volume += v;
-    t.batang += batangTransaksi(r);
+    t.batang += batang;
     t.nilai += n;
-    const jenis = jenisTransaksi(r);
     if (jenis === "pembelian") {
       t.nilaiBeli += n;
       t.volumeBeli += v;

@@ -1,5 +1,6 @@
 // What the reports read of a transaction: its kind, value, volume and pieces.
 import { lineVolume } from "../../measure/garis";
+import type { Rentang } from "../periode";
 import { garisDari } from "../stok/hitungStok";
 
 export type JenisTransaksi = "draft" | "pembelian" | "penjualan";
@@ -101,4 +102,10 @@ export function noNotaTransaksi(t: TransaksiLaporan): string {
 /** Milliseconds of the record's `tanggal`, NaN when it has none. */
 export function waktu(r: { tanggal?: unknown }): number {
   return typeof r.tanggal === "string" ? Date.parse(r.tanggal) : NaN;
+}
+
+/** Whether a time lies in the range; a time that cannot be read lies only in an open range. */
+export function dalam(ms: number, r: Rentang): boolean {
+  if (r.awal === -Infinity && r.akhir === Infinity) return true;
+  return ms >= r.awal && ms < r.akhir;
 }
