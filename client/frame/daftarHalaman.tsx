@@ -8,6 +8,7 @@ import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
+import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 
 export type IdHalaman =
   | "dashboard"
@@ -62,7 +63,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   armada: { judul: "Armada", ikon: "▷" },
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
-  stok: { judul: "Stok", induk: "catat", ikon: "▥" },
+  stok: { judul: "Stok", induk: "catat", ikon: "▥", Komponen: HalamanStokAplikasi },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },

@@ -35,6 +35,7 @@ export interface StokJenis {
 
 /** A record that moves stock: a transaction, a correction or a production's consumed logs. */
 export interface GerakStok {
+  id?: string;
   status?: unknown;
   dihapus?: unknown;
   items?: unknown;
@@ -51,7 +52,7 @@ export function pecahLabel(label: string | undefined): { jenis: string; varian: 
   return i < 0 ? { jenis: teks, varian: "" } : { jenis: teks.slice(0, i), varian: teks.slice(i + PEMISAH_LABEL.length) };
 }
 
-export function garisDari(r: { items?: unknown }): GarisUkur[] {
+export function garisDari(r: GerakStok): GarisUkur[] {
   return Array.isArray(r.items) ? (r.items as GarisUkur[]) : [];
 }
 
