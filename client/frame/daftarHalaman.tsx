@@ -8,6 +8,7 @@ import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
+import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplikasi";
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 
 export type IdHalaman =
@@ -47,7 +48,7 @@ export interface Halaman {
 }
 
 export const HALAMAN: Record<IdTampilan, Halaman> = {
-  dashboard: { judul: "Dashboard", ikon: "◫" },
+  dashboard: { judul: "Dashboard", ikon: "◫", Komponen: HalamanDashboardAplikasi },
   kalkulator: { judul: "Kalkulator", ikon: "∑" },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },

@@ -27,6 +27,7 @@ export interface TransaksiLaporan {
   judul?: unknown;
   cabangId?: unknown;
   transaksi?: unknown;
+  serahkan?: unknown;
 }
 
 interface Penyesuaian {
