@@ -9,6 +9,7 @@ import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplikasi";
+import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi";
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 
 export type IdHalaman =
@@ -58,7 +59,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
-  laporan: { judul: "Laporan", ikon: "▤" },
+  laporan: { judul: "Laporan", ikon: "▤", Komponen: HalamanLaporanAplikasi },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
   makelar: { judul: "Komisi Makelar", ikon: "⚖" },
   armada: { judul: "Armada", ikon: "▷" },

@@ -1,0 +1,23 @@
+// The reports page on the company's data, as the frame opens it.
+import { useCloud } from "../../cloud/CloudProvider";
+import type { EntriKas } from "../booking/kas";
+import type { Utang } from "../booking/utang";
+import { desimalPeramban } from "./desimalPeramban";
+import { HalamanLaporan } from "./HalamanLaporan";
+
+export function HalamanLaporanAplikasi() {
+  const cloud = useCloud();
+  return (
+    <HalamanLaporan
+      sumber={{
+        riwayat: cloud.data.riwayat,
+        kas: cloud.data.kas as unknown as EntriKas[],
+        utang: cloud.data.utang as unknown as Utang[],
+      }}
+      cabang={cloud.cabang}
+      cabangAktif={cloud.cabangAktif}
+      namaPerusahaan={cloud.keanggotaan?.perusahaan.nama ?? ""}
+      desimal={desimalPeramban()}
+    />
+  );
+}
