@@ -182,7 +182,7 @@ export function HalamanDashboard(props: HalamanDashboardProps) {
         )}
       </div>
       {tabelCabang.length > 0 && (
-        <section className="kartu">
+        <section className="kartu" aria-label="Per cabang">
           <h3>Per cabang · {label}</h3>
           <table className="buku-tabel">
             <thead>
@@ -214,7 +214,7 @@ export function HalamanDashboard(props: HalamanDashboardProps) {
           </table>
         </section>
       )}
-      <section className="kartu">
+      <section className="kartu" aria-label="Stok kayu">
         <header className="buku-kepala">
           <h3>Stok kayu</h3>
           <a href="#/stok">Detail</a>
@@ -248,7 +248,7 @@ export function HalamanDashboard(props: HalamanDashboardProps) {
           </table>
         )}
       </section>
-      <section className="kartu">
+      <section className="kartu" aria-label="Per jenis kayu">
         <h3>Per jenis kayu · {label}</h3>
         {jenis.length === 0 ? (
           <p className="buku-petunjuk">Belum ada transaksi pada periode ini.</p>
@@ -275,7 +275,7 @@ export function HalamanDashboard(props: HalamanDashboardProps) {
           </table>
         )}
       </section>
-      <section className="kartu">
+      <section className="kartu" aria-label="Transaksi terbaru">
         <header className="buku-kepala">
           <h3>Transaksi terbaru</h3>
           <a href="#/riwayat">Lihat semua</a>

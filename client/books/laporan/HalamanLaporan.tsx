@@ -87,16 +87,13 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
         </button>
       </header>
       <div className="buku-saring">
-        <label>
-          Laporan{" "}
-          <select value={jenis} onChange={(e) => setJenis(e.target.value as KunciLaporan)}>
-            {JENIS_LAPORAN.map((j) => (
-              <option key={j.kunci} value={j.kunci}>
-                {j.label}
-              </option>
-            ))}
-          </select>
-        </label>
+        <select aria-label="Laporan" value={jenis} onChange={(e) => setJenis(e.target.value as KunciLaporan)}>
+          {JENIS_LAPORAN.map((j) => (
+            <option key={j.kunci} value={j.kunci}>
+              {j.label}
+            </option>
+          ))}
+        </select>
         <label>
           Dari tanggal <input type="date" value={dari} onChange={(e) => setDari(e.target.value)} />
         </label>
