@@ -104,3 +104,29 @@ export function tanggalJam(d: Date): string {
   if (!sah(d)) return "";
   return `${tanggalPendek(d)} ${jamMenit(d)}`;
 }
+
+// Documents print dates with a two-digit day and a colon in the time; a bare calendar date ("2026-12-14")
+// typed into a document field means that day, not midnight UTC.
+function waktuDokumen(nilai: string | number | Date | undefined): Date {
+  const m = typeof nilai === "string" ? /^(\d{4})-(\d{2})-(\d{2})$/.exec(nilai) : null;
+  return m ? new Date(Number(m[1]), Number(m[2]) - 1, Number(m[3])) : keWaktu(nilai);
+}
+
+/** "14 Desember 2026"; "" for a missing or unreadable date. */
+export function tanggalDokumen(nilai: string | number | Date | undefined): string {
+  const d = waktuDokumen(nilai);
+  return sah(d) ? `${dua(d.getDate())} ${NAMA_BULAN[d.getMonth()]} ${d.getFullYear()}` : "";
+}
+
+/** "14 Desember 2026 08:05". */
+export function tanggalJamDokumen(nilai: string | number | Date | undefined): string {
+  const d = waktuDokumen(nilai);
+  return sah(d) ? `${tanggalDokumen(d)} ${dua(d.getHours())}:${dua(d.getMinutes())}` : "";
+}
+
+/** "14/12/2026 08:05", the invoice's print stamp. */
+export function tanggalAngka(nilai: string | number | Date | undefined): string {
+  const d = waktuDokumen(nilai);
+  if (!sah(d)) return "";
+  return `${dua(d.getDate())}/${dua(d.getMonth() + 1)}/${d.getFullYear()} ${dua(d.getHours())}:${dua(d.getMinutes())}`;
+}

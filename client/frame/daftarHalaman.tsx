@@ -4,13 +4,14 @@
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
-import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
-import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
-import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
-import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplikasi";
 import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi";
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
+import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
+import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
+import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
+import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
 
 export type IdHalaman =
   | "dashboard"
@@ -50,7 +51,7 @@ export interface Halaman {
 
 export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫", Komponen: HalamanDashboardAplikasi },
-  kalkulator: { judul: "Kalkulator", ikon: "∑" },
+  kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },

@@ -7,10 +7,12 @@
 #include <csignal>
 #include <iostream>
 
+#include "host/core/print_command.h"
 #include "host/core/product.h"
 #include "host/core/store_commands.h"
 #include "host/core/web_address.h"
 #include "host/gtk/asset_scheme.h"
+#include "host/gtk/document_printer.h"
 #include "host/gtk/downloads.h"
 #include "host/gtk/host_bridge.h"
 #include "host/gtk/main_window.h"
@@ -99,6 +101,10 @@ std::optional<std::string> App::startUp() {
       [development](std::string_view url) { return isTrustedPage(url, development); },
       [this](CommandTable::Task task) { pool_.post(std::move(task)); }, postToMain);
   addExternalCommand(*commands_, options_.opener);
+  addPrintCommand(*commands_, [this](std::string html) {
+    if (!printer_) return Result<Done>::failure("jendela belum siap");
+    return printer_->print(html);
+  });
   addUpdateService();
 
   auto folder =
@@ -123,6 +129,10 @@ std::optional<std::string> App::startUp() {
   window_ = std::make_unique<MainWindow>(
       MainWindow::Parts{application_.get(), context_.get(), *bridge_, *navigation_, development,
                         dataFolder_ / product::kPlacementFileName, options_.startUrl});
+  printer_ = std::make_unique<DocumentPrinter>(
+      context_.get(), window_->window(),
+      std::string(product::kAssetScheme) + "://" + product::kAssetHost + "/",
+      options_.runPrint ? options_.runPrint : DocumentPrinter::runDialog);
   updateSchedule_->start();
   if (options_.onWindow) options_.onWindow(*this);
   return std::nullopt;
@@ -180,6 +190,7 @@ void App::onWindowRemoved(GtkApplication*, GtkWindow* window, gpointer data) {
   auto* self = static_cast<App*>(data);
   if (self->window_ && self->window_->window() == window) {
     self->bridge_->detach();
+    self->printer_.reset();
     self->window_.reset();
   }
 }

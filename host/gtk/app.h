@@ -25,6 +25,7 @@
 namespace rimbawan::host::gtk {
 
 class AssetScheme;
+class DocumentPrinter;
 class Downloads;
 class HostBridge;
 class MainWindow;
@@ -40,6 +41,9 @@ struct AppOptions {
   std::function<void(class App&)> onWindow;
   // Further commands, registered with the rest at start-up.
   std::function<void(CommandTable&)> extraCommands;
+  // How a document's print operation runs; the system print dialog when empty. Tests print to a
+  // file instead.
+  std::function<bool(WebKitPrintOperation*, GtkWindow*)> runPrint;
 };
 
 // The desktop host process: one instance per session, then the start-up steps in order — the
@@ -82,6 +86,8 @@ class App {
   GObjectPtr<GtkApplication> application_;
   GObjectPtr<WebKitWebContext> context_;
   std::unique_ptr<MainWindow> window_;
+  // After the window: print jobs go before the window and web context they were made from.
+  std::unique_ptr<DocumentPrinter> printer_;
   // Last, so it stops before anything its tasks may use goes away.
   TaskPool pool_;
 };

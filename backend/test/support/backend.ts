@@ -97,7 +97,8 @@ function readReadyLines(child: ChildProcess, stderr: () => string): Promise<Read
 function stopChild(child: ChildProcess): Promise<void> {
   if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
   return new Promise((done) => {
-    const killer = setTimeout(() => child.kill("SIGKILL"), 20_000);
+    // A loaded machine can take a while to stop PostgreSQL in order; killing early would orphan it.
+    const killer = setTimeout(() => child.kill("SIGKILL"), 60_000);
     child.once("exit", () => {
       clearTimeout(killer);
       done();

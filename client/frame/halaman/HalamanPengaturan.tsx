@@ -1,6 +1,7 @@
-// The settings page. The account and device settings and this browser's appearance are here so far; the
-// document, label and identity settings join as their pages are built.
+// The settings page: the account and device settings, this browser's appearance and its document settings;
+// the label and identity settings join as their pages are built.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
+import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
 export function HalamanPengaturan() {
@@ -10,6 +11,7 @@ export function HalamanPengaturan() {
       <h2>Akun &amp; perangkat</h2>
       <PengaturanAkun />
       <PengaturanTampilan />
+      <HalamanNotaDokumen />
     </div>
   );
 }

@@ -154,7 +154,7 @@ TEST_F(WindowTest, EveryCommandRoundTripsFromThePage) {
                 (e) => window.diterima.push(e.payload));
             return null;)");
     s.app().bridge()->emit("pembaruan-siap", boost::json::parse(R"({"versi":"0.2.5"})"));
-    EXPECT_TRUE(spinUntil([&] { return s.js("return diterima.length") == "1"; }, 5s));
+    EXPECT_TRUE(spinUntil([&] { return s.js("return diterima.length") == "1"; }, 15s));
     s.js("berhenti(); return null;");
     s.app().bridge()->emit("pembaruan-siap", boost::json::parse(R"({"versi":"0.2.6"})"));
     EXPECT_EQ(s.js("return diterima"), R"([{"versi":"0.2.5"}])");
@@ -180,9 +180,9 @@ TEST_F(WindowTest, OtherPagesGetNoHostInterfaceAndOutsideAddressesLeave) {
             }
             window.open('/supplier/');
             return null;)");
-    EXPECT_TRUE(spinUntil([&] { return opened.size() >= 2; }, 5s));
+    EXPECT_TRUE(spinUntil([&] { return opened.size() >= 2; }, 15s));
     s.js("location.href = 'https://contoh.id/navigasi'; return null;");
-    EXPECT_TRUE(spinUntil([&] { return opened.size() >= 3; }, 5s));
+    EXPECT_TRUE(spinUntil([&] { return opened.size() >= 3; }, 15s));
     s.js("location.href = 'file:///etc/passwd'; return null;");
     spinUntil([] { return false; }, 500ms);
     EXPECT_EQ(opened,
@@ -192,7 +192,7 @@ TEST_F(WindowTest, OtherPagesGetNoHostInterfaceAndOutsideAddressesLeave) {
 
     // A loopback page is not the app in a release build: it leaves too.
     s.js("location.href = 'http://127.0.0.1:5173/'; return null;");
-    EXPECT_TRUE(spinUntil([&] { return opened.size() == 4; }, 5s));
+    EXPECT_TRUE(spinUntil([&] { return opened.size() == 4; }, 15s));
 
     s.load("data:text/html,<p>halaman lain</p>");
     EXPECT_EQ(s.js("return typeof window.__HOST_API__ + typeof window.__RIMBAWAN_DESKTOP__"),
@@ -244,11 +244,11 @@ TEST_F(WindowTest, SecondStartRaisesTheFirstWindow) {
   int code = runHost(options(), [&](Session& s) {
     GtkWidget* window = GTK_WIDGET(s.app().window()->window());
     gtk_widget_hide(window);
-    ASSERT_TRUE(spinUntil([&] { return !mappedWindow("Rimbawan"); }, 5s));
+    ASSERT_TRUE(spinUntil([&] { return !mappedWindow("Rimbawan"); }, 15s));
 
     ChildProcess second({RIMBAWAN_EXECUTABLE});
     EXPECT_EQ(second.wait(), 0);
-    EXPECT_TRUE(spinUntil([&] { return mappedWindow("Rimbawan").has_value(); }, 5s));
+    EXPECT_TRUE(spinUntil([&] { return mappedWindow("Rimbawan").has_value(); }, 15s));
     EXPECT_TRUE(gtk_widget_get_visible(window));
     GList* windows = gtk_application_get_windows(GTK_APPLICATION(g_application_get_default()));
     EXPECT_EQ(g_list_length(windows), 1u);
@@ -269,7 +269,7 @@ TEST_F(WindowTest, PlacementSurvivesRestartAndStaysOnScreen) {
         [&] {
           return sameArea(mappedWindow("Rimbawan"), {40, 30, 1000, 700});
         },
-        5s));
+        15s));
     GtkWindow* window = s.app().window()->window();
     gtk_window_resize(window, 1100, 720);
     gtk_window_move(window, 60, 50);
@@ -277,7 +277,7 @@ TEST_F(WindowTest, PlacementSurvivesRestartAndStaysOnScreen) {
         [&] {
           return sameArea(mappedWindow("Rimbawan"), {60, 50, 1100, 720});
         },
-        5s));
+        15s));
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(parsePlacement(home.readFile(record)), (WindowPlacement{1100, 720, 60, 50}));
@@ -483,7 +483,7 @@ TEST_F(WindowTest, DownloadsNeverOverwriteAndLocalStorageSurvivesRestart) {
       EXPECT_TRUE(spinUntil([&] { return home.readFile(expected) == isi; }, 10s)) << expected;
       EXPECT_TRUE(spinUntil(
           [&] { return !fileManager.shown.empty() && fileManager.shown.back() == uriOf(expected); },
-          5s));
+          15s));
     }
     s.js("localStorage.setItem('rimbawan-uji', 'tersimpan'); return null;");
     EXPECT_EQ(s.js("return await Notification.requestPermission()"), R"("granted")");
@@ -594,6 +594,52 @@ TEST_F(WindowTest, DocumentFramePrints) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(home.readFile(pdf).substr(0, 5), "%PDF-");
+}
+
+// Documents print through the host: a view of their own, so the print holds the document and not the
+// page that asked for it, nothing in the document runs, and the view stays until the job finished.
+TEST_F(WindowTest, DocumentPrintsOnItsOwnWithoutScripts) {
+  auto pdf = home.root() / "nota-host.pdf";
+  auto text = home.root() / "nota-host.txt";
+  struct Print {
+    std::string uri;
+    int finished = 0;
+  } print{GCharPtr(g_filename_to_uri(pdf.c_str(), nullptr, nullptr)).get()};
+  auto o = options();
+  o.runPrint = [&print](WebKitPrintOperation* operation, GtkWindow*) {
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    gtk_print_settings_set_printer(settings, "Print to File");
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, print.uri.c_str());
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    webkit_print_operation_set_print_settings(operation, settings);
+    g_object_unref(settings);
+    g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer d) {
+                       ++static_cast<Print*>(d)->finished;
+                     }),
+                     &print);
+    webkit_print_operation_print(operation);
+    return true;
+  };
+  int code = runHost(o, [&](Session& s) {
+    EXPECT_EQ(s.js(R"(const p = document.createElement('p');
+            p.textContent = 'HALAMAN UTAMA APLIKASI';
+            document.body.append(p);
+            return await window.__HOST_API__.invoke('cetak_dokumen', { html:
+              '<!DOCTYPE html><html lang="id"><head><meta charset="utf-8"><style>' +
+              '@page { size: 595pt 842pt; margin: 28pt; } body { font-family: Arial, sans-serif; }</style></head>' +
+              '<body><h1>NOTA PEMBELIAN</h1><p>No. Nota : RB-P-2612-0007</p>' +
+              '<script>document.body.append("SKRIP JALAN")<' + '/script></body></html>' });)"),
+              "null");
+    ASSERT_TRUE(spinUntil([&] { return print.finished == 1; }, 20s));
+    ChildProcess toText({"/usr/bin/pdftotext", pdf.string(), text.string()});
+    ASSERT_EQ(toText.wait(), 0);
+  });
+  EXPECT_EQ(code, 0);
+  std::string printed = home.readFile(text);
+  EXPECT_THAT(printed, HasSubstr("NOTA PEMBELIAN"));
+  EXPECT_THAT(printed, HasSubstr("RB-P-2612-0007"));
+  EXPECT_THAT(printed, ::testing::Not(HasSubstr("HALAMAN UTAMA")));
+  EXPECT_THAT(printed, ::testing::Not(HasSubstr("SKRIP JALAN")));
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// The real sync engine over an in-memory backend edge, for tests of saving.
+import { MesinSinkron } from "../../../cloud/mesinSinkron";
+import { penandaBaru } from "../../../cloud/pandangan";
+import type { Rekaman } from "../../../cloud/tabel";
+import { AntreanPalsu, BackendPalsu, JamPalsu, LokalPalsu } from "../../../cloud/uji/palsu";
+import type { Toko } from "../simpan";
+
+export const PERUSAHAAN = "perusahaan-1";
+
+export async function siapkanDunia(opsi: { desktop?: boolean } = {}) {
+  const jam = new JamPalsu();
+  const backend = new BackendPalsu();
+  const antrean = new AntreanPalsu();
+  const dunia = { online: true };
+  backend.sebelum = () => {
+    if (!dunia.online) throw new TypeError("Failed to fetch");
+  };
+  const mesin = new MesinSinkron({
+    backend,
+    antrean: opsi.desktop ? antrean : undefined,
+    lokal: new LokalPalsu(),
+    pewaktu: jam,
+    online: () => dunia.online,
+    warnaMonitor: () => "hijau",
+    tungguSesi: async () => undefined,
+    amatiTerlihat: () => () => undefined,
+  });
+  mesin.atur({ akun: "u1", pid: PERUSAHAAN });
+  await jam.maju(0);
+  const toko: Toko = {
+    simpan: (t: string, r: Rekaman, j?: string) => mesin.simpan(t, r, j),
+    hapus: (t: string, id: string, j?: string) => mesin.hapus(t, id, j),
+    penandaBaru: (c?: string) => penandaBaru({ uid: "u1", cabangUtama: "cab-1" }, c),
+  };
+  /** Live rows of a backend table as records. */
+  const tabel = (t: string) =>
+    backend.hidup(PERUSAHAAN, t).map((b) => ({ ...b.data, id: b.id }) as Record<string, unknown>);
+  return { jam, backend, antrean, dunia, mesin, toko, tabel };
+}
