@@ -94,7 +94,8 @@ test("the profit report prices Jati from its earlier purchase and leaves advance
 
   await page.getByRole("combobox", { name: "Laporan" }).selectOption("laba");
   const dok = page.getByLabel("Pratinjau laporan");
-  await expect(dok.getByRole("heading", { name: "LAPORAN LABA RUGI & MITRA" })).toBeVisible();
+  await expect(dok.getByText("LAPORAN LABA RUGI & MITRA")).toBeVisible();
+  await expect(dok.getByText("UD Laba Jaya")).toBeVisible();
   await expect(dok.getByRole("row", { name: /^Jati/ })).toContainText("Rp 3.000.000*");
   await expect(dok.getByRole("row", { name: /Biaya: BBM \/ solar/ })).toBeVisible();
   await expect(dok.getByRole("row", { name: /Biaya: Komisi makelar/ })).toBeVisible();
@@ -103,6 +104,13 @@ test("the profit report prices Jati from its earlier purchase and leaves advance
   await expect(dok.getByRole("row", { name: /Laba bersih \(estimasi\)/ })).toContainText("(Rp 150.000)");
   await expect(dok.getByText(/\(\* harga beli rata-rata seluruh data/)).toBeVisible();
   await png(page, info, "laporan-laba");
+
+  // Printing hands the documents' A4 page, named after the report and its period, to a hidden frame.
+  await page.getByRole("button", { name: "Cetak / simpan PDF" }).click();
+  const halaman = await page.locator("iframe[data-cetak]").getAttribute("srcdoc");
+  expect(halaman).toMatch(/<title>Laba &amp; Mitra \d+ \S+ \d{4}( – \d+ \S+ \d{4})?<\/title>/);
+  expect(halaman).toContain("size: 595");
+  expect(halaman).toContain("Laba bersih (estimasi)");
 });
 
 test("a stock correction by volume lowers the species' remaining volume and can be deleted again", async ({ page, backend }) => {

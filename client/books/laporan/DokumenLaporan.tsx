@@ -17,7 +17,6 @@ export interface IsiDokumen {
   periode: string;
   /** "Semua cabang" or the branch name when the company has several; absent otherwise. */
   cabang?: string;
-  perusahaan: { nama: string; alamat?: string };
   desimal: Desimal;
 }
 
@@ -394,12 +393,7 @@ export function catatanLaba(luarPeriode: boolean, hppKosong: boolean): string {
 export function DokumenLaporan(props: IsiDokumen) {
   const info = infoLaporan(props.jenis);
   return (
-    <article className="dok-laporan">
-      <header className="dok-usaha">
-        <strong>{props.perusahaan.nama}</strong>
-        {props.perusahaan.alamat && <span>{props.perusahaan.alamat}</span>}
-      </header>
-      <h2>{info.judul}</h2>
+    <div className="dok-isi" data-judul={info.judul}>
       <p>
         Periode: {props.periode}
         {props.cabang && ` · Cabang: ${props.cabang}`}
@@ -411,6 +405,6 @@ export function DokumenLaporan(props: IsiDokumen) {
       {props.jenis === "kas" && <LaporanKas {...props} />}
       {props.jenis === "utang" && <LaporanUtang {...props} />}
       {props.jenis === "jenis" && <TabelJenis daftar={props.laporan.perJenis} desimal={props.desimal} />}
-    </article>
+    </div>
   );
 }

@@ -4,6 +4,10 @@ import { teksTanggalLokal } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { formatJumlah } from "../../format/angka";
+import { useJalan } from "../../cloud/useJalan";
+import { kepala } from "../../documents/blok";
+import { kertas } from "../../documents/kertas";
+import type { Usaha } from "../../documents/usaha";
 import { cetakLaporan, GAYA_DOKUMEN } from "./cetakLaporan";
 import { DokumenLaporan } from "./DokumenLaporan";
 import { infoLaporan, JENIS_LAPORAN, type KunciLaporan } from "./jenisLaporan";
@@ -15,9 +19,10 @@ import "./laporan.css";
 
 export interface HalamanLaporanProps {
   sumber: SumberLaporan;
-  cabang: readonly (Cabang & { alamat?: string })[];
+  cabang: readonly Cabang[];
   cabangAktif: string;
-  namaPerusahaan: string;
+  /** The company block: the selected branch's, else the first branch's. */
+  usaha: Usaha;
   desimal: Desimal;
   sekarang?: () => Date;
 }
@@ -59,8 +64,8 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
   const periode = teksPeriodeLaporan(dari, sampai);
   const banyakCabang = props.cabang.length > 1;
   const cabangPilih = props.cabang.find((c) => c.id === props.cabangAktif);
-  const cabangBlok = cabangPilih ?? props.cabang[0];
   const info = infoLaporan(jenis);
+  const { jalan } = useJalan();
 
   const pakai = (c: Cepat) => {
     const [a, b] = rentangCepat(c, kini);
@@ -68,8 +73,8 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
     setSampai(b);
   };
   const cetak = () => {
-    const isi = pratinjau.current?.firstElementChild;
-    if (isi instanceof HTMLElement) cetakLaporan(isi, `${info.label} ${periode}`);
+    const isi = pratinjau.current?.querySelector(".dok-isi");
+    if (isi instanceof HTMLElement) void jalan(() => cetakLaporan(props.usaha, info.judul, `${info.label} ${periode}`, isi));
   };
 
   return (
@@ -139,12 +144,13 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
       </dl>
       <style>{GAYA_DOKUMEN}</style>
       <div className="laporan-pratinjau" ref={pratinjau} aria-label="Pratinjau laporan">
+        {/* The same header every printed document carries; built from escaped texts. */}
+        <div dangerouslySetInnerHTML={{ __html: kepala(props.usaha, info.judul, kertas("a4")) }} />
         <DokumenLaporan
           jenis={jenis}
           laporan={laporan}
           periode={periode}
           cabang={banyakCabang ? (cabangPilih?.nama ?? "Semua cabang") : undefined}
-          perusahaan={{ nama: props.namaPerusahaan, alamat: cabangBlok?.alamat }}
           desimal={desimal}
         />
       </div>

@@ -2,11 +2,13 @@
 import { useCloud } from "../../cloud/CloudProvider";
 import type { EntriKas } from "../booking/kas";
 import type { Utang } from "../booking/utang";
+import { useUsaha } from "../../documents/useUsaha";
 import { desimalPeramban } from "./desimalPeramban";
 import { HalamanLaporan } from "./HalamanLaporan";
 
 export function HalamanLaporanAplikasi() {
   const cloud = useCloud();
+  const usaha = useUsaha(cloud.cabangAktif || cloud.cabang[0]?.id);
   return (
     <HalamanLaporan
       sumber={{
@@ -16,7 +18,7 @@ export function HalamanLaporanAplikasi() {
       }}
       cabang={cloud.cabang}
       cabangAktif={cloud.cabangAktif}
-      namaPerusahaan={cloud.keanggotaan?.perusahaan.nama ?? ""}
+      usaha={usaha}
       desimal={desimalPeramban()}
     />
   );
