@@ -3,11 +3,12 @@ import { useCloud } from "../../cloud/CloudProvider";
 import type { EntriKas } from "../booking/kas";
 import type { Utang } from "../booking/utang";
 import { usePengingat } from "../utang/usePengingat";
-import { desimalPeramban } from "./desimalPeramban";
+import { usePengaturanDokumen } from "../../documents/usePengaturanDokumen";
 import { HalamanDashboard } from "./HalamanDashboard";
 
 export function HalamanDashboardAplikasi() {
   const cloud = useCloud();
+  const { desimal } = usePengaturanDokumen();
   const utang = cloud.data.utang as unknown as Utang[];
   const pengingat = usePengingat({ utang, boleh: cloud.boleh("utang"), uid: cloud.akun, kirimNotifikasi: false });
   return (
@@ -25,7 +26,7 @@ export function HalamanDashboardAplikasi() {
       semuaKas={cloud.semua.kas as unknown as EntriKas[]}
       boleh={cloud.boleh}
       jatuhTempo={{ daftar: pengingat.daftar, hariDepan: pengingat.setelan.hariDepan }}
-      desimal={desimalPeramban()}
+      desimal={desimal}
     />
   );
 }

@@ -3,11 +3,12 @@ import { useCloud } from "../../cloud/CloudProvider";
 import type { EntriKas } from "../booking/kas";
 import type { Utang } from "../booking/utang";
 import { useUsaha } from "../../documents/useUsaha";
-import { desimalPeramban } from "./desimalPeramban";
+import { usePengaturanDokumen } from "../../documents/usePengaturanDokumen";
 import { HalamanLaporan } from "./HalamanLaporan";
 
 export function HalamanLaporanAplikasi() {
   const cloud = useCloud();
+  const { desimal } = usePengaturanDokumen();
   const usaha = useUsaha(cloud.cabangAktif || cloud.cabang[0]?.id);
   return (
     <HalamanLaporan
@@ -19,7 +20,7 @@ export function HalamanLaporanAplikasi() {
       cabang={cloud.cabang}
       cabangAktif={cloud.cabangAktif}
       usaha={usaha}
-      desimal={desimalPeramban()}
+      desimal={desimal}
     />
   );
 }

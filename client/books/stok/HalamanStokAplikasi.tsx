@@ -1,6 +1,6 @@
 // The stock page on the company's data, as the frame opens it.
 import { useCloud } from "../../cloud/CloudProvider";
-import { desimalPeramban } from "../laporan/desimalPeramban";
+import { usePengaturanDokumen } from "../../documents/usePengaturanDokumen";
 import { hitungStok } from "./hitungStok";
 import { HalamanStok } from "./HalamanStok";
 
@@ -11,13 +11,14 @@ export function subjudulStok(cabang: readonly { id: string; nama: string }[], ca
 
 export function HalamanStokAplikasi() {
   const cloud = useCloud();
+  const { desimal } = usePengaturanDokumen();
   const stok = hitungStok(cloud.data.riwayat, cloud.koreksiStok, cloud.data.produksi);
   return (
     <HalamanStok
       stok={stok}
       koreksi={cloud.koreksiStok}
       subjudul={subjudulStok(cloud.cabang, cloud.cabangAktif)}
-      desimal={desimalPeramban()}
+      desimal={desimal}
       bolehKoreksi={cloud.boleh("transaksi")}
       simpanKoreksi={(h, id) =>
         cloud.simpan("rekap", {
