@@ -7,8 +7,10 @@ import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplikasi";
 import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi";
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
+import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -58,7 +60,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   harga: { judul: "Generator Harga", ikon: "%" },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
-  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },
+  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
   laporan: { judul: "Laporan", ikon: "▤", Komponen: HalamanLaporanAplikasi },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
@@ -69,7 +71,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   stok: { judul: "Stok", induk: "catat", ikon: "▥", Komponen: HalamanStokAplikasi },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
-  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
+  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
