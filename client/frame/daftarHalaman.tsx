@@ -6,6 +6,7 @@ import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -50,7 +51,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫" },
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
-  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
+  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰", Komponen: HalamanRiwayat },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
   harga: { judul: "Generator Harga", ikon: "%" },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },

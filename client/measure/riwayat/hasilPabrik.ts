@@ -5,16 +5,16 @@ import { dibayar, utangBaru, type Utang } from "../../books/booking/utang";
 import { parseAngka } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
 import { totals } from "../garis";
-import { finalValue, nilaiTransaksi, type Rekap } from "../transaksi/rekap";
+import { finalValue, nilaiTransaksi, type DetailTransaksi, type Rekap } from "../transaksi/rekap";
 
-export interface HasilPabrik {
+export type HasilPabrik = {
   id: string;
   tanggal: string;
   batang: number;
   volume: number;
   nilai: number;
   catatan: string;
-}
+};
 
 export interface Angka3 {
   batang: number;
@@ -186,7 +186,7 @@ export function rencanaSimpan(
 export function rencanaBatal(r: Rekap, semuaUtang: readonly Utang[]): RencanaHasil {
   const daftar = r.transaksi?.revisiHasil ?? [];
   const sisaDaftar = daftar.slice(0, -1);
-  const transaksi = { ...r.transaksi, revisiHasil: sisaDaftar };
+  const transaksi: DetailTransaksi = { ...r.transaksi, revisiHasil: sisaDaftar };
   if (sisaDaftar.length === 0) delete transaksi.revisiHasil;
   const sebelum = sisaDaftar.at(-1);
   const dasar = sebelum && angka(sebelum.nilai) ? sebelum.nilai : dikirim(r).nilai;
