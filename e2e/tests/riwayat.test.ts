@@ -25,9 +25,10 @@ function jual(id: string, x: Record<string, unknown> = {}): Data {
 }
 
 async function tanam(p: Pengguna, u: Usaha, tabel: string, data: Data, jenis?: string) {
-  const baris: Record<string, unknown> = { perusahaan_id: u.id, id: data.id, data, diubah: new Date().toISOString() };
-  if (tabel !== "master") baris.cabang_id = u.cabang[0]!.id;
-  else baris.jenis = jenis;
+  const jam = new Date().toISOString();
+  const baris: Record<string, unknown> = { perusahaan_id: u.id, id: data.id, data: { ...data, diubah: jam }, diubah: jam };
+  if (tabel === "master") baris.jenis = jenis;
+  else Object.assign(baris, { cabang_id: u.cabang[0]!.id, tanggal: data.tanggal ?? jam });
   const { error } = await p.klien.from(tabel).insert(baris);
   if (error) throw new Error(JSON.stringify(error));
 }

@@ -13,6 +13,7 @@ import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import type { Toko } from "../transaksi/simpan";
 import {
   bacaIsian,
+  bacaVolume,
   daftarHasil,
   dikirim,
   hargaAcuan,
@@ -59,6 +60,7 @@ export function DialogHasilPabrik(props: {
   const riwayat = daftarHasil(r);
   const kirimanAwal = dikirim(r);
   const acuan = hargaAcuan(r);
+  const volumeBaru = bacaVolume(volume);
   const isi = bacaIsian({ batang, volume, nilai });
   const stempel = props.port.penandaBaru(r.cabangId);
   const konteks = { semuaUtang: props.semuaUtang, sekarang: new Date(), id: idUntuk, stempel };
@@ -128,10 +130,10 @@ export function DialogHasilPabrik(props: {
         Nominal / nilai kayu (Rp)
         <input inputMode="numeric" value={nilai} onChange={(e) => setNilai(e.target.value)} />
       </label>
-      {acuan !== null && isi && (
+      {acuan !== null && volumeBaru !== null && (
         <p className="buku-petunjuk">
-          Harga acuan rata-rata {formatRupiah(acuan)}/m³ × {m3(isi.volume)} m³ = {formatRupiah(acuan * isi.volume)}{" "}
-          <button type="button" onClick={() => setNilai(formatJumlah(Math.round(acuan * isi.volume)))}>
+          Harga acuan rata-rata {formatRupiah(acuan)}/m³ × {m3(volumeBaru)} m³ = {formatRupiah(acuan * volumeBaru)}{" "}
+          <button type="button" onClick={() => setNilai(formatJumlah(Math.round(acuan * volumeBaru)))}>
             Pakai
           </button>
         </p>

@@ -62,11 +62,17 @@ export function isianAwal(r: Rekap): Angka3 {
  */
 export function bacaIsian(teks: { batang: string; volume: string; nilai: string }): Angka3 | null {
   const batang = parseAngka(teks.batang.replace(/\./g, ""));
-  const volume = parseAngka(teks.volume);
+  const volume = bacaVolume(teks.volume);
   const nilai = parseAngka(teks.nilai.replace(/^\s*rp\.?/i, ""));
   if (batang === null || volume === null || nilai === null) return null;
   const hasil = { batang: Math.round(batang), volume, nilai: Math.round(nilai) };
   return hasil.batang >= 0 && hasil.volume >= 0 && hasil.nilai >= 0 ? hasil : null;
+}
+
+/** A volume with a decimal comma (points then group thousands); null when unreadable or negative. */
+export function bacaVolume(teks: string): number | null {
+  const v = parseAngka(teks);
+  return v !== null && v >= 0 ? v : null;
 }
 
 /** Shipped value ÷ shipped volume; null without a shipped volume. */
