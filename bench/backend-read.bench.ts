@@ -9,14 +9,17 @@ const buildDir = process.env.RIMBAWAN_BUILD_DIR ?? join(ROOT, "build");
 const backend = await startBackend({ migrations: [join(ROOT, "bench/backend-fixtures")] });
 try {
   const db = createClient(backend.url, backend.serviceKey, { auth: { persistSession: false } });
+  // Keyset paging, as the snapshot loader reads: each page starts after the last id of the one
+  // before, so no page re-reads the rows ahead of it the way an offset does.
   const readAll = async () => {
     let rows = 0;
-    for (let offset = 0; ; offset += 1000) {
+    for (let last = ""; ; ) {
       const { data, error } = await db.from("bench_baris").select("id, data, diubah, dihapus")
-        .eq("perusahaan_id", "p1").order("id").range(offset, offset + 999);
+        .eq("perusahaan_id", "p1").gt("id", last).order("id").limit(1000);
       if (error) throw new Error(error.message);
       rows += data.length;
       if (data.length < 1000) return rows;
+      last = data[data.length - 1].id;
     }
   };
   await readAll(); // warm the caches of both paths alike

@@ -29,7 +29,8 @@ if [ ${#node_tests[@]} -gt 0 ]; then
     --test-reporter=junit --test-reporter-destination="$results/node.xml" "${node_tests[@]}"
 fi
 
-suite lint bash -c "cd '$ROOT' && npx eslint ."
+# Lint, and the type check of every test and benchmark file (the client's own runs in its build).
+suite lint bash -c "cd '$ROOT' && npx eslint . && npx tsc --noEmit -p e2e"
 
 suite e2e bash -c "cd '$ROOT/e2e' && npx playwright test"
 

@@ -1,5 +1,7 @@
 #include "api_claims.h"
 
+#include <strings.h>
+
 #include <chrono>
 
 namespace rimbawan {
@@ -42,26 +44,41 @@ std::variant<Caller, JwtFailure> callerFromToken(std::string_view token,
 }
 
 std::string requestToken(std::string_view authorization, std::string_view apikey) {
-  if (authorization.size() > 7 &&
-      (authorization.substr(0, 7) == "Bearer " || authorization.substr(0, 7) == "bearer ")) {
+  if (authorization.size() > 7 && strncasecmp(authorization.data(), "bearer ", 7) == 0) {
     return std::string(authorization.substr(7));
   }
   return std::string(apikey);
 }
 
-void beginAs(PgConnection& db, const Caller& caller, bool readOnly) {
-  db.exec(readOnly ? "begin read only" : "begin");
+std::vector<PgStatement> beginStatements(const Caller& caller, bool readOnly,
+                                         const Settings& extra) {
   std::string email;
   if (const json::value* v = caller.claims.if_contains("email"); v && v->is_string()) {
     email = std::string(v->as_string());
   }
-  db.exec(
-      "select set_config('search_path', 'public, extensions', true),"
-      " set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
-      " set_config('request.jwt.claim.sub', $3, true),"
-      " set_config('request.jwt.claim.role', $1, true),"
-      " set_config('request.jwt.claim.email', $4, true)",
-      {caller.role, json::serialize(caller.claims), caller.sub(), email});
+  Settings settings{{"search_path", "public, extensions"},
+                    {"role", caller.role},
+                    {"request.jwt.claims", json::serialize(caller.claims)},
+                    {"request.jwt.claim.sub", caller.sub()},
+                    {"request.jwt.claim.role", caller.role},
+                    {"request.jwt.claim.email", email}};
+  settings.insert(settings.end(), extra.begin(), extra.end());
+  std::string sql = "select true";
+  PgParams values;
+  for (auto& [name, value] : settings) {
+    values.push_back(std::move(name));
+    values.push_back(std::move(value));
+    sql += ", set_config($" + std::to_string(values.size() - 1) + ", $" +
+           std::to_string(values.size()) + ", true)";
+  }
+  return {{readOnly ? "begin isolation level read committed read only"
+                    : "begin isolation level read committed",
+           {}},
+          {std::move(sql), std::move(values)}};
+}
+
+void beginAs(PgConnection& db, const Caller& caller, bool readOnly) {
+  db.pipeline(beginStatements(caller, readOnly));
 }
 
 }  // namespace rimbawan

@@ -1,5 +1,7 @@
 #include "pg.h"
 
+#include <algorithm>
+
 namespace rimbawan {
 
 namespace {
@@ -43,38 +45,78 @@ PgResult PgConnection::exec(const std::string& sql, const PgParams& params) {
   return result;
 }
 
-std::vector<PgResult> PgConnection::pipeline(
-    const std::vector<std::pair<std::string, PgParams>>& statements) {
+std::vector<PgResult> PgConnection::pipeline(const std::vector<PgStatement>& statements) {
   PGconn* c = conn_.get();
+  // Statements differ only where a request's shape does, so a bounded set covers the traffic;
+  // past the bound the connection starts afresh.
+  constexpr size_t kMaxPrepared = 200;
+  if (prepared_.size() + statements.size() > kMaxPrepared) {
+    exec("deallocate all");
+    prepared_.clear();
+  }
   if (PQenterPipelineMode(c) != 1) throw PgError("08006", PQerrorMessage(c));
+  // For each result in order: the index in `fresh` of the statement it prepares, or kOwn for a
+  // statement's own result.
+  constexpr size_t kOwn = static_cast<size_t>(-1);
+  std::vector<size_t> preparing;
+  std::vector<std::pair<std::string, std::string>> fresh;  // (sql, name) prepared by this call
   for (const auto& [sql, params] : statements) {
     std::vector<const char*> values;
     for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-    if (PQsendQueryParams(c, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
-                          nullptr, nullptr, 0) != 1) {
+    auto it = prepared_.find(sql);
+    std::string name;
+    if (it != prepared_.end()) {
+      name = it->second;
+    } else {
+      auto same =
+          std::find_if(fresh.begin(), fresh.end(), [&](const auto& f) { return f.first == sql; });
+      if (same != fresh.end()) {
+        name = same->second;
+      } else {
+        name = "rimbawan_" + std::to_string(nextName_++);
+        if (PQsendPrepare(c, name.c_str(), sql.c_str(), static_cast<int>(values.size()), nullptr) !=
+            1) {
+          throw PgError("08006", PQerrorMessage(c));
+        }
+        preparing.push_back(fresh.size());
+        fresh.emplace_back(sql, name);
+      }
+    }
+    if (PQsendQueryPrepared(c, name.c_str(), static_cast<int>(values.size()), values.data(),
+                            nullptr, nullptr, 0) != 1) {
       throw PgError("08006", PQerrorMessage(c));
     }
+    preparing.push_back(kOwn);
   }
   if (PQpipelineSync(c) != 1) throw PgError("08006", PQerrorMessage(c));
   std::vector<PgResult> results;
   std::optional<PgError> failure;
-  // Each statement yields its result then a null; the sync yields PGRES_PIPELINE_SYNC.
+  size_t index = 0;
+  // Each request yields its result then a null; the sync yields PGRES_PIPELINE_SYNC.
   for (;;) {
     PGresult* r = PQgetResult(c);
     if (r == nullptr) continue;
     PgResult result(r);
     ExecStatusType status = PQresultStatus(r);
     if (status == PGRES_PIPELINE_SYNC) break;
+    size_t prepares = index < preparing.size() ? preparing[index] : kOwn;
+    ++index;
     if (status == PGRES_PIPELINE_ABORTED) continue;
-    if (status == PGRES_FATAL_ERROR && !failure) {
-      try {
-        throwIfFailed(r, c);
-      } catch (PgError& e) {
-        failure = std::move(e);
+    if (status == PGRES_FATAL_ERROR) {
+      if (!failure) {
+        try {
+          throwIfFailed(r, c);
+        } catch (PgError& e) {
+          failure = std::move(e);
+        }
       }
       continue;
     }
-    if (status == PGRES_FATAL_ERROR) continue;
+    if (prepares != kOwn) {
+      // Prepared statements outlive the transaction, even one that is rolled back.
+      prepared_.insert(fresh[prepares]);
+      continue;
+    }
     results.push_back(std::move(result));
   }
   PQexitPipelineMode(c);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rimbawan {
@@ -43,6 +44,8 @@ class PgResult {
 
 // A NULL parameter is std::nullopt; every value travels as text and PostgreSQL casts it.
 using PgParams = std::vector<std::optional<std::string>>;
+// One statement of a pipeline: SQL and its parameters.
+using PgStatement = std::pair<std::string, PgParams>;
 
 class PgConnection {
  public:
@@ -52,8 +55,9 @@ class PgConnection {
 
   PgResult exec(const std::string& sql, const PgParams& params = {});
   // Sends the statements in one round trip (libpq pipeline mode) and returns their results.
-  // The first failure is thrown; the statements after it were not run.
-  std::vector<PgResult> pipeline(const std::vector<std::pair<std::string, PgParams>>& statements);
+  // The first failure is thrown; the statements after it were not run. Each statement is
+  // prepared on the connection the first time it is seen, so repeated requests skip parsing.
+  std::vector<PgResult> pipeline(const std::vector<PgStatement>& statements);
   // Runs a script of several statements (migrations); no parameters.
   void execScript(const std::string& sql);
   bool ok() const { return PQstatus(conn_.get()) == CONNECTION_OK; }
@@ -61,6 +65,9 @@ class PgConnection {
 
  private:
   std::unique_ptr<PGconn, decltype(&PQfinish)> conn_;
+  // SQL text -> name of the statement prepared for it on this connection.
+  std::unordered_map<std::string, std::string> prepared_;
+  size_t nextName_ = 0;
 };
 
 // Throws PgError when the result is not a success.

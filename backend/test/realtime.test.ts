@@ -124,6 +124,32 @@ describe("realtime", () => {
     });
   }
 
+  it("checks every subscriber against the row's read policies under their own claims", () => {
+    // One table per kind of policy; each case lists which of the subscribers may see the row.
+    const [u1, u2, u3] = [crypto.randomUUID(), crypto.randomUUID(), crypto.randomUUID()];
+    const cases: [string, string, number[]][] = [
+      ["uji_rt_milik", "pemilik = auth.uid()", [0]],
+      // A subquery that depends on the caller, not on the row.
+      ["uji_rt_izin", `exists (select 1 from public.uji_rt_boleh b where b.user_id = auth.uid())`, [1, 2]],
+      // Fails for a subscriber whose claim is not a number: only that one is left out.
+      ["uji_rt_lantai", "(auth.jwt() ->> 'lantai')::int > 0", [0, 2]],
+    ];
+    sql(backend, `create table public.uji_rt_boleh (user_id uuid primary key);
+      insert into public.uji_rt_boleh values ('${u2}'), ('${u3}');
+      grant select on public.uji_rt_boleh to authenticated;`);
+    const subs = JSON.stringify([[u1, "1"], [u2, "x"], [u3, "2"]].map(([sub, lantai]) =>
+      ({ role: "authenticated", claims: { sub, role: "authenticated", lantai } })));
+    for (const [table, policy, visible] of cases) {
+      sql(backend, `create table public.${table} (id int primary key, pemilik uuid);
+        alter table public.${table} enable row level security;
+        grant select on public.${table} to authenticated;
+        create policy baca on public.${table} for select to authenticated using (${policy});`);
+      const result = JSON.parse(sql(backend, `select realtime.check_change('public.${table}'::regclass,
+        '{"id": "1", "pemilik": "${u1}"}', null, '${subs}')`));
+      assert.deepEqual(result.visible.map((v: { i: number }) => v.i).sort(), visible, table);
+    }
+  });
+
   it("answers a join with its subscription ids in order and refuses bad filters", async () => {
     const c = await client(pemilikA);
     const ok = c.channel("urutan")

@@ -4,6 +4,7 @@ import { after, before, describe, it } from "node:test";
 import type { SupabaseClient } from "@supabase/supabase-js";
 import type { Backend } from "./support/backend.ts";
 import { client, signedIn, startFixtureBackend } from "./support/fixtures.ts";
+import { sql } from "./support/minted_users.ts";
 
 let backend: Backend;
 let anon: SupabaseClient;
@@ -262,5 +263,22 @@ describe("schema cache", () => {
       result = await anon.from("uji_baru").select();
     }
     assert.deepEqual([result.error, result.data], [null, [{ id: 1 }]]);
+  });
+
+  it("answers a request it has answered before after the table changes shape", async () => {
+    sql(backend, `create table public.uji_bentuk (id int primary key, nilai int);
+      insert into public.uji_bentuk values (1, 5);
+      grant select on public.uji_bentuk to anon;
+      notify pgrst, 'reload schema';`);
+    const read = () => anon.from("uji_bentuk").select("id, nilai").eq("id", 1);
+    let result = await read();
+    for (let i = 0; i < 50 && result.error; i++) {
+      await new Promise((r) => setTimeout(r, 100));
+      result = await read();
+    }
+    // Often enough for the database to settle on a plan for the statement.
+    for (let i = 0; i < 8; i++) assert.deepEqual((await read()).data, [{ id: 1, nilai: 5 }]);
+    sql(backend, "alter table public.uji_bentuk alter column nilai type text using 'lima'");
+    assert.deepEqual(await read().then((r) => [r.error, r.data]), [null, [{ id: 1, nilai: "lima" }]]);
   });
 });

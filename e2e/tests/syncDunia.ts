@@ -57,14 +57,14 @@ export async function usahaBaru(b: Backend) {
   return { pemilik, pid: pid as string };
 }
 
-export async function bukaPanggung(page: Page, d: Dunia, sesi: Session, pid: string) {
+export async function bukaPanggung(page: Page, d: Dunia, sesi: Session, pid: string, panggung = "e2e/tests/syncPanggung.tsx") {
   await page.goto(`${d.asal}/`);
   const opsi: OpsiPanggung = {
     url: d.backend.url,
     kunci: d.backend.anonKey,
     sesi: { access_token: sesi.access_token, refresh_token: sesi.refresh_token },
   };
-  const modul = `/@fs${join(ROOT, "e2e/tests/syncPanggung.tsx")}`;
+  const modul = `/@fs${join(ROOT, panggung)}`;
   await page.evaluate(async ([m, o]) => (await import(/* @vite-ignore */ m)).pasang(o), [modul, opsi] as const);
   // The provider finds the membership by itself; the snapshot of that company is then loading or held.
   await expect

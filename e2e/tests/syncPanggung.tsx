@@ -21,7 +21,7 @@ interface Entri {
   galat: string | null;
 }
 
-function pasangHost() {
+export function pasangHost() {
   const simpanan = new Map<string, string>();
   let antrean: Entri[] = [];
   let no = 0;

@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { createClient, type SupabaseClient } from "@supabase/supabase-js";
 import { startBackend, type Backend } from "../../backend/test/support/backend.ts";
+import { sql } from "../../backend/test/support/minted_users.ts";
 
 const SYNCED = ["jenis_kayu", "master", "rekap", "kas", "utang", "upah", "produksi", "gaji"];
 const PERAN = ["pemilik", "kepala", "petugas", "tally", "gaji"] as const;
@@ -59,6 +60,7 @@ async function ok<T>(what: string, call: PromiseLike<{ data: T; error: unknown }
 }
 
 const marker = (name: string) => `${name}-RAHASIA`;
+const photoOf = (company: Company | { id: string }) => `${company.id}/00000000-0000-4000-8000-0000000000f0.jpg`;
 const when = "2026-11-05T03:00:00.000Z";
 
 function row(company: Company, table: string, id: string, data: object, cabang?: string) {
@@ -111,6 +113,8 @@ async function buildCompany(name: string): Promise<Company> {
   await ok("a deleted row for terhapus", owner.rpc("hapus_sinkron", {
     pid: id, p_tabel: "utang", baris: [{ id: "utang-1", jenis: null, dihapus: when }],
   }));
+  await ok("a photo in the company's folder", users.petugas.client.storage.from("lampiran")
+    .upload(photoOf(company), new Blob([marker(name)], { type: "image/jpeg" }), { contentType: "image/jpeg" }));
   return company;
 }
 
@@ -125,6 +129,9 @@ async function everything(company: Company): Promise<Record<string, unknown>> {
     const rows = owner.from(table).select("*").eq(column, company.id).order(order);
     state[table] = await ok(`read ${table}`, table === "terhapus" ? rows.order("tabel") : rows);
   }
+  state.files = sql(backend, `select name, metadata->>'size' from storage.objects where bucket_id = 'lampiran' order by name`)
+    .split("\n").filter((line) => line.startsWith(company.id));
+  state.photo = await (await ok("read photo", owner.storage.from("lampiran").download(photoOf(company)))).text();
   return state;
 }
 
@@ -207,6 +214,40 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
       name: "save b's supplier id as a vehicle of b", expect: "refused",
       run: (c) => c.from("master").upsert(row(target, "master", "sup1", { jenis: "kendaraan", noMobil: "B 1 X" }), { onConflict: "perusahaan_id,id" }),
     },
+    // Files: b's photo and folder, by every storage call the client has.
+    {
+      name: "download b's photo", expect: "refused",
+      run: async (c) => {
+        const r = await c.storage.from("lampiran").download(photoOf(target));
+        return { data: r.data ? await r.data.text() : null, error: r.error };
+      },
+    },
+    {
+      name: "list b's folder", expect: "nothing",
+      run: async (c) => {
+        const r = await c.storage.from("lampiran").list(B);
+        return { data: r.data?.length ? [`listed ${B}`] : null, error: r.error };
+      },
+    },
+    { name: "list the bucket's folders", expect: "nothing", run: (c) => c.storage.from("lampiran").list("", { search: B.slice(0, 8) }) },
+    {
+      name: "ask whether b's photo exists", expect: "nothing",
+      run: async (c) => {
+        const r = await c.storage.from("lampiran").exists(photoOf(target));
+        return { data: r.data ? [`exists in ${B}`] : null, error: r.error };
+      },
+    },
+    { name: "b's photo metadata", expect: "nothing", run: (c) => c.storage.from("lampiran").info(photoOf(target)) },
+    { name: "signed link to b's photo", expect: "refused", run: (c) => c.storage.from("lampiran").createSignedUrl(photoOf(target), 60) },
+    {
+      name: "add a photo to b's folder", expect: "refused",
+      run: (c) => c.storage.from("lampiran").upload(`${B}/00000000-0000-4000-8000-0000000000f1.jpg`, new Blob(["x"], { type: "image/jpeg" }), { contentType: "image/jpeg" }),
+    },
+    {
+      name: "replace b's photo", expect: "refused",
+      run: (c) => c.storage.from("lampiran").upload(photoOf(target), new Blob(["direbut"], { type: "image/jpeg" }), { contentType: "image/jpeg", upsert: true }),
+    },
+    { name: "remove b's photo", expect: "nothing", run: (c) => c.storage.from("lampiran").remove([photoOf(target)]) },
     { name: "note numbers of b", expect: "refused", run: (c) => c.rpc("nomor_nota_terakhir", { pid: B, p_periode: "RB-P-2611" }) },
     { name: "invitation code for b", expect: "refused", run: (c) => c.rpc("buat_undangan", { p_perusahaan: B }) },
     { name: "join with a guessed code", expect: "refused", run: (c) => c.rpc("gabung_dengan_kode", { p_kode: "ABCDEFGHJK", p_nama_saya: "Tamu" }) },

@@ -67,7 +67,8 @@ describe("login_qr", () => {
     assert.equal((await pemilikHp.klien.rpc("login_qr_jawab", { p_id: p.id, p_kode: p.kode })).data, "disetujui");
 
     assert.deepEqual((await status(p.id, "salah")).error, { status: 404, galat: "Permintaan login tidak dikenal." });
-    const masuk = (await status(p.id, p.rahasia)).data;
+    const masuk = (await status(p.id, p.rahasia)).data as { status: string; token_hash: string } | null;
+    assert.ok(masuk);
     assert.equal(masuk.status, "masuk");
     assert.deepEqual((await status(p.id, p.rahasia)).data, { status: "masuk" }, "the token comes only once");
 

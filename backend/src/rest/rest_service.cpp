@@ -1,9 +1,8 @@
 #include "rest/rest_service.h"
 
-#include <chrono>
 #include <map>
 
-#include "jwt.h"
+#include "api_claims.h"
 #include "rest/query.h"
 #include "rest/rest_error.h"
 #include "rest/sql_builder.h"
@@ -65,39 +64,20 @@ Prefer parsePrefer(const std::string& header) {
   return p;
 }
 
-struct Caller {
-  json::object claims;
-  std::string role;
-  bool authenticated = false;  // role other than the anonymous one
-};
-
+// A request without an Authorization header is anonymous; a header that is not a valid bearer
+// token is refused.
 Caller authenticate(const Request& req, const std::string& secret) {
-  Caller c;
-  std::string auth = req.header("Authorization");
-  if (auth.empty()) {
-    c.claims = {{"role", "anon"}};
-    c.role = "anon";
-    return c;
-  }
-  if (auth.size() < 7 || strncasecmp(auth.c_str(), "bearer ", 7) != 0) {
+  std::string authorization = req.header("Authorization");
+  if (authorization.empty()) return Caller{"anon", {{"role", "anon"}}};
+  std::string token = requestToken(authorization, "");
+  if (token.empty()) {
     throw RestError(st::unauthorized, "PGRST301", "Expected Bearer token in Authorization header");
   }
-  long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-  auto result = verifyJwt(std::string_view(auth).substr(7), secret, now);
-  if (auto* f = std::get_if<JwtFailure>(&result)) {
+  auto verified = callerFromToken(token, secret);
+  if (auto* f = std::get_if<JwtFailure>(&verified)) {
     throw RestError(st::unauthorized, f->kind == "claims" ? "PGRST303" : "PGRST301", f->message);
   }
-  c.claims = std::get<json::object>(std::move(result));
-  const json::value* role = c.claims.if_contains("role");
-  c.role = role && role->is_string() ? std::string(role->as_string()) : "anon";
-  if (c.role != "anon" && c.role != "authenticated" && c.role != "service_role") {
-    throw RestError(st::unauthorized, "PGRST303", "JWT role is not allowed: " + c.role);
-  }
-  c.claims["role"] = c.role;
-  c.authenticated = c.role != "anon";
-  return c;
+  return std::get<Caller>(std::move(verified));
 }
 
 std::string headersJson(const Request& req) {
@@ -108,11 +88,6 @@ std::string headersJson(const Request& req) {
     o[name] = std::string(f.value());
   }
   return json::serialize(o);
-}
-
-std::string claimText(const json::object& claims, const char* key) {
-  const json::value* v = claims.if_contains(key);
-  return v && v->is_string() ? std::string(v->as_string()) : "";
 }
 
 json::value parseBody(const Request& req, bool emptyIsObject) {
@@ -146,7 +121,7 @@ Response RestService::handle(const Request& req) {
   bool authenticated = false;
   try {
     caller = authenticate(req, jwtSecret_);
-    authenticated = caller.authenticated;
+    authenticated = caller.role != "anon";
     std::string profile = req.header(
         req.method() == http::verb::get || req.method() == http::verb::head ? "Accept-Profile"
                                                                             : "Content-Profile");
@@ -274,32 +249,13 @@ Response RestService::handle(const Request& req) {
       try {
         // Begin, session settings, the statement and (unless the answer must be checked first)
         // the commit travel in one round trip.
-        std::vector<std::pair<std::string, PgParams>> batch;
-        batch.push_back({readOnly ? "begin isolation level read committed read only"
-                                  : "begin isolation level read committed",
-                         {}});
-        batch.push_back(
-            {"select set_config('search_path', 'public, extensions', true),"
-             " set_config('role', $1, true), set_config('request.jwt.claims', $2, true),"
-             " set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', "
-             "$1, true),"
-             " set_config('request.jwt.claim.email', $4, true), set_config('request.method', $5, "
-             "true),"
-             " set_config('request.path', $6, true), set_config('request.headers', $7, true)",
-             {caller.role, json::serialize(caller.claims), claimText(caller.claims, "sub"),
-              claimText(caller.claims, "email"), std::string(req.msg.method_string()), req.path,
-              headersJson(req)}});
+        Settings request{{"request.method", std::string(req.msg.method_string())},
+                         {"request.path", req.path},
+                         {"request.headers", headersJson(req)}};
         if (auto it = catalog->roleSettings.find(caller.role); it != catalog->roleSettings.end()) {
-          std::string sql = "select true";
-          PgParams values;
-          for (const auto& [name, value] : it->second) {
-            values.push_back(name);
-            values.push_back(value);
-            sql += ", set_config($" + std::to_string(values.size() - 1) + ", $" +
-                   std::to_string(values.size()) + ", true)";
-          }
-          batch.push_back({sql, values});
+          request.insert(request.end(), it->second.begin(), it->second.end());
         }
+        std::vector<PgStatement> batch = beginStatements(caller, readOnly, request);
         batch.push_back({statement.sql, statement.params});
         bool commitNow = !single && !prefer.rollback;
         if (commitNow) batch.push_back({"commit", {}});

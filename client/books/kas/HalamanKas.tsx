@@ -3,6 +3,8 @@ import { useState } from "react";
 import { keWaktu, tanggalJam } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
 import { useJalan } from "../../cloud/useJalan";
+import { DialogLampiran } from "../../photos/DialogLampiran";
+import { lampiranDari } from "../../photos/lampiran";
 import type { JenisKas } from "../booking/kas";
 import { kataCari } from "../cari";
 import { KotakCari } from "../KotakCari";
@@ -28,6 +30,8 @@ export interface HalamanKasProps {
   cabangAktif: string;
   sekarang?: () => Date;
   konfirmasi?: (teks: string) => boolean;
+  /** Removes a deleted entry's stored photos. */
+  hapusLampiran?: (entri: EntriTutup) => Promise<void>;
 }
 
 type Saring = "semua" | JenisKas;
@@ -40,6 +44,7 @@ export function HalamanKas(props: HalamanKasProps) {
   const sekarang = props.sekarang ?? (() => new Date());
   const konfirmasi = props.konfirmasi ?? ((t: string) => window.confirm(t));
   const [dialog, setDialog] = useState<JenisKas | "tutup" | undefined>(undefined);
+  const [fotoDari, setFotoDari] = useState<string | undefined>(undefined);
   const [kueri, setKueri] = useState("");
   const [jenis, setJenis] = useState<Saring>("semua");
   const [periode, setPeriode] = useState<KunciPeriode>("bulan");
@@ -56,10 +61,14 @@ export function HalamanKas(props: HalamanKasProps) {
   const cocok = totalKas(tampil);
   const pilihCabangDulu = props.cabang.length > 1 && !props.cabangAktif;
   const label = labelPeriode(periode);
+  const entriFoto = fotoDari === undefined ? undefined : props.kas.find((e) => e.id === fotoDari);
 
   const hapus = (e: EntriTutup) => {
     if (!konfirmasi(`Hapus kas ${e.kategori} ${formatRupiah(e.jumlah)}?`)) return;
-    void jalan(() => props.port.hapus("kas", e.id));
+    void jalan(async () => {
+      await props.port.hapus("kas", e.id);
+      await props.hapusLampiran?.(e);
+    });
   };
 
   return (
@@ -142,7 +151,11 @@ export function HalamanKas(props: HalamanKasProps) {
                 {e.jenis === "keluar" ? "− " : ""}
                 {formatRupiah(e.jumlah)}
               </td>
-              <td>{Array.isArray(e.lampiran) && e.lampiran.length > 0 ? e.lampiran.length : ""}</td>
+              <td>
+                <button type="button" aria-label={`Foto kas ${e.kategori}`} onClick={() => setFotoDari(e.id)}>
+                  {lampiranDari(e).length > 0 ? `📷 ${lampiranDari(e).length}` : "+"}
+                </button>
+              </td>
               {props.bolehHapus && (
                 <td>
                   <button type="button" aria-label={`Hapus kas ${e.kategori}`} onClick={() => hapus(e)}>
@@ -162,6 +175,15 @@ export function HalamanKas(props: HalamanKasProps) {
           cabangAktif={props.cabangAktif}
           sekarang={sekarang}
           tutup={() => setDialog(undefined)}
+        />
+      )}
+      {entriFoto && (
+        <DialogLampiran
+          judul={`Foto kas ${entriFoto.kategori}`}
+          lampiran={lampiranDari(entriFoto)}
+          onSimpan={async (lampiran) => void (await props.port.simpan("kas", { ...entriFoto, lampiran }))}
+          bolehUbah
+          tutup={() => setFotoDari(undefined)}
         />
       )}
       {dialog === "tutup" && (

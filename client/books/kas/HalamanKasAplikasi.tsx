@@ -1,6 +1,7 @@
 // The cash page on the company's data, as the frame opens it.
 import { useCloud } from "../../cloud/CloudProvider";
 import type { Rekaman } from "../../cloud/tabel";
+import { useHapusLampiran } from "../../photos/usePortFoto";
 import type { PortBuku } from "../port";
 import { HalamanKas } from "./HalamanKas";
 import type { EntriTutup } from "./tutupKas";
@@ -17,6 +18,7 @@ export function usePortBuku(): PortBuku {
 export function HalamanKasAplikasi() {
   const cloud = useCloud();
   const port = usePortBuku();
+  const hapusLampiran = useHapusLampiran();
   const k = cloud.keanggotaan;
   return (
     <HalamanKas
@@ -25,6 +27,7 @@ export function HalamanKasAplikasi() {
       bolehHapus={k?.peran === "pemilik" || k?.kepala === true}
       cabang={cloud.cabang}
       cabangAktif={cloud.cabangAktif}
+      hapusLampiran={hapusLampiran}
     />
   );
 }
