@@ -138,13 +138,20 @@ test("a sale paid in full: the excess becomes a debt to the buyer, and its undo 
   expect(await baca(pemilik, usaha, "utang")).toHaveLength(1);
 });
 
-test("filters, legality papers, the late cash entry, WhatsApp and delete", async ({ page, backend }) => {
+test("filters, legality papers, the late cash entry, WhatsApp, and a delete that gives the advance back", async ({ page, backend }) => {
   const { pemilik, usaha } = await siapkan(backend);
   await tanam(pemilik, usaha, "rekap", jual("s3", { transaksi: { pihak: "PT Kayu Makmur", noNota: "RB-J-s3", dokumen: { legal: { sj: { ada: true } } } } }));
   await tanam(pemilik, usaha, "rekap", { id: "d1", tanggal: new Date().toISOString(), judul: "Draft gudang", status: "draft", items: [garis], nilai: 0 });
   await tanam(pemilik, usaha, "rekap", {
-    id: "b1", tanggal: new Date().toISOString(), judul: "Beli Pak Budi", status: "pembelian", items: [garis], nilai: 2_000_000, nilaiAkhir: 2_000_000,
-    transaksi: { pihak: "Pak Budi", noNota: "RB-P-b1", noMobil: "K 1234 AB" },
+    id: "b1", tanggal: new Date().toISOString(), judul: "Beli Pak Budi", status: "pembelian", items: [garis], nilai: 2_000_000, nilaiAkhir: 1_500_000,
+    transaksi: {
+      pihak: "Pak Budi", noNota: "RB-P-b1", noMobil: "K 1234 AB",
+      penyesuaian: [{ id: "pot", label: "Potong panjar", jumlah: 500_000, jenis: "potongan", panjarId: "panjar1" }],
+    },
+  });
+  await tanam(pemilik, usaha, "utang", {
+    id: "panjar1", arah: "piutang", tipePihak: "supplier", pihak: "Pak Budi", jumlah: 500_000, tanggal: new Date().toISOString(),
+    catatan: "Panjar", panjar: true, pembayaran: [{ id: "panjar-b1", tanggal: new Date().toISOString(), jumlah: 500_000, catatan: "Dipotong di nota RB-P-b1" }],
   });
   await tanam(pemilik, usaha, "master", { id: "buyer-1", nama: "pt  kayu makmur", telepon: "0812-3456-789", alamat: "", catatan: "" }, "buyer");
   await tanam(pemilik, usaha, "master", { id: "sup-1", nama: "Pak Budi", telepon: "1234567", alamat: "", catatan: "" }, "supplier");
@@ -188,9 +195,9 @@ test("filters, legality papers, the late cash entry, WhatsApp and delete", async
   await expect(beli.getByRole("button", { name: "WhatsApp", exact: true })).toBeVisible();
   await beli.getByRole("button", { name: "Catat ke Kas" }).click();
   await expect.poll(async () => (await baca(pemilik, usaha, "kas")).length).toBe(1);
-  expect(konfirmasi.at(-1)).toBe("Catat Rp 2.000.000 sebagai kas keluar?");
+  expect(konfirmasi.at(-1)).toBe("Catat Rp 1.500.000 sebagai kas keluar?");
   expect((await baca(pemilik, usaha, "kas"))[0]).toMatchObject({
-    jenis: "keluar", jumlah: 2_000_000, kategori: "Pembelian kayu", rekapId: "b1", catatan: "Beli Pak Budi · Pak Budi · 10 btg, 10,0000 m³",
+    jenis: "keluar", jumlah: 1_500_000, kategori: "Pembelian kayu", rekapId: "b1", catatan: "Beli Pak Budi · Pak Budi · 10 btg, 10,0000 m³",
   });
   await expect(beli.getByRole("button", { name: "Catat ke Kas" })).toHaveCount(0);
 
@@ -199,4 +206,6 @@ test("filters, legality papers, the late cash entry, WhatsApp and delete", async
   expect(konfirmasi.at(-1)).toBe('Hapus "Beli Pak Budi"? Data ikut terhapus di semua HP tim.');
   await expect.poll(async () => (await baca(pemilik, usaha, "rekap")).map((r) => r.id).sort()).toEqual(["d1", "s3"]);
   await expect(page.getByText("2 rekap")).toBeVisible();
+  // The advance the purchase deducted is open again.
+  await expect.poll(async () => (await baca(pemilik, usaha, "utang")).find((u) => u.id === "panjar1")?.pembayaran).toEqual([]);
 });

@@ -21,6 +21,9 @@ import { isiUntukUbah } from "../kalkulator/ubahHitungan";
 import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import { lunasiSetelahHapus } from "../transaksi/simpan";
 import { bukaHalaman } from "../../frame/useHalaman";
+import { lampiranDari } from "../../photos/lampiran";
+import { StripLampiran } from "../../photos/StripLampiran";
+import { useHapusLampiran } from "../../photos/usePortFoto";
 import { labelBagikan, masterKontak, teleponTransaksi, type Kontak } from "./bagikan";
 import { DialogHasilPabrik } from "./DialogHasilPabrik";
 import { DialogLegal } from "./DialogLegal";
@@ -63,6 +66,7 @@ export function DetailRiwayat(props: {
   const port = usePortBuku();
   const usaha = useUsaha(props.rekap.cabangId);
   const { jalan, sibuk, galat } = useJalan();
+  const hapusLampiran = useHapusLampiran();
   const [dialog, setDialog] = useState<"pabrik" | "legal" | null>(null);
   // The dialog follows the stored record, so a saved mill result or paper shows at once.
   const r = (cloud.semua.riwayat.find((x) => x.id === props.rekap.id) as Rekap | undefined) ?? props.rekap;
@@ -86,6 +90,7 @@ export function DetailRiwayat(props: {
     void jalan(async () => {
       await cloud.hapus("rekap", r.id);
       await lunasiSetelahHapus(semua, r.id, cloud);
+      await hapusLampiran(r);
     }).then((ok) => ok && props.tutup());
   };
 
@@ -98,6 +103,12 @@ export function DetailRiwayat(props: {
     window.sessionStorage.setItem(KUNCI_MINTA_UBAH, r.id);
     props.tutup();
     bukaHalaman("kalkulator");
+  };
+
+  // Photos are written onto the record as stored now, so an edit elsewhere in between is kept.
+  const simpanLampiran = async (lampiran: unknown[]) => {
+    const kini = (cloud.semua.riwayat.find((x) => x.id === r.id) as Rekap | undefined) ?? r;
+    await cloud.simpan("rekap", { ...kini, lampiran } as Rekaman);
   };
 
   const baris = r.transaksi?.penyesuaian ?? [];
@@ -127,6 +138,12 @@ export function DetailRiwayat(props: {
             </div>
           ))}
         </dl>
+        <StripLampiran
+          judul="Foto nota / truk / kayu / dokumen"
+          lampiran={lampiranDari(r)}
+          bolehUbah={r.status === "draft" || bolehTransaksi}
+          onSimpan={simpanLampiran}
+        />
         <table className="buku-tabel">
           <thead>
             <tr>

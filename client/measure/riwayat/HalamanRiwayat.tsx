@@ -12,6 +12,7 @@ import { formatJumlah, formatMaks } from "../../format/angka";
 import { keWaktu, tanggalJam } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
 import { bacaDesimal } from "../../format/volume";
+import { lampiranDari } from "../../photos/lampiran";
 import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import { useFormTransaksi } from "../transaksi/useFormTransaksi";
 import { DetailRiwayat } from "./DetailRiwayat";
@@ -90,7 +91,7 @@ export function HalamanRiwayat() {
             {tampil.map((r) => {
               const u = ukuranRekap(r);
               const nilai = nilaiTransaksi(r);
-              const lampiran = Array.isArray(r.lampiran) ? r.lampiran.length : 0;
+              const lampiran = lampiranDari(r).length;
               return (
                 <tr key={r.id} onClick={() => setBuka(r)} className="riwayat-baris">
                   <td data-label="Tanggal">{tanggalJam(keWaktu(r.tanggal))}</td>
