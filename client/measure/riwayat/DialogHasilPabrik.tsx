@@ -34,10 +34,18 @@ function beda(n: number, teks: (x: number) => string): string {
   return `${tanda(n)}${teks(Math.abs(n))}`;
 }
 
-/** Writes a plan: the sale first, then the receivable it moves and the debt it opens. */
-async function tulis(port: Toko, rencana: RencanaHasil): Promise<void> {
-  await port.simpan("rekap", rencana.rekap as Rekaman);
-  if (rencana.piutang) await port.simpan("utang", rencana.piutang as unknown as Rekaman);
+/**
+ * Writes a plan onto the records as stored now: the sale's results and value, then the receivable's amount,
+ * then the new debt. Plans are made from the records as the dialog opened, so a retry after a half-done
+ * save writes the same figures again instead of applying the difference twice.
+ */
+async function tulis(port: Toko, rencana: RencanaHasil, kini: { rekap: Rekap; utang: readonly Utang[] }): Promise<void> {
+  const { revisiHasil } = rencana.rekap.transaksi ?? {};
+  const transaksi = { ...kini.rekap.transaksi, revisiHasil };
+  if (!revisiHasil) delete transaksi.revisiHasil;
+  await port.simpan("rekap", { ...kini.rekap, transaksi, nilaiAkhir: rencana.rekap.nilaiAkhir } as Rekaman);
+  const p = rencana.piutang;
+  if (p) await port.simpan("utang", { ...(kini.utang.find((u) => u.id === p.id) ?? p), jumlah: p.jumlah } as unknown as Rekaman);
   if (rencana.utang) await port.simpan("utang", rencana.utang as unknown as Rekaman);
 }
 
@@ -49,7 +57,10 @@ export function DialogHasilPabrik(props: {
   konfirmasi?: (teks: string) => boolean;
   tutup(): void;
 }) {
-  const r = props.rekap;
+  // The records as the dialog opened: every plan is made from them (see tulis).
+  const [dasar] = useState(() => ({ rekap: props.rekap, utang: props.semuaUtang }));
+  const r = dasar.rekap;
+  const kini = { rekap: props.rekap, utang: props.semuaUtang };
   const awal = isianAwal(r);
   const [batang, setBatang] = useState(String(awal.batang));
   const [volume, setVolume] = useState(m3(awal.volume));
@@ -63,9 +74,9 @@ export function DialogHasilPabrik(props: {
   const volumeBaru = bacaVolume(volume);
   const isi = bacaIsian({ batang, volume, nilai });
   const stempel = props.port.penandaBaru(r.cabangId);
-  const konteks = { semuaUtang: props.semuaUtang, sekarang: new Date(), id: idUntuk, stempel };
+  const konteks = { semuaUtang: dasar.utang, sekarang: new Date(), id: idUntuk, stempel };
   const pratinjau = isi ? rencanaSimpan(r, { ...isi, catatan, catatDebt: true }, konteks) : null;
-  const piutang = piutangTertaut(r, props.semuaUtang);
+  const piutang = piutangTertaut(r, dasar.utang);
   const judul = `Hasil checker pabrik · ${r.transaksi?.noNota?.trim() || r.judul || ""}`;
   const tanya = props.konfirmasi ?? ((t: string) => window.confirm(t));
 
@@ -73,13 +84,13 @@ export function DialogHasilPabrik(props: {
     if (!isi) return setGalat(PESAN_ISIAN_SALAH);
     void kirim((id) => {
       const k = { ...konteks, id, sekarang: (props.sekarang ?? (() => new Date()))() };
-      return tulis(props.port, rencanaSimpan(r, { ...isi, catatan, catatDebt }, k));
+      return tulis(props.port, rencanaSimpan(r, { ...isi, catatan, catatDebt }, k), kini);
     }).then((ok) => ok && props.tutup());
   };
 
   const batal = () => {
-    if (!tanya(tanyaBatal(r, props.semuaUtang, waktu))) return;
-    void kirim(() => tulis(props.port, rencanaBatal(r, props.semuaUtang))).then((ok) => ok && props.tutup());
+    if (!tanya(tanyaBatal(r, dasar.utang, waktu))) return;
+    void kirim(() => tulis(props.port, rencanaBatal(r, dasar.utang), kini)).then((ok) => ok && props.tutup());
   };
 
   return (
