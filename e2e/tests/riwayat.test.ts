@@ -62,7 +62,7 @@ async function bukaDetail(page: Page, judul: string) {
   return d;
 }
 
-test("a mill result lowers the sale and its receivable; an empty value is refused; undo restores both", async ({ page, backend }) => {
+test("a mill result lowers the sale and its receivable, once even when retried; an empty value is refused; undo restores both", async ({ page, backend }) => {
   const { pemilik, usaha } = await siapkan(backend);
   await tanam(pemilik, usaha, "rekap", jual("s1"));
   await tanam(pemilik, usaha, "utang", {
@@ -91,6 +91,20 @@ test("a mill result lowers the sale and its receivable; an empty value is refuse
     "Total tagihan Rp 10.000.000 → Rp 9.400.000 · piutang nota ini ikut disesuaikan (sisa sekarang Rp 6.000.000 → Rp 5.400.000).",
   );
   await pabrik.getByLabel("Catatan").fill("downgrade 3 btg");
+  // The receivable's save is cut off once, after the sale's went through; saving again finishes the job
+  // without a second result and without moving the receivable twice.
+  let dipotong = 0;
+  await page.route("**/rest/v1/utang**", async (route) => {
+    if (route.request().method() === "POST" && dipotong === 0) {
+      dipotong += 1;
+      await route.abort("internetdisconnected");
+      return;
+    }
+    await route.fallback();
+  });
+  await pabrik.getByRole("button", { name: "Simpan hasil pabrik" }).click();
+  await expect(pabrik.getByRole("alert")).toBeVisible();
+  expect(dipotong).toBe(1);
   await pabrik.getByRole("button", { name: "Simpan hasil pabrik" }).click();
   await expect(pabrik).toHaveCount(0);
   await expect(detail.getByTestId("total-detail")).toHaveText("Rp 9.400.000");
