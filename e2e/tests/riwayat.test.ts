@@ -222,4 +222,11 @@ test("filters, legality papers, the late cash entry, WhatsApp, and a delete that
   await expect(page.getByText("2 rekap")).toBeVisible();
   // The advance the purchase deducted is open again.
   await expect.poll(async () => (await baca(pemilik, usaha, "utang")).find((u) => u.id === "panjar1")?.pembayaran).toEqual([]);
+
+  // A paper made required in the settings counts as missing on the sale.
+  await page.goto(backend.url + "/#/pengaturan");
+  await page.getByLabel("SKSHHK wajib untuk Penjualan").check();
+  await page.goto(backend.url + "/#/riwayat");
+  await expect(page.getByText("Legal 3/4")).toBeVisible();
+  await expect((await bukaDetail(page, "Kirim s3")).getByText("Belum: SKSHHK")).toBeVisible();
 });

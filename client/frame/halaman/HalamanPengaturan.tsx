@@ -2,6 +2,7 @@
 // the label and identity settings join as their pages are built.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
+import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
 export function HalamanPengaturan() {
@@ -12,6 +13,7 @@ export function HalamanPengaturan() {
       <PengaturanAkun />
       <PengaturanTampilan />
       <HalamanNotaDokumen />
+      <SetelanLegalWajib />
     </div>
   );
 }
