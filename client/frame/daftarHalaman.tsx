@@ -4,9 +4,14 @@
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
+import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+<<<<<<< HEAD
 import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
+=======
+import { HalamanTim } from "../cloud/tim/HalamanTim";
+>>>>>>> main
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -56,7 +61,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   harga: { judul: "Generator Harga", ikon: "%" },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
-  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },
+  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
   laporan: { judul: "Laporan", ikon: "▤" },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
@@ -67,7 +72,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
-  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
+  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
