@@ -7,11 +7,8 @@ import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
-<<<<<<< HEAD
-import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
-=======
 import { HalamanTim } from "../cloud/tim/HalamanTim";
->>>>>>> main
+import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";

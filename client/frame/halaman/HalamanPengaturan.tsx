@@ -1,4 +1,4 @@
-// The settings page: the account and device settings, this browser's appearance, its document settings
+// The settings page: the account and device settings, this browser's appearance, its document settings,
 // the required legality papers and the member's own identity; the label settings join as their page is built.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
