@@ -3,6 +3,7 @@
 // built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
+import { HalamanGajiAplikasi } from "../books/gaji/HalamanGajiAplikasi";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
@@ -59,7 +60,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
-  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
+  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉", Komponen: HalamanGajiAplikasi },
   laporan: { judul: "Laporan", ikon: "▤" },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
   makelar: { judul: "Komisi Makelar", ikon: "⚖" },
