@@ -5,7 +5,7 @@ import { PESAN_KIND_DITOLAK, pesanGagalTab } from "./pesan";
 import { bacaTeksLebar, daftarTab, teksKolomLebar, teksUkuran, urutBerikut, type TabBalok } from "./tab";
 import { teksBagikanBalok } from "./teksBagikan";
 import { bagianTerpilih, rekamanBalok, tanyaHargaKosong } from "./transaksi";
-import { barisHargaBagian, barisProduk, totalBagian, totalTab, totalUkuran, volumeSel } from "./volume";
+import { barisHargaBagian, barisProduk, totalBagian, totalTab, totalUkuran, volumeSel, type BagianBalok } from "./volume";
 
 const usuk: TabBalok = {
   id: "balok-1",
@@ -37,7 +37,7 @@ describe("volumes", () => {
 
   test("parts are valued once at the end; rows keep the unrounded value per size", () => {
     const palet: TabBalok = { id: "palet", nama: "Palet", ukuran: [{ id: "p", panjang: 130, tebal: 6, lebar: [8] }] };
-    const bagian = [
+    const bagian: BagianBalok[] = [
       { tab: usuk, isian: { "uk-a|7.5": 1, "uk-b|6": 2 }, harga: 1_000_001 },
       { tab: palet, isian: { "p|8": 3 }, harga: 333_333 },
     ];
