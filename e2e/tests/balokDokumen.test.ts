@@ -95,7 +95,7 @@ test("all five papers of one shipment print on their own A4 pages and agree on t
     "Total tagihan Rp 1.000.000", "Terbilang: Satu juta rupiah", "Pembeli", "Hormat kami",
     "SJ-2612-0001", "Harap diterima barang-barang sebagai berikut:", "Truk engkel · BH 1234 AB",
     "Barang telah diterima dalam keadaan baik dan jumlah yang sesuai.",
-    "PL-2612-0001", "Usuk · T 5 × P 400 cm", "Palet · T 6 × P 130 cm", "0,01000", "Rekap",
+    "PL-2612-0001", "Usuk · T 5 × P 400 cm", "Palet · T 6 × P 130 cm", "10 12 0,02000 0,2400", "8 50 0,00624 0,3120", "Rekap",
     "DKO-2612-0001", "Desa Sungai Gelam", "Penerbit DKO",
     "TT-2612-0001", "(Usuk, Palet) sejumlah 62 batang dengan volume 0,5520 m³",
     "Jambi, 05 Desember 2026",
