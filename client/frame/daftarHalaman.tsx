@@ -6,6 +6,7 @@ import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanBalok } from "../measure/balok/HalamanBalok";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -49,7 +50,7 @@ export interface Halaman {
 export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫" },
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
-  balok: { judul: "Kalkulator Balok", ikon: "▭" },
+  balok: { judul: "Kalkulator Balok", ikon: "▭", Komponen: HalamanBalok },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
   harga: { judul: "Generator Harga", ikon: "%" },
