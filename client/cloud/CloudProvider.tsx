@@ -23,6 +23,7 @@ import { boleh, type Pengguna } from "./organisasi/hak";
 import { penggunaDari, type Keanggotaan } from "./organisasi/keanggotaan";
 import type { BuatPerusahaan, PortOrganisasi } from "./organisasi/port";
 import { useOrganisasi } from "./organisasi/useOrganisasi";
+import { wajibGantiSandi } from "./tim/sandiAwal";
 import { backendSupabase, keadaanRealtime } from "./backendSupabase";
 import type { Konfigurasi } from "./konfigurasi";
 import { MesinSinkron, type KeadaanMesin } from "./mesinSinkron";
@@ -76,6 +77,8 @@ export interface NilaiCloud extends Pandangan {
   /** Company and branch calls for the owner's dialogs and the start-up gate. */
   organisasi: PortOrganisasi;
   klien: SupabaseClient;
+  /** The backend address and key, for the temporary client that signs staff accounts up. */
+  konfigurasi: Konfigurasi;
   memuatData: boolean;
   galatData?: string;
   muatUlang(): Promise<void>;
@@ -202,13 +205,14 @@ export function CloudProvider(props: {
     const dipegang = keadaan.pid === pid && pid !== undefined;
     const pandangan = bangunPandangan(dipegang ? keadaan.semua : KOSONG, akses);
     const muatUlangTim = org.muatUlangTim;
+    const sandiAwal = wajibGantiSandi(sesi.sesi?.user.user_metadata);
     return {
       ...pandangan,
       siap: true,
       akun,
       sesi: sesi.sesi,
       memuat: sesi.memuat,
-      pemulihanSandi: sesi.pemulihanSandi,
+      pemulihanSandi: sesi.pemulihanSandi || sandiAwal,
       galatTautan: sesi.galatTautan,
       masuk: ops.masuk,
       daftar: ops.daftar,
@@ -218,6 +222,10 @@ export function CloudProvider(props: {
       resetSandi: ops.resetSandi,
       simpanSandiBaru: async (sandi) => {
         await ops.ubahSandi(sandi);
+        if (sandiAwal) {
+          const { error } = await klien.auth.updateUser({ data: { sandi_awal: false } });
+          if (error) throw error;
+        }
         aturPemulihan(false);
       },
       keluar,
@@ -241,6 +249,7 @@ export function CloudProvider(props: {
       muatUlangTim,
       organisasi: port,
       klien,
+      konfigurasi,
       memuatData: keadaan.memuat && !dipegang,
       galatData: keadaan.galatData,
       muatUlang: () => mesin.muatUlang(),
@@ -251,7 +260,7 @@ export function CloudProvider(props: {
       buang: (no) => mesin.buang(no),
       monitor,
     };
-  }, [keadaan, keanggotaan, cabang, pilihan, akun, pid, mesin, monitor, tertunda, sesi, ops, keluar, aturPemulihan, versiSetelan, org, port, klien]);
+  }, [keadaan, keanggotaan, cabang, pilihan, akun, pid, mesin, monitor, tertunda, sesi, ops, keluar, aturPemulihan, versiSetelan, org, port, klien, konfigurasi]);
 
   return (
     <Konteks.Provider value={nilai}>

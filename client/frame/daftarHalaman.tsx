@@ -3,10 +3,14 @@
 // built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
+import { HalamanGajiAplikasi } from "../books/gaji/HalamanGajiAplikasi";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
+import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanBalok } from "../measure/balok/HalamanBalok";
+import { HalamanHarga } from "../measure/harga/HalamanHarga";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -53,11 +57,11 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   balok: { judul: "Kalkulator Balok", ikon: "▭", Komponen: HalamanBalok },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
-  harga: { judul: "Generator Harga", ikon: "%" },
+  harga: { judul: "Generator Harga", ikon: "%", Komponen: HalamanHarga },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
-  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒" },
-  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
+  upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
+  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉", Komponen: HalamanGajiAplikasi },
   laporan: { judul: "Laporan", ikon: "▤" },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
   makelar: { judul: "Komisi Makelar", ikon: "⚖" },
@@ -67,7 +71,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
-  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺" },
+  tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },

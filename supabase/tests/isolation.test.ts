@@ -96,6 +96,9 @@ async function buildCompany(name: string): Promise<Company> {
   await member("kepala", { kepala_cabang: true, cabang_id: company.dua });
   await member("tally", { akses: ["dashboard", "calculator", "riwayat", "kendaraan"] });
   await member("gaji", { akses: ["kas", "gaji"] });
+  await ok("petugas saves an identity", users.petugas.client.rpc("simpan_identitas_saya", {
+    pid: id, p_nama: "petugas", p_data: { hp: "081234567890", alamat: marker(name) },
+  }));
 
   const nota = (noNota: string, status = "pembelian") => ({ status, transaksi: { noNota } });
   await save(company, "pemilik", "jenis_kayu", "jk1", { nama: "Meranti" });
@@ -122,9 +125,9 @@ async function buildCompany(name: string): Promise<Company> {
 async function everything(company: Company): Promise<Record<string, unknown>> {
   const owner = company.users.pemilik.client;
   const state: Record<string, unknown> = {};
-  for (const table of ["perusahaan", "cabang", "anggota", "terhapus", ...SYNCED]) {
+  for (const table of ["perusahaan", "cabang", "anggota", "identitas_anggota", "terhapus", ...SYNCED]) {
     const column = table === "perusahaan" ? "id" : "perusahaan_id";
-    const order = table === "anggota" ? "user_id" : "id";
+    const order = table === "anggota" || table === "identitas_anggota" ? "user_id" : "id";
     // terhapus holds one row per (tabel, id).
     const rows = owner.from(table).select("*").eq(column, company.id).order(order);
     state[table] = await ok(`read ${table}`, table === "terhapus" ? rows.order("tabel") : rows);
@@ -146,7 +149,7 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
   const B = target.id;
   const A = home?.id ?? "00000000-0000-4000-8000-000000000000";
   const pid = (t: string) => (t === "perusahaan" ? "id" : "perusahaan_id");
-  const readable = ["perusahaan", "cabang", "anggota", "undangan", "terhapus", ...SYNCED];
+  const readable = ["perusahaan", "cabang", "anggota", "identitas_anggota", "undangan", "terhapus", ...SYNCED];
   const baris = (id: string) => [{ id, jenis: null, dihapus: when }];
   const existing = (t: string) => ({ jenis_kayu: "jk1", master: "sup1", rekap: "r-pemilik", kas: "k-dua" })[t] ?? `${t}-1`;
   return [
@@ -250,6 +253,16 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
     { name: "remove b's photo", expect: "nothing", run: (c) => c.storage.from("lampiran").remove([photoOf(target)]) },
     { name: "note numbers of b", expect: "refused", run: (c) => c.rpc("nomor_nota_terakhir", { pid: B, p_periode: "RB-P-2611" }) },
     { name: "invitation code for b", expect: "refused", run: (c) => c.rpc("buat_undangan", { p_perusahaan: B }) },
+    ...([
+      ["anggota_menunggu_verifikasi", { pid: B }],
+      ["atur_karyawan", { pid: B, p_user: target.users.petugas.id, p_no: "X-1", p_jabatan: "" }],
+      ["simpan_identitas_saya", { pid: B, p_nama: "Tamu", p_data: {} }],
+      ["siapkan_anggota_langsung", { pid: B, p_email: "tamu@luar.test" }],
+      ["tambah_anggota_langsung", { pid: B, p_email: "tamu@luar.test", p_nama: "Tamu", p_jabatan: "", p_cabang: null }],
+      ["batalkan_anggota_langsung", { pid: B, p_user: target.users.petugas.id }],
+    ] as const).map(([fn, args]): Attempt => ({ name: `${fn} on b`, expect: "refused", run: (c) => c.rpc(fn, args) })),
+    { name: "write b's identities", expect: "refused", run: (c) => c.from("identitas_anggota").insert({ perusahaan_id: B, user_id: target.users.petugas.id, data: {} }) },
+    { name: "change b's identities", expect: "nothing", run: (c) => c.from("identitas_anggota").update({ data: {} }).eq("perusahaan_id", B).select("*") },
     { name: "join with a guessed code", expect: "refused", run: (c) => c.rpc("gabung_dengan_kode", { p_kode: "ABCDEFGHJK", p_nama_saya: "Tamu" }) },
     { name: "rename b", expect: "nothing", run: (c) => c.from("perusahaan").update({ nama: "Direbut", petugas_lihat_semua: true }).eq("id", B).select("*") },
     { name: "replace b's logo", expect: "nothing", run: (c) => c.from("perusahaan").update({ logo: "" }).eq("id", B).select("id") },
@@ -327,6 +340,26 @@ describe("the matrix works through the API", () => {
     assert.equal(await ok("note number", a.users.tally.client.rpc("nomor_nota_terakhir", { pid: a.id, p_periode: "RB-P-2611" })), 12);
   });
 
+  test("salary rows are the owner's and the gaji right's alone; that right books a payment's cash and advance", async () => {
+    const saveAs = (who: Peran, table: string, id: string, data: object) =>
+      a.users[who].client.from(table).upsert(row(a, table, id, data, a.utama), { onConflict: "perusahaan_id,id" });
+    const slip = { jenis: "slip", nama: "Budi", gajiPokok: 3000000 };
+    for (const who of ["kepala", "petugas", "tally"] as const) {
+      assert.deepEqual(ids((await read(a, who, "gaji")).data), [], `${who} reads salaries`);
+      assert.equal((await saveAs(who, "gaji", `slip-${who}`, slip)).error?.code, "42501", `${who} writes salaries`);
+    }
+    // The gaji member holds the kas key but not utang: the advance payment still goes through.
+    assert.equal((await saveAs("gaji", "gaji", "slip-gaji", slip)).error, null);
+    assert.equal((await saveAs("gaji", "kas", "kas-gaji", { jenis: "keluar", kategori: "Gaji karyawan" })).error, null);
+    assert.equal((await saveAs("gaji", "utang", "kasbon-gaji", { arah: "piutang", tipePihak: "karyawan" })).error, null);
+    assert.deepEqual(ids((await read(a, "pemilik", "gaji")).data), ["gaji-1", "slip-gaji"]);
+    const refused = await ok("staff delete", a.users.petugas.client.rpc("hapus_sinkron", {
+      pid: a.id, p_tabel: "gaji", baris: [{ id: "slip-gaji", jenis: null, dihapus: when }],
+    }));
+    assert.deepEqual(refused, ["slip-gaji"], "staff deleted a salary row");
+    assert.deepEqual(ids((await read(a, "gaji", "gaji")).data), ["gaji-1", "slip-gaji"]);
+  });
+
   test("writes follow the access keys; the creator is the caller", async () => {
     const tally = a.users.tally.client;
     await ok("tally saves a draft", tally.from("rekap").upsert(row(a, "rekap", "r-draft-2", { status: "draft" }), { onConflict: "perusahaan_id,id" }));
@@ -398,6 +431,49 @@ describe("the matrix works through the API", () => {
     await ok("owner restricts tally", owner.from("anggota").update({ akses: ["calculator"] }).eq("perusahaan_id", a.id).eq("user_id", a.users.tally.id));
     const after = await a.users.tally.client.from("master").upsert(row(a, "master", "truk", { jenis: "kendaraan" }), { onConflict: "perusahaan_id,id" });
     assert.equal(after.error?.code, "42501");
+  });
+});
+
+describe("team members", () => {
+  test("the team screen's list and identity reads answer as it expects", async () => {
+    const owner = a.users.pemilik.client;
+    const members = await ok("members", owner.from("anggota")
+      .select("user_id, peran, nama, email, bergabung, cabang_id, kepala_cabang, akses, no_karyawan, jabatan")
+      .eq("perusahaan_id", a.id).order("bergabung", { ascending: true }));
+    assert.deepEqual(members.map((m) => [m.peran, m.nama, m.no_karyawan, m.jabatan]).slice(0, 2),
+      [["pemilik", "Pemilik", "", ""], ["petugas", "kepala", "", ""]]);
+    const seen = async (who: Peran) => (await ok("identities", a.users[who].client.from("identitas_anggota")
+      .select("user_id, data").eq("perusahaan_id", a.id))).map((r) => r.user_id);
+    assert.deepEqual(await seen("pemilik"), [a.users.petugas.id]);
+    assert.deepEqual(await seen("petugas"), [a.users.petugas.id]);
+    assert.deepEqual(await seen("tally"), []);
+    assert.deepEqual(await seen("kepala"), [], "the head of another branch sees no identity");
+  });
+
+  test("a direct add joins only the account signed up for the prepared address", async () => {
+    const owner = a.users.pemilik.client;
+    const email = "langsung@a.test";
+    await ok("prepare", owner.rpc("siapkan_anggota_langsung", { pid: a.id, p_email: ` ${email.toUpperCase()} ` }));
+    const temp = newClient();
+    const { data, error } = await temp.auth.signUp({ email, password: "Ab3cd6ef9h", options: {
+      data: { nama: "Budi", ditambahkan_oleh: a.users.pemilik.id, perusahaan_id: a.id, perusahaan: "Usaha a", sandi_awal: true },
+      emailRedirectTo: "rimbawan://verifikasi",
+    } });
+    assert.equal(error, null);
+    assert.equal((await ok("membership before the add", temp.from("anggota").select("user_id"))).length, 0,
+      "sign-up metadata made a membership");
+    await ok("add", owner.rpc("tambah_anggota_langsung", { pid: a.id, p_email: email, p_nama: " Budi ", p_jabatan: "Kasir", p_cabang: a.dua }));
+    const [row] = await ok("added", owner.from("anggota").select("nama, jabatan, cabang_id, peran").eq("user_id", data.user!.id));
+    assert.deepEqual(row, { nama: "Budi", jabatan: "Kasir", cabang_id: a.dua, peran: "petugas" });
+    assert.deepEqual(await ok("waiting", owner.rpc("anggota_menunggu_verifikasi", { pid: a.id })), [], "autoconfirmed here");
+
+    const taken = b.users.petugas;
+    await ok("prepare a taken address", owner.rpc("siapkan_anggota_langsung", { pid: a.id, p_email: "petugas@b.test" }));
+    const again = await newClient().auth.signUp({ email: "petugas@b.test", password: "Ab3cd6ef9h" });
+    assert.ok(again.error || again.data.user?.identities?.length === 0, "an existing address signed up afresh");
+    const refused = await owner.rpc("tambah_anggota_langsung", { pid: a.id, p_email: "petugas@b.test", p_nama: "X", p_jabatan: "", p_cabang: null });
+    assert.equal(refused.error?.code, "P0001");
+    assert.equal((await ok("not added", owner.from("anggota").select("user_id").eq("user_id", taken.id))).length, 0);
   });
 });
 

@@ -84,6 +84,15 @@ for (const [who, as] of Object.entries(outsiders)) {
     },
     { name: "note numbers of b", as, sql: `select nomor_nota_terakhir(${B}, 'RB-P-2611')`, expect: denied },
     { name: "invitation for b", as, sql: `select buat_undangan(${B})`, expect: denied },
+    ...[
+      `anggota_menunggu_verifikasi(${B})`,
+      `atur_karyawan(${B}, ${q(b.user.petugas)}, 'X-1', '')`,
+      `simpan_identitas_saya(${B}, 'Tamu', '{}')`,
+      `siapkan_anggota_langsung(${B}, 'tamu@luar.test')`,
+      `tambah_anggota_langsung(${B}, 'petugas@b.test', 'Tamu', '', null)`,
+      `batalkan_anggota_langsung(${B}, ${q(b.user.petugas)})`,
+    ].map((call) => ({ name: `team procedure ${call.slice(0, call.indexOf("("))} on b`, as, sql: `select ${call}`, expect: denied })),
+    { name: "reads no identity of b", as, sql: `select count(*) from identitas_anggota where perusahaan_id = ${B}`, expect: anon ? denied : "0" },
     {
       name: "joining with a guessed code",
       as,
@@ -360,6 +369,28 @@ cases("matrix: hapus_sinkron", [
     expect: "{tanpa-pembuat}\n{tanpa-status}",
   },
   {
+    name: "under the upah key a wage payment's cash entry is deletable whoever booked it; nothing else is",
+    as: "service_role",
+    sql: `update kas set data = '{"kategori":"Upah karyawan","jumlah":1000}' where perusahaan_id = ${A} and id = 'k-dua';
+          insert into kas ${KOLOM_CABANG} values ${barisCabang(a.id, "k-lain", a.dua, { kategori: "Pembelian kayu" })};
+          ${insertRow("upah", a.id, "upah-bayar", a.utama, { dibayar: { kasId: "k-dua" } })};
+          ${insertRow("upah", a.id, "upah-palsu", a.utama, { dibayar: { kasId: "k-lain" } })};
+          ${as(u.tally)} ${hapus(A, "kas", "k-dua")};
+          ${as(u.petugas)} ${hapus(A, "kas", "k-lain", "k-dua")};
+          ${as("postgres")} select id from kas where perusahaan_id = ${A} and dihapus is not null`,
+    expect: "{k-dua}\n{k-lain}\nk-dua",
+  },
+  {
+    name: "a wage payment's cash entry named only by a deleted wage or by another company's wage is not deletable under upah",
+    as: "service_role",
+    sql: `update kas set data = '{"kategori":"Upah karyawan"}' where id = 'k-dua';
+          ${insertRow("upah", b.id, "upah-b", b.utama, { dibayar: { kasId: "k-dua" } })};
+          ${insertRow("upah", a.id, "upah-hapus", a.utama, { dibayar: { kasId: "k-dua" } })};
+          update upah set dihapus = now() where perusahaan_id = ${A} and id = 'upah-hapus';
+          ${as(u.petugas)} ${hapus(A, "kas", "k-dua")}`,
+    expect: "{k-dua}",
+  },
+  {
     name: "a member with the gaji right deletes salary rows they made",
     as: u.gaji,
     sql: `${insertRow("gaji", a.id, "gaji-2", a.utama)}; ${hapus(A, "gaji", "gaji-2")}`,
@@ -525,6 +556,155 @@ cases("creating and joining", [
   { name: "a company needs a name", as: w.luar, sql: `select buat_perusahaan(' ', 'Saya', '', 'Bali', 'Badung', '')`, expect: { code: "23502" } },
   { name: "a company name is at most 80 characters", as: w.luar, sql: `select buat_perusahaan(${q("x".repeat(81))}, 'Saya', '', 'Bali', 'Badung', '')`, expect: { code: "23514" } },
   { name: "anonymous callers create no company", as: "anon", sql: `select buat_perusahaan('X', 'Saya', '', 'Bali', 'Badung', '')`, expect: denied },
+]);
+
+// The team screen's procedures and identities.
+const identitas = (data: object, nama = "Nama Saya") => `select simpan_identitas_saya(${A}, ${q(nama)}, ${q(data)}::jsonb);`;
+const ke = (who: string) => `${as(who)} `;
+const pindahkanTallyKeDua = `update anggota set cabang_id = ${q(a.dua)} where user_id = ${q(u.tally)};`;
+const baru = "baru@a.test";
+const idBaru = q("00000000-0000-4000-8000-0000000000b1");
+const metaLangsung = { nama: "Budi", ditambahkan_oleh: u.pemilik, perusahaan_id: a.id, perusahaan: "Usaha a", sandi_awal: true };
+const akunDengan = (meta: object, dibuat = "now()") => `${as("postgres")} insert into auth.users (id, email, aud, role, created_at, raw_user_meta_data)
+  values (${idBaru}, ${q(baru)}, 'authenticated', 'authenticated', ${dibuat}, ${q(meta)}::jsonb);`;
+const akunBaru = akunDengan(metaLangsung);
+const siapkan = (email = baru) => `select siapkan_anggota_langsung(${A}, ${q(email)});`;
+const tambah = (email = baru, cabang = "null") =>
+  `select tambah_anggota_langsung(${A}, ${q(` ${email.toUpperCase()} `)}, ' Budi ', ' Petugas tally ', ${cabang});`;
+cases("team: identities", [
+  {
+    name: "a member saves their identity: missing fields become empty, the name goes to the membership",
+    as: u.petugas,
+    sql: `${identitas({ hp: " 0812-3456-7890 ", jenis_kelamin: "L" }, "  Budi Santoso ")};
+          select data from identitas_anggota; select nama from anggota where user_id = ${q(u.petugas)}`,
+    expect: `{"hp": "0812-3456-7890", "alamat": "", "tempat_lahir": "", "jenis_kelamin": "L", "tanggal_lahir": ""}\nBudi Santoso`,
+  },
+  ...([
+    ["a phone number of five digits", { hp: "12345" }],
+    ["a phone number with letters only", { hp: "nomor saya" }],
+    ["a birth date in the future", { tanggal_lahir: "2999-01-01" }],
+    ["a birth date before 1900", { tanggal_lahir: "1899-12-31" }],
+    ["a birth date that is no date", { tanggal_lahir: "2024-02-30" }],
+    ["a birth date written otherwise", { tanggal_lahir: "1/2/1990" }],
+    ["an unknown sex", { jenis_kelamin: "X" }],
+    ["an unknown field", { agama: "-" }],
+    ["a field that is not text", { hp: 81234567890 }],
+  ] as const).map(([what, data]) => ({ name: `${what} is refused`, as: u.petugas, sql: identitas(data), expect: { code: "22023" } })),
+  { name: "a name over 100 characters is refused", as: u.petugas, sql: identitas({}, "x".repeat(101)), expect: { code: "22023", message: "Nama terlalu panjang." } },
+  { name: "identity data that is not an object is refused", as: u.petugas, sql: `select simpan_identitas_saya(${A}, 'Budi', '[]')`, expect: { code: "22023" } },
+  { name: "an outsider saves no identity in a", as: w.luar, sql: identitas({}), expect: denied },
+  { name: "nobody writes identities directly", as: u.petugas, sql: `insert into identitas_anggota (perusahaan_id, user_id, data) values (${A}, ${q(u.petugas)}, '{}')`, expect: denied },
+  {
+    name: "identities are seen by the member, the owner and the head of the member's branch",
+    as: u.pemilik,
+    sql: `${pindahkanTallyKeDua} ${(["pemilik", "kepala", "petugas", "tally", "gaji"] as const).map((p) => `${ke(u[p])} ${identitas({})}`).join(" ")}
+          ${(["pemilik", "kepala", "petugas", "tally"] as const).map((p) => `${ke(u[p])} select count(*) from identitas_anggota;`).join(" ")}
+          ${ke(u.kepala)} select count(*) from identitas_anggota where user_id = ${q(u.tally)}`,
+    expect: "5\n2\n1\n1\n1",
+  },
+  {
+    name: "an identity goes with the membership",
+    as: u.tally,
+    sql: `${identitas({})} ${ke(u.pemilik)} delete from anggota where user_id = ${q(u.tally)};
+          ${as("postgres")} select count(*) from identitas_anggota where user_id = ${q(u.tally)}`,
+    expect: "0",
+  },
+]);
+const karyawan = (user: string, no: string, jabatan = "Kasir") => `select atur_karyawan(${A}, ${q(user)}, ${q(no)}, ${q(jabatan)});`;
+cases("team: employee numbers", [
+  {
+    name: "the owner sets a number and title, trimmed",
+    as: u.pemilik,
+    sql: `${karyawan(u.tally, " K-01 ", " Mandor ")} select no_karyawan, jabatan from anggota where user_id = ${q(u.tally)}`,
+    expect: "K-01|Mandor",
+  },
+  { name: "a number used by another member is refused", as: u.pemilik, sql: `${karyawan(u.tally, "K-01")} ${karyawan(u.petugas, "k-01")}`, expect: { code: "23505", message: "NO_KARYAWAN_DIPAKAI" } },
+  { name: "empty numbers never clash", as: u.pemilik, sql: `${karyawan(u.tally, "")} ${karyawan(u.petugas, "")}`, expect: "" },
+  { name: "a branch head sets the staff of the branch", as: u.pemilik, sql: `${pindahkanTallyKeDua} ${ke(u.kepala)} ${karyawan(u.tally, "D-1")}`, expect: "" },
+  ...([["staff of another branch", u.petugas], ["the owner", u.pemilik], ["themself", u.kepala]] as const).map(([what, user]) => ({
+    name: `a branch head does not set ${what}`, as: u.kepala, sql: karyawan(user, "X-1"), expect: denied,
+  })),
+  { name: "staff set no number, not even their own", as: u.petugas, sql: karyawan(u.petugas, "X-1"), expect: denied },
+  { name: "an employee number is not written directly", as: u.pemilik, sql: `update anggota set no_karyawan = 'X' where user_id = ${q(u.tally)}`, expect: denied },
+]);
+cases("team: direct add and waiting accounts", [
+  {
+    name: "an account signed up after the owner prepared its address joins as staff with its title and branch",
+    as: u.pemilik,
+    sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} ${tambah(baru, q(a.dua))}
+          select peran, nama, email, jabatan, cabang_id = ${q(a.dua)}, akses from anggota where user_id = ${idBaru}`,
+    expect: `petugas|Budi|${baru}|Petugas tally|t|`,
+  },
+  { name: "an address that was not prepared joins nothing", as: u.pemilik, sql: `${akunBaru} ${ke(u.pemilik)} ${tambah()}`, expect: { code: "P0001" } },
+  ...([
+    ["signed up on its own, without the owner's screen", akunDengan({})],
+    ["whose metadata names another owner", akunDengan({ ...metaLangsung, ditambahkan_oleh: u.kepala })],
+    ["whose metadata names another company", akunDengan({ ...metaLangsung, perusahaan_id: b.id })],
+    ["signed up long after the address was prepared", akunDengan(metaLangsung, "now() + interval '1 hour'")],
+  ] as const).map(([what, akun]) => ({
+    name: `an account ${what} joins nothing`, as: u.pemilik, sql: `${siapkan()} ${akun} ${ke(u.pemilik)} ${tambah()}`, expect: { code: "P0001" },
+  })),
+  {
+    name: "an address that had an account before it was prepared joins nothing",
+    as: "postgres",
+    sql: `update auth.users set created_at = now() - interval '1 day', raw_user_meta_data = ${q(metaLangsung)} where id = ${q(w.luar)};
+          ${ke(u.pemilik)} ${siapkan("luar@luar.test")} ${tambah("luar@luar.test")}`,
+    expect: { code: "P0001", message: "Email ini sudah punya akun Rimbawan" },
+  },
+  {
+    name: "an account already in a company joins nothing",
+    as: u.pemilik,
+    sql: `${siapkan("petugas@b.test")} ${as("postgres")} update auth.users set created_at = now(), raw_user_meta_data = ${q(metaLangsung)}
+          where email = 'petugas@b.test'; ${ke(u.pemilik)} ${tambah("petugas@b.test")}`,
+    expect: { code: "P0001" },
+  },
+  { name: "a prepared address is used once", as: u.pemilik, sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} ${tambah()} ${tambah()}`, expect: { code: "P0001" } },
+  { name: "a direct add needs a name", as: u.pemilik, sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} select tambah_anggota_langsung(${A}, ${q(baru)}, ' ', '', null)`, expect: { code: "23502" } },
+  { name: "a direct add into another company's branch is refused", as: u.pemilik, sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} ${tambah(baru, q(b.dua))}`, expect: { code: "23503" } },
+  { name: "an address that is not one is refused", as: u.pemilik, sql: siapkan("bukan email"), expect: { code: "22023" } },
+  ...(["kepala", "petugas"] as const).flatMap((who) => [
+    { name: `${who} prepares no direct add`, as: u[who], sql: siapkan(), expect: denied },
+    { name: `${who} adds nobody directly`, as: u.pemilik, sql: `${siapkan()} ${akunBaru} ${ke(u[who])} ${tambah()}`, expect: denied },
+    { name: `${who} lists no waiting accounts`, as: u[who], sql: `select anggota_menunggu_verifikasi(${A})`, expect: denied },
+    { name: `${who} cancels nobody`, as: u[who], sql: `select batalkan_anggota_langsung(${A}, ${q(u.tally)})`, expect: denied },
+  ]),
+  {
+    name: "waiting accounts are the staff whose e-mail is unverified",
+    as: "postgres",
+    sql: `update auth.users set email_confirmed_at = now() where id in (${q(u.kepala)}, ${q(u.gaji)});
+          ${ke(u.pemilik)} select count(*) from anggota_menunggu_verifikasi(${A});
+          select count(*) from anggota_menunggu_verifikasi(${A}) where user_id in (${q(u.petugas)}, ${q(u.tally)})`,
+    expect: "2\n2",
+  },
+  {
+    name: "cancelling an unverified direct add removes the membership and deletes the account",
+    as: u.pemilik,
+    sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} ${tambah()} select batalkan_anggota_langsung(${A}, ${idBaru});
+          ${as("postgres")} select count(*) from auth.users where email = ${q(baru)}`,
+    expect: "0",
+  },
+  {
+    name: "cancelling a verified direct add keeps the account",
+    as: u.pemilik,
+    sql: `${siapkan()} ${akunBaru} update auth.users set email_confirmed_at = now() where email = ${q(baru)};
+          ${ke(u.pemilik)} ${tambah()} select batalkan_anggota_langsung(${A}, ${idBaru});
+          ${as("postgres")} select count(*) from auth.users where email = ${q(baru)}; select count(*) from anggota where user_id = ${idBaru}`,
+    expect: "1\n0",
+  },
+  {
+    name: "cancelling staff who joined with a code keeps their unverified account",
+    as: u.pemilik,
+    sql: `select batalkan_anggota_langsung(${A}, ${q(u.petugas)}); ${as("postgres")}
+          select count(*) from auth.users where id = ${q(u.petugas)}; select count(*) from anggota where user_id = ${q(u.petugas)}`,
+    expect: "1\n0",
+  },
+  { name: "the owner is not cancelled", as: u.pemilik, sql: `select batalkan_anggota_langsung(${A}, ${q(u.pemilik)})`, expect: { code: "P0001" } },
+  {
+    name: "another company's owner cannot cancel a's direct add, nor delete its account",
+    as: u.pemilik,
+    sql: `${siapkan()} ${akunBaru} ${ke(u.pemilik)} ${tambah()} ${ke(b.user.pemilik)} select batalkan_anggota_langsung(${B}, ${idBaru})`,
+    expect: { code: "P0001" },
+  },
 ]);
 
 const results = await db.runAll(groups.flatMap((g) => g.list.map((c) => ({ caller: c.as, sql: c.sql }))));

@@ -1,6 +1,7 @@
-// The settings page: the account and device settings, this browser's appearance and its document settings;
-// the label and identity settings join as their pages are built.
+// The settings page: the account and device settings, this browser's appearance, its document settings
+// and the member's own identity; the label settings join as their page is built.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
+import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
@@ -12,6 +13,7 @@ export function HalamanPengaturan() {
       <PengaturanAkun />
       <PengaturanTampilan />
       <HalamanNotaDokumen />
+      <IdentitasSaya />
     </div>
   );
 }

@@ -71,6 +71,7 @@ function buildCompany(db: Database, name: string): Company {
   set("kepala", `kepala_cabang = true, cabang_id = ${q(dua)}`);
   set("tally", `akses = ${q(`{${TALLY_AKSES}}`)}`);
   set("gaji", `akses = ${q(`{${GAJI_AKSES}}`)}`);
+  must(db, user.petugas, `select simpan_identitas_saya(${q(id)}, 'petugas', '{"hp":"081234567890"}')`);
 
   const kode = must(db, owner, `select buat_undangan(${q(id)})`);
   const kodeKedaluwarsa = must(db, owner, `select buat_undangan(${q(id)})`);
