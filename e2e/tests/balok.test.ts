@@ -51,6 +51,18 @@ test("a new tab, its size, counts and a draft", async ({ page, backend }) => {
   await page.getByRole("button", { name: "Draft tersimpan (1)" }).click();
   await expect(page.getByText("sedang dibuka")).toBeVisible();
 
+  // The papers print from the counts; the invoice takes its price, shipping and discount here.
+  await total.getByRole("button", { name: "Cetak dokumen (surat jalan, invoice…)" }).click();
+  const cetak = page.getByRole("dialog", { name: "Cetak dokumen balok" });
+  await cetak.getByRole("checkbox", { name: /^Invoice/ }).check();
+  await cetak.getByLabel("Ongkos kirim (Rp)").fill("150000");
+  await cetak.getByLabel("Potongan (Rp)").fill("50000");
+  await expect(cetak.getByText("Total tagihan: Rp 700.000")).toBeVisible();
+  const pratinjau = cetak.locator("iframe").contentFrame();
+  await expect(pratinjau.getByText("Terbilang: Tujuh ratus ribu rupiah")).toBeVisible();
+  await expect(pratinjau.getByText("Harap diterima barang-barang sebagai berikut:")).toBeVisible();
+  await cetak.getByRole("button", { name: "Tutup" }).click();
+
   // Counts survive a reload: they live in this browser.
   await page.reload();
   await expect(page.getByLabel("P 400 × T 5 cm L 10")).toHaveValue("12");

@@ -3,6 +3,9 @@
 import { useMemo, useState } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
 import { uuidBaru } from "../../cloud/idPengajuan";
+import { DialogCetakBalok, type SumberCetak } from "../../documents/kayu-olahan/DialogCetakBalok";
+import type { RekapDokumen } from "../../documents/rekapDokumen";
+import { useUsaha } from "../../documents/useUsaha";
 import { bacaProfilUsaha, modulTampil } from "../../cloud/organisasi/modul";
 import type { Rekaman } from "../../cloud/tabel";
 import { formatJumlah } from "../../format/angka";
@@ -26,12 +29,17 @@ import { teksBagikanBalok } from "./teksBagikan";
 import { bagianTerpilih, rekamanBalok, tanyaHargaKosong, type PilihanTab } from "./transaksi";
 import { barisProduk, totalTab } from "./volume";
 
-type Form = { jenis: "tab"; tab?: TabBalok } | { jenis: "ukuran"; ukuran?: UkuranBalok } | { jenis: "transaksi"; transaksi: JenisTransaksi };
+type Form =
+  | { jenis: "tab"; tab?: TabBalok }
+  | { jenis: "ukuran"; ukuran?: UkuranBalok }
+  | { jenis: "transaksi"; transaksi: JenisTransaksi }
+  | { jenis: "cetak"; sumber: SumberCetak };
 
 export function HalamanBalok() {
   const cloud = useCloud();
   const formTransaksi = useFormTransaksi();
   const [desimal] = useState(() => bacaDesimalProfil());
+  const usaha = useUsaha();
   const daftar = useMemo(() => daftarTab(cloud.data.master.balok), [cloud.data.master.balok]);
   const [keadaan, setKeadaanMentah] = useState<KeadaanBalok>(() => bacaKeadaan());
   const [drafts, setDrafts] = useState<DraftBalok[]>(() => bacaDaftarDraft());
@@ -191,6 +199,7 @@ export function HalamanBalok() {
     setKeadaan({ ...keadaan, isian: isianBaru, ...(draftDipakai ? { draft: undefined } : {}) });
     const noNota = (hasil.transaksi as { noNota?: string } | undefined)?.noNota ?? "";
     tampilkan(`${jenis === "pembelian" ? "Pembelian" : "Penjualan"} tersimpan · ${noNota}`);
+    setForm({ jenis: "cetak", sumber: { rekap: hasil as RekapDokumen } });
   }
 
   const teksBagikan = () => teksBagikanBalok(tab, isian, cloud.keanggotaan?.perusahaan.nama ?? "", desimal);
@@ -258,6 +267,14 @@ export function HalamanBalok() {
             </button>
           </>
         )}
+        <button
+          type="button"
+          disabled={!adaIsi}
+          title="Invoice, surat jalan, rincian barang, DKO, tanda terima"
+          onClick={() => setForm({ jenis: "cetak", sumber: { tab: daftar, isian: keadaan.isian, aktif: tab.id } })}
+        >
+          Cetak dokumen (surat jalan, invoice…)
+        </button>
         <button type="button" onClick={() => void kirimTeks(teksBagikan())}>
           Bagikan WhatsApp
         </button>
@@ -356,6 +373,7 @@ export function HalamanBalok() {
           tutup={() => setForm(null)}
         />
       )}
+      {form?.jenis === "cetak" && <DialogCetakBalok sumber={form.sumber} usaha={usaha} desimal={desimal} tutup={() => setForm(null)} />}
       {toast && (
         <div role="status" className="toast">
           {toast}
