@@ -7,6 +7,7 @@ import { barisBarang, teksUkuranBarang, totalBalok } from "./barang";
 import { PENERIMA_KOSONG, type DataBalok } from "./data";
 import { dokumenBalok, halamanBalok } from "./dokumenBalok";
 import { dokumenDitawarkan, judulCetakBalok, nomorDasarNota, nomorDasarWaktu, nomorDok } from "./katalog";
+import { dataTransaksi } from "./sumber";
 
 const usuk: TabBalok = {
   id: "balok-1",
@@ -113,5 +114,47 @@ describe("documents", () => {
     const html = halamanBalok(["sj", "terima"], data, opsi);
     expect(html).toContain("<title>SJ-2612-0001</title>");
     expect(html.match(/class="putus"/g)).toHaveLength(1);
+  });
+});
+
+describe("a saved transaction as the source", () => {
+  const rekap = {
+    id: "r1",
+    status: "penjualan",
+    tanggal: "2026-12-05T01:07:00.000Z",
+    balok: [{ tab: usuk, isian: { "a|10": 12 }, harga: 2_500_000 }, { tab: null, isian: {}, harga: 1 }],
+    transaksi: {
+      noNota: "RB-J-2612-0004",
+      pihak: "PT Maju",
+      tujuan: "Surabaya",
+      sopir: "Slamet",
+      noMobil: "BH 1",
+      penyesuaian: [
+        { id: "p1", label: "Bongkar", jenis: "potongan" as const, jumlah: 10_000 },
+        { id: "p2", label: "Disembunyikan", jenis: "potongan" as const, jumlah: 5_000, tanpaNota: true as const },
+        { id: "p3", label: "Pabrik", jenis: "potongan" as const, jumlah: 7_000, pabrik: true as const },
+      ],
+      revisiHasil: [{ id: "h1", batang: 12, volume: 0.2, nilai: 500_000 }],
+    },
+  };
+
+  test("contents, party, number, printed adjustments and the mill result follow the transaction", () => {
+    const d = dataTransaksi(rekap, { ...PENERIMA_KOSONG, jenisKayu: "Sengon" });
+    expect(d.bagian).toHaveLength(1);
+    expect(d.penerima).toEqual({ ...PENERIMA_KOSONG, jenisKayu: "Sengon", pembeli: "PT Maju", alamat: "Surabaya", sopir: "Slamet", noPol: "BH 1" });
+    expect(d.nomor).toBe("2612-0004");
+    const t = totalBalok(d);
+    expect(t.penyesuaian.map((p) => [p.label.slice(0, 30), p.jumlah])).toEqual([["Selisih hasil checker pabrik (", 100_000], ["Bongkar", 10_000]]);
+    expect(t.total).toBe(490_000);
+    expect(d.menungguPabrik).toBe(false);
+  });
+
+  test("a sale waiting for the mill is flagged, a purchase has no mill row", () => {
+    const tunggu = { ...rekap, transaksi: { ...rekap.transaksi, revisiHasil: [], jenisHasil: "pabrik" as const } };
+    const d = dataTransaksi(tunggu, PENERIMA_KOSONG);
+    expect([d.menungguPabrik, d.hasilPabrik]).toEqual([true, undefined]);
+    const beli = dataTransaksi({ ...rekap, status: "pembelian" }, PENERIMA_KOSONG);
+    expect(beli.pembelian).toBe(true);
+    expect(beli.hasilPabrik).toBeUndefined();
   });
 });
