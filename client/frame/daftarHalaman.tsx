@@ -14,6 +14,7 @@ import { HalamanJejak } from "../cloud/jejak/HalamanJejak";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanNotifikasi } from "../cloud/notifikasi/HalamanNotifikasi";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
+import { HalamanBalok } from "../measure/balok/HalamanBalok";
 import { HalamanHarga } from "../measure/harga/HalamanHarga";
 import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
@@ -59,7 +60,7 @@ export interface Halaman {
 export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫", Komponen: HalamanDashboardAplikasi },
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
-  balok: { judul: "Kalkulator Balok", ikon: "▭" },
+  balok: { judul: "Kalkulator Balok", ikon: "▭", Komponen: HalamanBalok },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰", Komponen: HalamanRiwayat },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
   harga: { judul: "Generator Harga", ikon: "%", Komponen: HalamanHarga },
