@@ -146,3 +146,14 @@ describe("label sizing", () => {
     expect(ukuranLabel(template, { judul: "", baris: [] }).baris).toBeCloseTo(60 / 22, 9);
   });
 });
+
+describe("print run", () => {
+  it("summarises the run and continues the sequence after printing", async () => {
+    const { siapkanLabel } = await import("./jalankan");
+    const t = normalisasiTemplate({ versi: 2, tataLetak: "a4", nomorBerikut: 3 });
+    const run = siapkanLabel(t, { nota: "N1" }, [garis("Jati", 20, 4, 2), garis("Jati", 24, 4, 1)], { mode: "diameter", desain: "kotak", mulai: 3, salinan: 2, keterangan: "Gudang B" }, 4);
+    expect(run.ringkasan).toBe("4 label · LOG-0003 s/d LOG-0004 · ukuran 60×40 mm (kertas A4)");
+    expect(run.sesudah).toMatchObject({ nomorBerikut: 5, mode: "diameter", desain: "kotak", keterangan: "Gudang B" });
+    expect(run.label[0]!.baris.find((b) => b.id === "keterangan")?.nilai).toBe("Gudang B");
+  });
+});
