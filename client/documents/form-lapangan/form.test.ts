@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { bacaLembar, gayaLengkap, normalisasiSetelan, putuskanSinkron } from "./setelan";
+import { fieldForm } from "./formLapangan";
 import { barisNomor, judulForm, ringkasanJenis, tataTabel } from "./tata";
 
 const meranti: JenisKayu = { id: "m", nama: "Meranti", dMin: 8, dMax: 50, langkah: 1, varian: [{ id: "v1", label: "", panjang: 130, harga: 1 }] };
@@ -63,7 +64,7 @@ describe("field form texts", () => {
     [meranti, {}, "Meranti · panjang 130 cm · diameter 8–50 cm"],
     [{ ...meranti, langkah: 2, varian: [...meranti.varian!, { id: "b", label: "B", panjang: 260, harga: 1 }], hargaKelas: [{ dMin: 10, dMax: 999, harga: 1 }] }, {}, "Meranti · panjang 130 cm / 260 cm · diameter 8–50 cm, langkah 2 cm · 1 kelas harga (garis tebal)"],
     [{ ...meranti, hargaKelas: [{ dMin: 10, dMax: 999, harga: 1 }] }, { setelan: { sembunyi: ["kelas"] } }, "Meranti · panjang 130 cm · diameter 8–50 cm"],
-  ] as const)("summary %#", (j, s, teks) => expect(ringkasanJenis(j, setelan(s))).toBe(teks));
+  ] as [JenisKayu, object, string][])("summary %#", (j, s, teks) => expect(ringkasanJenis(j, setelan(s))).toBe(teks));
 });
 
 describe("field form settings", () => {
@@ -98,4 +99,25 @@ describe("field form settings", () => {
     ["same stamp", pada("2026-12-20T07:10:00Z"), pada("2026-12-20T07:10:00Z"), "sama"],
     ["neither stamped", pada(), null, "sama"],
   ] as const)("%s → %s", (_n, browser, akun, harap) => expect(putuskanSinkron(browser, akun)).toBe(harap));
+});
+
+describe("field form page", () => {
+  const usaha = { nama: `UD "Jati" <b>`, cabang: "", alamat: "Jl. Hutan 1", telepon: "", lokasi: "" };
+
+  it("repeats the body per copy and escapes every typed text", () => {
+    const s = setelan({ setelan: { custom: [{ id: "a", label: "<i>SPK</i>", letak: "info", nilai: "<script>x()</script>" }, { id: "b", label: "Mandor", letak: "ttd", nilai: "Pak <Ali>" }] } });
+    const html = fieldForm(meranti, { usaha, kertas: "f4", lembar: "3", setelan: s, tahun: 2026 });
+    expect(html.match(/class="fl"/g)).toHaveLength(3);
+    expect(html).toContain("<title>BERITA ACARA PEMBELIAN LOG (BAP) — Meranti</title>");
+    expect(html).not.toMatch(/<script>|<i>SPK|<b>"?<|Pak <Ali>/);
+    expect(html).toContain("Pembeli, UD &quot;Jati&quot; &lt;b&gt;");
+    expect(html).toContain("Pak &lt;Ali&gt;");
+  });
+
+  it("leaves hidden parts out", () => {
+    const s = setelan({ setelan: { sembunyi: ["pernyataan", "petunjuk", "ttd:2", "rekap:afkir", "info:asal", "jumlah"] } });
+    const html = fieldForm(meranti, { usaha, kertas: "a4", lembar: 1, setelan: s });
+    for (const t of ["Pada hari dan tanggal", "Cara menulis turus", "Pembeli,", "Kayu ditolak", "Asal kayu", ">Jumlah<"]) expect(html).not.toContain(t);
+    for (const t of ["Supplier / penjual", "Petugas ukur", "Total batang", "Alamat supplier"]) expect(html).toContain(t);
+  });
 });

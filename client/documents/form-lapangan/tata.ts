@@ -58,7 +58,7 @@ export function tataTabel(j: JenisKayu, s: SetelanForm): TataTabel {
   const semua = variants(j);
   const kolomCustom = s.setelan.custom.filter((c) => c.letak === "tabel").map((c) => c.label.trim() || "Kolom");
   const tandaKelas = hasClasses(j) && tampil(s, "kelas");
-  const baris = range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1).map((d) => {
+  const baris = range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1).map((d): BarisTabel => {
     const k = tandaKelas ? j.hargaKelas!.find((c) => c.dMin === d) : undefined;
     return { diameter: d, teks: formatDiameter(d), kelas: k ? classLabel(k) : "", garisTebal: Boolean(k) };
   });

@@ -3,11 +3,12 @@ import type { GarisUkur } from "../../measure/garis";
 import { tampilanLabel } from "./baris";
 import { buatLabel } from "./buatLabel";
 import { halamanLabel } from "./halamanLabel";
+import { siapkanLabel } from "./jalankan";
 import { normalisasiTemplate, nomorLabel, TEMPLATE_LABEL_AWAL } from "./template";
 import { ukuranLabel } from "./ukuran";
 
 function garis(label: string | undefined, tengah: number, panjang: number, jumlah: number, volumeSatuan = 0.1): GarisUkur {
-  return { id: `${label}-${tengah}-${panjang}`, metode: "tally", mode: "diameter", tengah, panjang, jumlah, volumeSatuan, label };
+  return { id: `${label}-${tengah}-${panjang}`, metode: "brereton", mode: "diameter", tengah, panjang, jumlah, volumeSatuan, label };
 }
 
 const template = normalisasiTemplate({});
@@ -148,8 +149,7 @@ describe("label sizing", () => {
 });
 
 describe("print run", () => {
-  it("summarises the run and continues the sequence after printing", async () => {
-    const { siapkanLabel } = await import("./jalankan");
+  it("summarises the run and continues the sequence after printing", () => {
     const t = normalisasiTemplate({ versi: 2, tataLetak: "a4", nomorBerikut: 3 });
     const run = siapkanLabel(t, { nota: "N1" }, [garis("Jati", 20, 4, 2), garis("Jati", 24, 4, 1)], { mode: "diameter", desain: "kotak", mulai: 3, salinan: 2, keterangan: "Gudang B" }, 4);
     expect(run.ringkasan).toBe("4 label · LOG-0003 s/d LOG-0004 · ukuran 60×40 mm (kertas A4)");
