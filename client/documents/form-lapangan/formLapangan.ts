@@ -66,7 +66,7 @@ function gayaForm(g: Gaya): string {
     `.fl table.fl-turus th{background:${w.kepala};font-size:${g.ukuran - 1.5}pt}` +
     `.fl table.fl-turus thead tr:last-child th{border-bottom:1.2pt solid ${w.gelap}}` +
     `.fl table.fl-turus tr.tebal-atas td{border-top:1.6pt solid ${w.gelap}}` +
-    `.fl table.fl-turus td.d{text-align:center;white-space:nowrap}.fl .kelas{display:block;font-size:${Math.max(5, g.ukuran - 3)}pt;color:${w.gelap};line-height:1}` +
+    `.fl table.fl-turus td.d{width:14%;text-align:center;white-space:nowrap}.fl .kelas{display:block;font-size:${Math.max(5, g.ukuran - 3)}pt;color:${w.gelap};line-height:1}` +
     `.fl table.fl-turus tfoot td{background:${w.terang};font-weight:700}` +
     `.fl .fl-rekap span{margin-right:14pt}</style>`
   );
