@@ -5,11 +5,15 @@
 import type { ComponentType } from "react";
 import { HalamanGajiAplikasi } from "../books/gaji/HalamanGajiAplikasi";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
+import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplikasi";
+import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi";
+import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanHarga } from "../measure/harga/HalamanHarga";
+import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -51,23 +55,23 @@ export interface Halaman {
 }
 
 export const HALAMAN: Record<IdTampilan, Halaman> = {
-  dashboard: { judul: "Dashboard", ikon: "◫" },
+  dashboard: { judul: "Dashboard", ikon: "◫", Komponen: HalamanDashboardAplikasi },
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
-  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
+  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰", Komponen: HalamanRiwayat },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
   harga: { judul: "Generator Harga", ikon: "%", Komponen: HalamanHarga },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉", Komponen: HalamanGajiAplikasi },
-  laporan: { judul: "Laporan", ikon: "▤" },
+  laporan: { judul: "Laporan", ikon: "▤", Komponen: HalamanLaporanAplikasi },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
   makelar: { judul: "Komisi Makelar", ikon: "⚖" },
   armada: { judul: "Armada", ikon: "▷" },
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
-  stok: { judul: "Stok", induk: "catat", ikon: "▥" },
+  stok: { judul: "Stok", induk: "catat", ikon: "▥", Komponen: HalamanStokAplikasi },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
