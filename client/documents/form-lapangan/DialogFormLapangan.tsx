@@ -126,8 +126,11 @@ export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun
   );
 
   return (
-    <div role="dialog" aria-label={`Dokumen lapangan · ${props.jenis.nama}`} className="dialog-penuh">
-      <h2>Dokumen lapangan · {props.jenis.nama}</h2>
+    <div role="dialog" aria-modal="true" aria-label={`Dokumen lapangan · ${props.jenis.nama}`} className="dialog-cetak">
+      <header>
+        <h2>Dokumen lapangan · {props.jenis.nama}</h2>
+      </header>
+      <div className="setelan-cetak">
       <div role="tablist">
         <button type="button" role="tab" aria-selected={tab === "isi"} onClick={() => setTab("isi")}>
           Isi dokumen
@@ -222,15 +225,18 @@ export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun
           </button>
         </div>
       )}
-      <Pratinjau html={html} kertas={kertasDari(s.kertas)} onMelebihi={setMelebihi} />
-      {melebihi && jumlahLembar === 1 ? <p role="alert">{PESAN_MELEBIHI_FORM}</p> : null}
-      {status ? <p role="status">{status}</p> : null}
+      {melebihi && jumlahLembar === 1 ? <p className="peringatan" role="alert">{PESAN_MELEBIHI_FORM}</p> : null}
+      {status ? <p className="keterangan" role="status">{status}</p> : null}
+      <div className="tombol">
       <button type="button" onClick={tutup}>
         Tutup
       </button>
       <button type="button" onClick={() => void print(html)}>
         {jumlahLembar > 1 ? `Cetak ${jumlahLembar} lembar` : "Cetak"}
       </button>
+      </div>
+      </div>
+      <Pratinjau html={html} kertas={kertasDari(s.kertas)} onMelebihi={setMelebihi} />
     </div>
   );
 }

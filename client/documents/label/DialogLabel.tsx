@@ -55,8 +55,11 @@ export function DialogLabel(props: { rekaman: Rekaman; usaha: string; desimal: D
   };
 
   return (
-    <div role="dialog" aria-label="Cetak label kayu" className="dialog-penuh">
-      <h2>Cetak label kayu</h2>
+    <div role="dialog" aria-modal="true" aria-label="Cetak label kayu" className="dialog-cetak">
+      <header>
+        <h2>Cetak label kayu</h2>
+      </header>
+      <div className="setelan-cetak">
       <div role="group" aria-label="Mode">
         {MODE_LABEL.map((m) => (
           <button key={m.id} type="button" aria-pressed={p.mode === m.id} onClick={() => setP({ ...p, mode: m.id })}>
@@ -81,14 +84,17 @@ export function DialogLabel(props: { rekaman: Rekaman; usaha: string; desimal: D
       <label>
         Keterangan <input maxLength={60} value={p.keterangan} onChange={(e) => setP({ ...p, keterangan: e.target.value })} />
       </label>
-      <p>{run.ringkasan}. Ubah template di Pengaturan.</p>
-      <Pratinjau html={run.html} kertas={kertas} />
+      <p className="keterangan">{run.ringkasan}. Ubah template di Pengaturan.</p>
+      <div className="tombol">
       <button type="button" onClick={props.onTutup}>
         Tutup
       </button>
       <button type="button" disabled={run.label.length === 0} onClick={() => void cetak()}>
         Cetak label
       </button>
+      </div>
+      </div>
+      <Pratinjau html={run.html} kertas={kertas} />
     </div>
   );
 }
