@@ -10,7 +10,9 @@ import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi"
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
+import { HalamanJejak } from "../cloud/jejak/HalamanJejak";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanNotifikasi } from "../cloud/notifikasi/HalamanNotifikasi";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanHarga } from "../measure/harga/HalamanHarga";
 import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
@@ -75,8 +77,8 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
-  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
-  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
+  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎", Komponen: HalamanNotifikasi },
+  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷", Komponen: HalamanJejak },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
   admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
   catat: { judul: "Catat", ikon: "✎" },
