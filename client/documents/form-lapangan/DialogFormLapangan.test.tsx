@@ -77,4 +77,15 @@ describe("field form dialog", () => {
     fireEvent.change(lembar, { target: { value: "abc" } });
     expect(screen.getByRole("button", { name: "Cetak" })).toBeTruthy();
   });
+
+  it("a custom table column goes into the form and the default layout removes it again", () => {
+    vi.spyOn(window, "confirm").mockReturnValue(true);
+    render(<DialogFormLapangan jenis={jenis} usaha={usaha} onTutup={() => undefined} />);
+    fireEvent.click(screen.getByRole("button", { name: "+ Kolom tabel" }));
+    fireEvent.change(screen.getByLabelText("Nama kolom"), { target: { value: "Cacat" } });
+    expect(document.querySelector("iframe")!.getAttribute("srcdoc")).toContain("<th>Cacat</th>");
+    fireEvent.click(screen.getByRole("button", { name: "Kembalikan tampilan bawaan" }));
+    expect(document.querySelector("iframe")!.getAttribute("srcdoc")).not.toContain("Cacat");
+    expect(screen.queryByRole("button", { name: "Kembalikan tampilan bawaan" })).toBeNull();
+  });
 });

@@ -14,11 +14,14 @@ import {
   gayaTersimpan,
   HURUF,
   JENIS_FORM,
+  LETAK_CUSTOM,
   normalisasiSetelan,
   putuskanSinkron,
   TINGGI_BARIS,
   WARNA,
+  type BagianCustom,
   type Gaya,
+  type LetakCustom,
   type SetelanForm,
 } from "./setelan";
 import { judulForm } from "./tata";
@@ -117,6 +120,21 @@ export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun
     () => fieldForm(props.jenis, { usaha: props.usaha, kertas: s.kertas, lembar: jumlahLembar, setelan: s }),
     [props.jenis, props.usaha, s, jumlahLembar],
   );
+  const ubahCustom = (id: string, ganti: Partial<BagianCustom> | null) =>
+    ubah((x) => ({
+      ...x,
+      setelan: {
+        ...x.setelan,
+        custom: ganti === null ? x.setelan.custom.filter((c) => c.id !== id) : x.setelan.custom.map((c) => (c.id === id ? { ...c, ...ganti } : c)),
+      },
+    }));
+  const tambahCustom = (letak: LetakCustom) =>
+    ubah((x) => ({ ...x, setelan: { ...x.setelan, custom: [...x.setelan.custom, { id: `k${Date.now().toString(36)}`, label: "", letak }] } }));
+  const berubah = s.setelan.sembunyi.length > 0 || s.setelan.custom.length > 0 || Boolean(s.setelan.judul?.[s.jenis]);
+  const kembalikan = () => {
+    if (!window.confirm("Kembalikan tampilan bawaan? Kolom custom ikut dihapus (gaya teks tidak berubah).")) return;
+    ubah((x) => ({ ...x, setelan: { sembunyi: [], custom: [], gaya: x.setelan.gaya } }));
+  };
   const judulBawaan = judulForm({ ...s, setelan: { ...s.setelan, judul: undefined } });
 
   const centang = (id: string, label: string) => (
@@ -184,6 +202,42 @@ export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun
             {peranTtd(s.jenis, "").map((p, i) => centang(`ttd:${i}`, `Tanda tangan ${p}`))}
             {centang("kaki", `Keterangan "Dicetak dengan Rimbawan"`)}
           </fieldset>
+          <fieldset>
+            <legend>Kolom custom</legend>
+            {s.setelan.custom.map((c) => (
+              <div key={c.id}>
+                <select aria-label="Letak" value={c.letak} onChange={(e) => ubahCustom(c.id, { letak: e.target.value as LetakCustom })}>
+                  {LETAK_CUSTOM.map((l) => (
+                    <option key={l.id} value={l.id}>
+                      {l.label}
+                    </option>
+                  ))}
+                </select>
+                <input aria-label="Nama kolom" placeholder={LETAK_CUSTOM.find((l) => l.id === c.letak)!.contoh} value={c.label} onChange={(e) => ubahCustom(c.id, { label: e.target.value })} />
+                {c.letak === "tabel" ? null : (
+                  <input
+                    aria-label={c.letak === "ttd" ? "Nama di bawah tanda tangan (opsional)" : "Isi tetap (kosong = garis untuk ditulis)"}
+                    placeholder={c.letak === "ttd" ? "Nama di bawah tanda tangan (opsional)" : "Isi tetap (kosong = garis untuk ditulis)"}
+                    value={c.nilai ?? ""}
+                    onChange={(e) => ubahCustom(c.id, { nilai: e.target.value })}
+                  />
+                )}
+                <button type="button" aria-label="Hapus" onClick={() => ubahCustom(c.id, null)}>
+                  ×
+                </button>
+              </div>
+            ))}
+            {LETAK_CUSTOM.map((l) => (
+              <button key={l.id} type="button" onClick={() => tambahCustom(l.id)}>
+                + {l.label}
+              </button>
+            ))}
+          </fieldset>
+          {berubah ? (
+            <button type="button" onClick={kembalikan}>
+              Kembalikan tampilan bawaan
+            </button>
+          ) : null}
         </div>
       ) : (
         <div>
