@@ -27,8 +27,11 @@ namespace rimbawan::host::gtk::testing {
 void runUnderOwnDisplay(int argc, char** argv) {
   if (std::getenv("RIMBAWAN_TEST_DISPLAY")) return;
   setenv("RIMBAWAN_TEST_DISPLAY", "1", 1);
-  std::vector<std::string> args = {
-      "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", "dbus-run-session", "--"};
+  // ctest runs window tests in parallel, and xvfb-run -a alone lets two of them pick the same free
+  // display at once; starting each search from a number of its own keeps them apart.
+  std::string first = std::to_string(200 + getpid() % 30000);
+  std::vector<std::string> args = {"xvfb-run", "-a", "-n", first, "-s",
+                                   "-screen 0 1280x1024x24 -nolisten tcp", "dbus-run-session", "--"};
   for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
   std::vector<char*> raw;
   for (auto& a : args) raw.push_back(a.data());
