@@ -38,13 +38,9 @@ export interface BiayaTruk {
   liter?: number;
 }
 
-function hidup(r: { dihapus?: unknown }): boolean {
-  return r.dihapus === undefined || r.dihapus === null || r.dihapus === "";
-}
-
 /** A truck cost read from a cash entry, or null when the entry is not one. */
 export function bacaBiayaTruk(entri: EntriKas): BiayaTruk | null {
-  if (entri.jenis !== "keluar" || entri.kategori !== KATEGORI_ARMADA || !hidup(entri)) return null;
+  if (entri.jenis !== "keluar" || entri.kategori !== KATEGORI_ARMADA || entri.dihapus) return null;
   const a = entri.armada as Record<string, unknown> | undefined;
   if (!a || typeof a !== "object" || typeof a.noMobil !== "string") return null;
   const kunci = kunciPlat(a.noMobil);
@@ -93,7 +89,7 @@ function tanggalRekap(r: Rekap): string {
 /** Trips of all time, newest first, each with its hauled volume. */
 export function ritTruk(kunci: string, riwayat: readonly Rekap[]): Rit[] {
   return riwayat
-    .filter((r) => hidup(r) && transaksiDagang(r) && kunciPlat(String(r.transaksi?.noMobil ?? "")) === kunci)
+    .filter((r) => !r.dihapus && transaksiDagang(r) && kunciPlat(String(r.transaksi?.noMobil ?? "")) === kunci)
     .map((rekap) => ({ rekap, volume: totals(Array.isArray(rekap.items) ? rekap.items : []).volume }))
     .sort((a, b) => urutBaru(tanggalRekap(a.rekap), tanggalRekap(b.rekap)));
 }

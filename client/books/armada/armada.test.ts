@@ -60,7 +60,7 @@ describe("truck accounts", () => {
     const akun = akunTruk(kendaraan, riwayat, [biaya("k", "K 1234.AB", 1_000_000)], semua);
     expect(akun).toHaveLength(1);
     expect(akun[0]).toMatchObject({ noMobil: "K 1234 AB", terdaftar: true, sopir: "Joko", volume: 30, total: 1_000_000, perRit: 333_333, perM3: 33_333 });
-    expect(akun[0].rit.map((r) => r.rekap.id)).toEqual(["ccc", "bb", "a"]);
+    expect(akun[0]!.rit.map((r) => r.rekap.id)).toEqual(["ccc", "bb", "a"]);
     expect(totalArmada(akun)).toEqual({ truk: 1, rit: 3, volume: 30, biaya: 1_000_000, perRit: 333_333, perM3: 33_333 });
   });
 
@@ -75,11 +75,11 @@ describe("truck accounts", () => {
       ["K 9 A", true, "", 0],
       ["B 7 C", false, "Dedi", 0],
     ]);
-    expect(akun[1].perJenis).toEqual([
+    expect(akun[1]!.perJenis).toEqual([
       { jenis: "solar", jumlah: 700 },
       { jenis: "servis", jumlah: 500 },
     ]);
-    expect(akun[1].terakhir).toBe("2026-12-07T00:00:00.000Z");
+    expect(akun[1]!.terakhir).toBe("2026-12-07T00:00:00.000Z");
   });
 
   it("sorts registered first, then by trips, cost and number", () => {

@@ -11,10 +11,6 @@ import { dalamRentang, type Rentang } from "../periode";
 
 export const KATEGORI_KOMISI = "Komisi makelar";
 
-function hidup(r: { dihapus?: unknown }): boolean {
-  return r.dihapus === undefined || r.dihapus === null || r.dihapus === "";
-}
-
 function volumeRekap(r: Rekap): number {
   return totals(Array.isArray(r.items) ? r.items : []).volume;
 }
@@ -26,7 +22,7 @@ function nilaiKayu(r: Rekap): number {
 
 /** The broker of a purchase or sale that earns commission, else undefined. */
 export function makelarRekap(r: Rekap): Makelar | undefined {
-  return transaksiDagang(r) && hidup(r) ? bacaMakelar(r.transaksi?.makelar) : undefined;
+  return transaksiDagang(r) && !r.dihapus ? bacaMakelar(r.transaksi?.makelar) : undefined;
 }
 
 export function komisiRekap(r: Rekap): number {
@@ -44,7 +40,7 @@ export function deskripsiCara(r: Rekap, desimal: Desimal): string {
 
 /** A commission payment: a live cash-out entry of the category with a broker's name. */
 export function pembayaranKomisi(k: EntriKas): string | undefined {
-  if (k.jenis !== "keluar" || k.kategori !== KATEGORI_KOMISI || !hidup(k)) return undefined;
+  if (k.jenis !== "keluar" || k.kategori !== KATEGORI_KOMISI || k.dihapus) return undefined;
   return typeof k.makelar === "string" && namaMakelar(k.makelar) !== "" ? k.makelar : undefined;
 }
 

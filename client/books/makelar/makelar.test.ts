@@ -66,8 +66,8 @@ describe("broker accounts", () => {
       ["PAK BUDI", 2, 600_000, 600_000, 0],
       ["Sari", 0, 0, 50_000, -50_000],
     ]);
-    expect(akun[1].nota.map((n) => n.rekap.id)).toEqual(["1", "2"]);
-    expect(teksSisa(akun[2].sisa)).toBe("+Rp 50.000 lebih");
+    expect(akun[1]!.nota.map((n) => n.rekap.id)).toEqual(["1", "2"]);
+    expect(teksSisa(akun[2]!.sisa)).toBe("+Rp 50.000 lebih");
     expect(teksSisa(0)).toBe("Lunas");
   });
 
@@ -81,7 +81,7 @@ describe("broker accounts", () => {
       ],
     );
     expect(akun).toHaveLength(1);
-    expect([akun[0].komisi, akun[0].dibayar, akun[0].sisa]).toEqual([0, 600_000, -600_000]);
+    expect(akun.map((a) => [a.komisi, a.dibayar, a.sisa])).toEqual([[0, 600_000, -600_000]]);
   });
 
   it("sums the unpaid remaining over all time and commission and payments of the period", () => {

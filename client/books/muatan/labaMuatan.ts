@@ -11,10 +11,6 @@ import { tautanRekap, type TautanMuatan } from "./tautanMuatan";
 const SEHARI = 86_400_000;
 const SEJAM = 3_600_000;
 
-function hidup(r: { dihapus?: unknown }): boolean {
-  return r.dihapus === undefined || r.dihapus === null || r.dihapus === "";
-}
-
 function angka(n: unknown): n is number {
   return typeof n === "number" && Number.isFinite(n);
 }
@@ -34,12 +30,12 @@ function bebanPabrik(r: Rekap): number {
 }
 
 function pembelianHidup(r: Rekap): boolean {
-  return r.status === "pembelian" && hidup(r);
+  return r.status === "pembelian" && !r.dihapus;
 }
 
 /** Purchases that other live sales name as their sources. */
 function sumberPenjualanLain(sale: Rekap, riwayat: readonly Rekap[]): Set<string> {
-  const lain = riwayat.filter((r) => r.id !== sale.id && r.status === "penjualan" && hidup(r));
+  const lain = riwayat.filter((r) => r.id !== sale.id && r.status === "penjualan" && !r.dihapus);
   return new Set(lain.flatMap((r) => tautanRekap(r)?.sumber ?? []));
 }
 
@@ -126,7 +122,7 @@ function waktu(r: Rekap): string {
 export function ringkasanMuatan(riwayat: readonly Rekap[], kas: readonly EntriKas[], rentang: Rentang): RingkasanMuatan {
   const hasil: RingkasanMuatan = { baris: [], belumDihubungkan: 0, muatan: 0, laba: 0, nilaiJual: 0, volumeJual: 0, selisih: 0, selisihNilai: 0, rugi: 0 };
   const sales = riwayat
-    .filter((r) => r.status === "penjualan" && hidup(r) && dalamRentang(r.tanggal, rentang))
+    .filter((r) => r.status === "penjualan" && !r.dihapus && dalamRentang(r.tanggal, rentang))
     .sort((a, b) => (waktu(a) < waktu(b) ? 1 : waktu(a) > waktu(b) ? -1 : 0));
   for (const sale of sales) {
     const tautan = tautanRekap(sale);
