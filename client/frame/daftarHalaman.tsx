@@ -4,6 +4,7 @@
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
+import { HalamanMakelarAplikasi } from "../books/makelar/HalamanMakelarAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
@@ -62,7 +63,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
   laporan: { judul: "Laporan", ikon: "▤" },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
-  makelar: { judul: "Komisi Makelar", ikon: "⚖" },
+  makelar: { judul: "Komisi Makelar", ikon: "⚖", Komponen: HalamanMakelarAplikasi },
   armada: { judul: "Armada", ikon: "▷" },
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
