@@ -3,6 +3,7 @@
 // built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
+import { HalamanArmadaAplikasi } from "../books/armada/HalamanArmadaAplikasi";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanMakelarAplikasi } from "../books/makelar/HalamanMakelarAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
@@ -64,7 +65,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   laporan: { judul: "Laporan", ikon: "▤" },
   muatan: { judul: "Laba per Muatan", ikon: "⇶" },
   makelar: { judul: "Komisi Makelar", ikon: "⚖", Komponen: HalamanMakelarAplikasi },
-  armada: { judul: "Armada", ikon: "▷" },
+  armada: { judul: "Armada", ikon: "▷", Komponen: HalamanArmadaAplikasi },
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
   stok: { judul: "Stok", induk: "catat", ikon: "▥" },
