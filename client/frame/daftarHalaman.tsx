@@ -6,6 +6,7 @@ import type { ComponentType } from "react";
 import { HalamanArmadaAplikasi } from "../books/armada/HalamanArmadaAplikasi";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanMakelarAplikasi } from "../books/makelar/HalamanMakelarAplikasi";
+import { HalamanMuatanAplikasi } from "../books/muatan/HalamanMuatanAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
@@ -63,7 +64,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
   laporan: { judul: "Laporan", ikon: "▤" },
-  muatan: { judul: "Laba per Muatan", ikon: "⇶" },
+  muatan: { judul: "Laba per Muatan", ikon: "⇶", Komponen: HalamanMuatanAplikasi },
   makelar: { judul: "Komisi Makelar", ikon: "⚖", Komponen: HalamanMakelarAplikasi },
   armada: { judul: "Armada", ikon: "▷", Komponen: HalamanArmadaAplikasi },
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
