@@ -4,9 +4,13 @@
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
 import { HalamanArmadaAplikasi } from "../books/armada/HalamanArmadaAplikasi";
+import { HalamanGajiAplikasi } from "../books/gaji/HalamanGajiAplikasi";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
+import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplikasi";
+import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi";
 import { HalamanMakelarAplikasi } from "../books/makelar/HalamanMakelarAplikasi";
 import { HalamanMuatanAplikasi } from "../books/muatan/HalamanMuatanAplikasi";
+import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
@@ -53,7 +57,7 @@ export interface Halaman {
 }
 
 export const HALAMAN: Record<IdTampilan, Halaman> = {
-  dashboard: { judul: "Dashboard", ikon: "◫" },
+  dashboard: { judul: "Dashboard", ikon: "◫", Komponen: HalamanDashboardAplikasi },
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
@@ -62,14 +66,14 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
-  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉" },
-  laporan: { judul: "Laporan", ikon: "▤" },
+  gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉", Komponen: HalamanGajiAplikasi },
+  laporan: { judul: "Laporan", ikon: "▤", Komponen: HalamanLaporanAplikasi },
   muatan: { judul: "Laba per Muatan", ikon: "⇶", Komponen: HalamanMuatanAplikasi },
   makelar: { judul: "Komisi Makelar", ikon: "⚖", Komponen: HalamanMakelarAplikasi },
   armada: { judul: "Armada", ikon: "▷", Komponen: HalamanArmadaAplikasi },
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
-  stok: { judul: "Stok", induk: "catat", ikon: "▥" },
+  stok: { judul: "Stok", induk: "catat", ikon: "▥", Komponen: HalamanStokAplikasi },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },

@@ -340,6 +340,26 @@ describe("the matrix works through the API", () => {
     assert.equal(await ok("note number", a.users.tally.client.rpc("nomor_nota_terakhir", { pid: a.id, p_periode: "RB-P-2611" })), 12);
   });
 
+  test("salary rows are the owner's and the gaji right's alone; that right books a payment's cash and advance", async () => {
+    const saveAs = (who: Peran, table: string, id: string, data: object) =>
+      a.users[who].client.from(table).upsert(row(a, table, id, data, a.utama), { onConflict: "perusahaan_id,id" });
+    const slip = { jenis: "slip", nama: "Budi", gajiPokok: 3000000 };
+    for (const who of ["kepala", "petugas", "tally"] as const) {
+      assert.deepEqual(ids((await read(a, who, "gaji")).data), [], `${who} reads salaries`);
+      assert.equal((await saveAs(who, "gaji", `slip-${who}`, slip)).error?.code, "42501", `${who} writes salaries`);
+    }
+    // The gaji member holds the kas key but not utang: the advance payment still goes through.
+    assert.equal((await saveAs("gaji", "gaji", "slip-gaji", slip)).error, null);
+    assert.equal((await saveAs("gaji", "kas", "kas-gaji", { jenis: "keluar", kategori: "Gaji karyawan" })).error, null);
+    assert.equal((await saveAs("gaji", "utang", "kasbon-gaji", { arah: "piutang", tipePihak: "karyawan" })).error, null);
+    assert.deepEqual(ids((await read(a, "pemilik", "gaji")).data), ["gaji-1", "slip-gaji"]);
+    const refused = await ok("staff delete", a.users.petugas.client.rpc("hapus_sinkron", {
+      pid: a.id, p_tabel: "gaji", baris: [{ id: "slip-gaji", jenis: null, dihapus: when }],
+    }));
+    assert.deepEqual(refused, ["slip-gaji"], "staff deleted a salary row");
+    assert.deepEqual(ids((await read(a, "gaji", "gaji")).data), ["gaji-1", "slip-gaji"]);
+  });
+
   test("writes follow the access keys; the creator is the caller", async () => {
     const tally = a.users.tally.client;
     await ok("tally saves a draft", tally.from("rekap").upsert(row(a, "rekap", "r-draft-2", { status: "draft" }), { onConflict: "perusahaan_id,id" }));
