@@ -42,14 +42,16 @@ test.use({ timezoneId: "Asia/Jakarta" });
 
 test("fleet: a truck registered twice is one account; fuel tied to a trip divides over its trips", async ({ page, backend }) => {
   const { pemilik, usaha } = await pemilikBaru(backend, "UD Armada");
-  await simpan(pemilik, usaha, "master", { id: "v1", noMobil: "K 1234 AB", sopir: "Joko", armada: true }, "kendaraan");
+  // Master lists come newest first, and the first record of a plate names the account.
   await simpan(pemilik, usaha, "master", { id: "v2", noMobil: "K1234AB", armada: true }, "kendaraan");
+  await simpan(pemilik, usaha, "master", { id: "v1", noMobil: "K 1234 AB", sopir: "Joko", armada: true }, "kendaraan");
   for (const [id, mobil] of [["r1", "k-1234 ab"], ["r2", "K1234AB"], ["r3", "K 1234 AB"]] as const) {
     await simpan(pemilik, usaha, "rekap", { id, tanggal: hariLalu(0, 1 + id.length), status: "pembelian", items: garis(10), transaksi: { noMobil: mobil, pihak: `Supplier ${id}` } });
   }
   await page.setViewportSize({ width: 1100, height: 800 });
   await masukAplikasi(page, backend, pemilik, "/#/armada");
-  await expect(page.getByRole("button", { name: "K 1234 AB" })).toHaveCount(1);
+  await expect(page.getByRole("row")).toHaveCount(2);
+  await expect(page.getByRole("cell", { name: "K 1234 AB Joko · terakhir" })).toBeVisible();
   await page.getByRole("button", { name: "K 1234 AB" }).click();
   const d = dialog(page, "Truk K 1234 AB");
   await d.getByLabel("Jumlah (Rp)").fill("1.000.000");
