@@ -16,6 +16,7 @@ import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanHarga } from "../measure/harga/HalamanHarga";
+import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -60,7 +61,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫", Komponen: HalamanDashboardAplikasi },
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
   balok: { judul: "Kalkulator Balok", ikon: "▭" },
-  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰" },
+  riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰", Komponen: HalamanRiwayat },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
   harga: { judul: "Generator Harga", ikon: "%", Komponen: HalamanHarga },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },

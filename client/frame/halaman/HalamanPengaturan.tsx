@@ -1,8 +1,9 @@
-// The settings page: the account and device settings, this browser's appearance, its document settings
-// and the member's own identity; the label settings join as their page is built.
+// The settings page: the account and device settings, this browser's appearance, its document settings,
+// the required legality papers and the member's own identity; the label settings join as their page is built.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
+import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
 export function HalamanPengaturan() {
@@ -13,6 +14,7 @@ export function HalamanPengaturan() {
       <PengaturanAkun />
       <PengaturanTampilan />
       <HalamanNotaDokumen />
+      <SetelanLegalWajib />
       <IdentitasSaya />
     </div>
   );
