@@ -20,8 +20,8 @@ const awal: Rekap[] = [
   { id: "b3", tanggal: "2026-12-10T08:00:00.000Z", status: "pembelian", jenisId: "m", items: baris(1), nilaiAkhir: JT, transaksi: { pihak: "Telat" } },
 ];
 
-function Uji(props: { disimpan: Rekap[] }) {
-  const [riwayat, setRiwayat] = useState(awal);
+function Uji(props: { disimpan: Rekap[]; awal?: Rekap[] }) {
+  const [riwayat, setRiwayat] = useState(props.awal ?? awal);
   let n = 0;
   return (
     <PemberitahuanProvider>
@@ -63,5 +63,17 @@ describe("per-load profit page", () => {
       muatan: { sumber: ["b1", "b2"], biaya: [{ id: "c1", label: "Ongkos angkut", jumlah: JT }] },
     });
     expect(screen.getByText("Laba bersih · 1 muatan").nextElementSibling?.textContent).toBe("Rp 2.000.000");
+  });
+
+  it("warns when a source of this sale is also a source of another one", () => {
+    const ganda = [
+      ...awal.map((r) => (r.id === "j" ? { ...r, transaksi: { pihak: "PT Jaya", muatan: { sumber: ["b1"] } } } : r)),
+      { id: "j2", tanggal: "2026-12-11T05:00:00.000Z", status: "penjualan", items: baris(5), nilaiAkhir: JT, transaksi: { pihak: "CV Lain", muatan: { sumber: ["b1"] } } },
+    ];
+    render(<Uji disimpan={[]} awal={ganda} />);
+    fireEvent.click(screen.getByRole("button", { name: "PT Jaya" }));
+    const d = within(screen.getByRole("dialog", { name: "Laba muatan" }));
+    expect(d.getByRole("status").textContent).toMatch(/sumber penjualan lain ikut terhitung dua kali/);
+    expect(d.getByText("juga sumber penjualan lain")).toBeTruthy();
   });
 });
