@@ -1,5 +1,6 @@
-// Snapshot load of 50,000 records in pages of 1,000, up to the first render of a screen, against fetching and
-// parsing the same pages without any processing. Both read from one loopback server in the same run.
+// Snapshot load of 50,000 records in pages of 1,000, each asked for by the last id of the one before, up to
+// the first render of a screen, against fetching and parsing the same pages without any processing. Both read
+// from one loopback server in the same run.
 // Goal: ratio ≤ 1.5.
 import { createServer } from "node:http";
 import type { AddressInfo } from "node:net";
@@ -51,19 +52,21 @@ function baris(tabel: string, i: number) {
   return b;
 }
 
-// Bodies are made once, so the server costs the same for both sides.
+// Bodies are made once, so the server costs the same for both sides. Pages are keyed by the id filter that
+// asks for them: none for the first, `gt.<last id>` for each after.
 const halaman = new Map<string, string>();
 for (const tabel of TABEL_SINKRON) {
   const semua = Array.from({ length: JUMLAH[tabel]! }, (_, i) => baris(tabel, i));
   for (let dari = 0; dari <= semua.length; dari += UKURAN_HALAMAN) {
-    halaman.set(`${tabel}:${dari}`, JSON.stringify(semua.slice(dari, dari + UKURAN_HALAMAN)));
+    const setelah = dari === 0 ? "" : `gt.${semua[dari - 1]!.id as string}`;
+    halaman.set(`${tabel}:${setelah}`, JSON.stringify(semua.slice(dari, dari + UKURAN_HALAMAN)));
   }
 }
 
 const server = createServer((req, res) => {
   const url = new URL(req.url ?? "/", "http://127.0.0.1");
   const tabel = url.pathname.replace("/rest/v1/", "");
-  const body = halaman.get(`${tabel}:${url.searchParams.get("offset") ?? "0"}`) ?? "[]";
+  const body = halaman.get(`${tabel}:${url.searchParams.get("id") ?? ""}`) ?? "[]";
   res.writeHead(200, { "content-type": "application/json; charset=utf-8", "content-range": "*/*" });
   res.end(body);
 });
@@ -74,11 +77,12 @@ async function ambilMentah(): Promise<number> {
   let n = 0;
   await Promise.all(
     TABEL_SINKRON.map(async (tabel) => {
-      for (let dari = 0; ; dari += UKURAN_HALAMAN) {
-        const j = await fetch(`${alamat}/rest/v1/${tabel}?offset=${dari}&limit=${UKURAN_HALAMAN}`);
-        const isi = (await j.json()) as unknown[];
+      for (let saring = ""; ; ) {
+        const j = await fetch(`${alamat}/rest/v1/${tabel}?${saring}limit=${UKURAN_HALAMAN}`);
+        const isi = (await j.json()) as { id: string }[];
         n += isi.length;
         if (isi.length < UKURAN_HALAMAN) break;
+        saring = `id=${encodeURIComponent(`gt.${isi[isi.length - 1]!.id}`)}&`;
       }
     }),
   );

@@ -5,6 +5,7 @@ import { muatKonfigurasi } from "./cloud/konfigurasi";
 import { CloudProvider } from "./cloud/CloudProvider";
 import { GerbangMulai, PESAN_BELUM_DIKONFIGURASI } from "./cloud/GerbangMulai";
 import { LaporGalatProvider } from "./cloud/LaporGalatProvider";
+import { NotifikasiProvider } from "./cloud/notifikasi/NotifikasiProvider";
 import { BingkaiAplikasi } from "./frame/Bingkai";
 import { BannerPembaruan } from "./bridge/BannerPembaruan";
 import { AjakanDesktop } from "./bridge/AjakanDesktop";
@@ -21,9 +22,11 @@ muatKonfigurasi((alamat) => fetch(alamat), {
       <StrictMode>
         <CloudProvider klien={klien} konfigurasi={k}>
           <LaporGalatProvider>
-            <GerbangMulai>
-              <BingkaiAplikasi />
-            </GerbangMulai>
+            <NotifikasiProvider>
+              <GerbangMulai>
+                <BingkaiAplikasi />
+              </GerbangMulai>
+            </NotifikasiProvider>
           </LaporGalatProvider>
           <BannerPembaruan />
           <AjakanDesktop />

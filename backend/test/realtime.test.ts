@@ -119,7 +119,12 @@ describe("realtime", () => {
       await staff.waitFor((c) => c.table === "kas", "staff kas insert");
       await outsider.waitFor((c) => c.new.id === `penanda-${vsn}`, "B's own row");
       assert.deepEqual(staff.items.map((c) => `${c.table} ${c.eventType}`), ["kas INSERT"]);
-      assert.deepEqual(outsider.items.map((c) => c.new.id ?? c.old.id), [`penanda-${vsn}`]);
+      // B's owner also hears of the notifications B's own row raised for them; nothing of A's arrives.
+      assert.ok(outsider.items.every((c) => (c.new.perusahaan_id ?? c.old.perusahaan_id) === perusahaanB));
+      assert.deepEqual(
+        outsider.items.filter((c) => c.table === "kas").map((c) => c.new.id ?? c.old.id),
+        [`penanda-${vsn}`],
+      );
       assert.equal(owner.items.length, 4);
     });
   }

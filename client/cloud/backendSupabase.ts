@@ -21,13 +21,9 @@ const SALURAN_SENDIRI = ["upah", "gaji", "produksi"];
 
 export function backendSupabase(klien: SupabaseClient): PortBackend {
   return {
-    async bacaHalaman(tabel, kolom, pid, dari, sampai) {
-      const jawaban = await klien
-        .from(tabel)
-        .select(kolom)
-        .eq("perusahaan_id", pid)
-        .order("id", { ascending: true })
-        .range(dari, sampai);
+    async bacaHalaman(tabel, kolom, pid, setelah, batas) {
+      const kueri = klien.from(tabel).select(kolom).eq("perusahaan_id", pid);
+      const jawaban = await (setelah === null ? kueri : kueri.gt("id", setelah)).order("id", { ascending: true }).limit(batas);
       return (hasil(jawaban as Jawaban<BarisTerbaca[]>) ?? []) as BarisTerbaca[];
     },
 

@@ -263,7 +263,11 @@ describe("loading", () => {
     }
     mesin.atur({ akun: U, pid: P });
     await mesin.muatUlang();
-    expect(backend.panggilan.filter((p) => p.jenis === "baca" && p.tabel === "kas").length).toBe(halaman * 2);
+    const bacaan = backend.panggilan.flatMap((p) => (p.jenis === "baca" && p.tabel === "kas" ? [p.setelah] : []));
+    expect(bacaan).toHaveLength(halaman * 2);
+    // Each page starts after the last id of the page before (the load runs twice here).
+    const kunci = Array.from({ length: halaman - 1 }, (_, i) => String((i + 1) * 1000 - 1).padStart(5, "0"));
+    expect([...new Set(bacaan)]).toEqual([null, ...kunci]);
     expect(mesin.keadaan().semua.kas).toHaveLength(jumlah);
   });
 

@@ -1,4 +1,5 @@
-// Reads one company's eight tables (pages of 1,000 rows, all tables at once) and builds the snapshot.
+// Reads one company's eight tables (pages of 1,000 rows, all tables at once) and builds the snapshot. Each page
+// starts after the last id of the one before, so a deep page costs the backend no more than the first.
 import { tabelTidakAda } from "./galat";
 import type { PortBackend } from "./port";
 import { bangunSnapshot, type Semua } from "./snapshot";
@@ -8,10 +9,11 @@ export const UKURAN_HALAMAN = 1000;
 
 export async function bacaTabel(backend: PortBackend, tabel: TabelSinkron, pid: string): Promise<BarisTerbaca[]> {
   const semua: BarisTerbaca[] = [];
-  for (let dari = 0; ; dari += UKURAN_HALAMAN) {
-    const halaman = await backend.bacaHalaman(tabel, kolomBaca(tabel), pid, dari, dari + UKURAN_HALAMAN - 1);
+  for (let setelah: string | null = null; ; ) {
+    const halaman = await backend.bacaHalaman(tabel, kolomBaca(tabel), pid, setelah, UKURAN_HALAMAN);
     semua.push(...halaman);
     if (halaman.length < UKURAN_HALAMAN) return semua;
+    setelah = halaman[halaman.length - 1]!.id;
   }
 }
 

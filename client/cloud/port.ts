@@ -11,8 +11,11 @@ export interface BarisHapus {
 }
 
 export interface PortBackend {
-  /** Rows `dari`..`sampai` (inclusive) of one company's table, ordered by id. */
-  bacaHalaman(tabel: string, kolom: string, pid: string, dari: number, sampai: number): Promise<BarisTerbaca[]>;
+  /**
+   * Up to `batas` rows of one company's table, ordered by id, whose id comes after `setelah` (from the start
+   * when null). The backend both orders and compares, so the two always agree on how ids sort.
+   */
+  bacaHalaman(tabel: string, kolom: string, pid: string, setelah: string | null, batas: number): Promise<BarisTerbaca[]>;
   upsert(tabel: string, baris: BarisSinkron, sinyal: AbortSignal): Promise<void>;
   /** The ids the backend refused to delete. */
   hapusSinkron(pid: string, tabel: string, baris: BarisHapus[], sinyal: AbortSignal): Promise<string[] | null>;

@@ -9,6 +9,7 @@ import {
   tanggalPendek,
   tanggalPilihanKeIso,
   teksTanggalLokal,
+  waktuRelatif,
 } from "./tanggal";
 
 diSetiapZona((zona) => {
@@ -45,5 +46,20 @@ diSetiapZona((zona) => {
     expect(selisihHari(lokal("2026-03-07 23:00"), lokal("2026-03-09 01:00"))).toBe(2);
     expect(selisihHari(lokal("2026-11-01 12:00"), lokal("2026-10-31 00:00"))).toBe(-1);
     expect(teksTanggalLokal(tambahHari(lokal("2026-03-08 12:00"), -6))).toBe("2026-03-02");
+  });
+});
+
+diSetiapZona(() => {
+  it.each([
+    ["59 seconds", "2026-03-10 09:00:01", "2026-03-10 09:01", "Baru saja"],
+    ["a future time", "2026-03-10 09:05", "2026-03-10 09:01", "Baru saja"],
+    ["one minute", "2026-03-10 09:00", "2026-03-10 09:01", "1 mnt lalu"],
+    ["across midnight within the hour", "2026-03-09 23:50", "2026-03-10 00:10", "20 mnt lalu"],
+    ["hours on the same day, rounded down", "2026-03-10 06:01", "2026-03-10 09:00", "2 jam lalu"],
+    ["yesterday late", "2026-03-09 22:00", "2026-03-10 08:00", "Kemarin 22.00"],
+    ["two calendar days, under 48 hours", "2026-03-08 23:00", "2026-03-10 00:30", "8 Mar 23.00"],
+    ["an earlier year", "2025-12-31 07:05", "2026-01-02 08:00", "31 Des 2025 07.05"],
+  ])("%s", (nama, waktu, sekarang, teks) => {
+    expect(waktuRelatif(lokal(waktu), lokal(sekarang)), nama).toBe(teks);
   });
 });

@@ -130,3 +130,19 @@ export function tanggalAngka(nilai: string | number | Date | undefined): string 
   if (!sah(d)) return "";
   return `${dua(d.getDate())}/${dua(d.getMonth() + 1)}/${d.getFullYear()} ${dua(d.getHours())}:${dua(d.getMinutes())}`;
 }
+
+/**
+ * How long ago, for lists of events: "Baru saja", "12 mnt lalu", "3 jam lalu" on the same local day,
+ * "Kemarin 22.00", then "5 Jan 07.05", with the year when it is not this year's.
+ */
+export function waktuRelatif(waktu: Date, sekarang: Date): string {
+  if (!sah(waktu)) return "";
+  const ms = sekarang.getTime() - waktu.getTime();
+  if (ms < 60_000) return "Baru saja";
+  if (ms < 3_600_000) return `${Math.floor(ms / 60_000)} mnt lalu`;
+  const hari = selisihHari(waktu, sekarang);
+  if (hari === 0) return `${Math.floor(ms / 3_600_000)} jam lalu`;
+  if (hari === 1) return `Kemarin ${jamMenit(waktu)}`;
+  const tahun = waktu.getFullYear() === sekarang.getFullYear() ? "" : ` ${waktu.getFullYear()}`;
+  return `${waktu.getDate()} ${NAMA_BULAN[waktu.getMonth()]!.slice(0, 3)}${tahun} ${jamMenit(waktu)}`;
+}

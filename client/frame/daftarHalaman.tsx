@@ -13,8 +13,11 @@ import { HalamanMuatanAplikasi } from "../books/muatan/HalamanMuatanAplikasi";
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
+import { HalamanJejak } from "../cloud/jejak/HalamanJejak";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
+import { HalamanNotifikasi } from "../cloud/notifikasi/HalamanNotifikasi";
 import { HalamanTim } from "../cloud/tim/HalamanTim";
+import { HalamanBalok } from "../measure/balok/HalamanBalok";
 import { HalamanHarga } from "../measure/harga/HalamanHarga";
 import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
@@ -60,7 +63,7 @@ export interface Halaman {
 export const HALAMAN: Record<IdTampilan, Halaman> = {
   dashboard: { judul: "Dashboard", ikon: "◫", Komponen: HalamanDashboardAplikasi },
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
-  balok: { judul: "Kalkulator Balok", ikon: "▭" },
+  balok: { judul: "Kalkulator Balok", ikon: "▭", Komponen: HalamanBalok },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰", Komponen: HalamanRiwayat },
   foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
   harga: { judul: "Generator Harga", ikon: "%", Komponen: HalamanHarga },
@@ -78,8 +81,8 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },
   tim: { judul: "Tim & Cabang", induk: "menu", ikon: "☺", Komponen: HalamanTim },
-  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎" },
-  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷" },
+  notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎", Komponen: HalamanNotifikasi },
+  jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷", Komponen: HalamanJejak },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
   admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
   catat: { judul: "Catat", ikon: "✎" },

@@ -7,6 +7,7 @@ import { bacaProfilUsaha } from "../cloud/organisasi/modul";
 import type { Semua } from "../cloud/snapshot";
 import type { Utang } from "../books/booking/utang";
 import { usePengingat } from "../books/utang/usePengingat";
+import { useNotifikasi } from "../cloud/notifikasi/NotifikasiProvider";
 import type { IdHalaman } from "./daftarHalaman";
 
 export interface Lencana {
@@ -48,6 +49,7 @@ export function useDataBingkai(): DataBingkai {
     boleh: cloud.boleh("utang"),
     uid: cloud.akun,
   });
+  const { belum } = useNotifikasi();
   return {
     email: sesi?.user.email ?? "",
     peran: keanggotaan?.peran,
@@ -60,7 +62,10 @@ export function useDataBingkai(): DataBingkai {
     keluar: () => void cloud.keluar(),
     hak,
     galatData: cloud.galatData,
-    lencana: { utang: { jumlah: mendesak, judul: `${mendesak} utang/piutang lewat atau jatuh tempo hari ini` } },
+    lencana: {
+      utang: { jumlah: mendesak, judul: `${mendesak} utang/piutang lewat atau jatuh tempo hari ini` },
+      notifikasi: { jumlah: belum, judul: `${belum} notifikasi belum dibaca` },
+    },
     data: cloud.data,
   };
 }

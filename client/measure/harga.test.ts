@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { JenisKayu } from "./jenisKayu";
-import { price, priceParts, pricePerM3 } from "./harga";
+import { price, priceLines, priceParts, pricePerM3 } from "./harga";
 import { tallyVolume } from "./rumus";
+import { tallyLines } from "./tally";
 
 const V = (d: number, p = 130) => tallyVolume(d, p);
 
@@ -90,6 +91,26 @@ describe("priceParts", () => {
   it("uses the adjusted copy of a species", () => {
     const murah = { ...satuHarga, varian: [{ ...satuHarga.varian![0]!, harga: 1 }] };
     expect(priceParts(semua, [{ jenisId: "a", tally: { "30": 1 } }], undefined, { a: murah }).total).toBe(V(30));
+  });
+});
+
+describe("lines worked out by the caller", () => {
+  // A tally with counts in two classes, outside the classes and in both variants.
+  const tally = { "v1|16": 2, "v1|25": 1, "v2|16": 3, "v2|5": 1 };
+  const lines = tallyLines(berkelas, tally);
+  it.each([
+    ["classes", undefined],
+    ["manual prices", { v1: 1000000, v2: 0 }],
+  ])("price with %s values them as from the tally", (_, manual) => {
+    expect(priceLines(berkelas, lines, manual)).toEqual(price(berkelas, tally, manual));
+  });
+  it("priceParts takes them in place of the tally, with special prices too", () => {
+    const khusus = { m: { ...berkelas, hargaKelas: [{ dMin: 15, dMax: 999, harga: 2000000 }] } };
+    for (const disesuaikan of [undefined, khusus]) {
+      expect(priceParts([berkelas, satuHarga], [{ jenisId: "m", lines }, { jenisId: "a", tally: { "v1|30": 1 } }], undefined, disesuaikan)).toEqual(
+        priceParts([berkelas, satuHarga], [{ jenisId: "m", tally }, { jenisId: "a", tally: { "v1|30": 1 } }], undefined, disesuaikan),
+      );
+    }
   });
 });
 

@@ -73,7 +73,11 @@ function jumlahkan(rows: readonly BarisHarga[]): number {
  * breakdown; so does a species without classes. Nothing is rounded.
  */
 export function price(j: JenisKayu, tally: Tally | null | undefined, manual?: Record<string, number>): Nilai {
-  const lines = tallyLines(j, tally);
+  return priceLines(j, tallyLines(j, tally), manual);
+}
+
+/** `price` for a tally whose lines the caller has already worked out. */
+export function priceLines(j: JenisKayu, lines: readonly GarisUkur[], manual?: Record<string, number>): Nilai {
   if (manual || !hasClasses(j)) {
     const rows = variantRows(j, lines, manual ? (v) => manual[v.id] ?? 0 : undefined);
     return { total: jumlahkan(rows), rincian: [] };
@@ -85,6 +89,8 @@ export function price(j: JenisKayu, tally: Tally | null | undefined, manual?: Re
 export interface BagianTally {
   jenisId: string;
   tally?: Tally;
+  /** The tally's lines when the caller has already worked them out. */
+  lines?: readonly GarisUkur[];
 }
 
 /**
@@ -102,7 +108,7 @@ export function priceParts(
     const asli = semua.find((j) => j.id === b.jenisId);
     if (!asli) continue;
     const j = disesuaikan?.[asli.id] ?? asli;
-    const lines = tallyLines(j, b.tally);
+    const lines = b.lines ?? tallyLines(j, b.tally);
     if (!manual && hasClasses(j)) {
       for (const r of classRows(j, lines)) if (r.batang > 0) rincian.push({ ...r, label: `${j.nama} · ${r.label}` });
     } else {

@@ -216,10 +216,10 @@ test.describe("narrow", () => {
     await expect(total).toContainText("Total 2 tab");
     // 25 × π/4 · 0,30² · 1,30 + 3 × π/4 · 0,18² · 2,60
     await expect(total).toContainText("28 btg · 2,4958 m³");
-    // The keyboard closes first: leaving a cell brings the bottom tabs back and moves the bar.
-    await page.locator(".panduan").click();
-    await expect(keypad).toHaveCount(0);
+    // Tapped with the cell still open: the keypad and the typing state stay, so the bar does not move under the tap.
     await total.getByRole("button", { name: /^Total 2 tab/ }).click();
+    await expect(keypad).toBeVisible();
+    await expect(sel(page, "D 18 260 cm")).toBeFocused();
     const perTab = page.getByRole("list", { name: "Total per tab" });
     await expect(perTab.getByRole("button", { name: /^Meranti: 25 btg/ })).toBeVisible();
     await expect(perTab.getByRole("button", { name: /^Sengon: 3 btg/ })).toBeVisible();

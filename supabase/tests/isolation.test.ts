@@ -149,7 +149,7 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
   const B = target.id;
   const A = home?.id ?? "00000000-0000-4000-8000-000000000000";
   const pid = (t: string) => (t === "perusahaan" ? "id" : "perusahaan_id");
-  const readable = ["perusahaan", "cabang", "anggota", "identitas_anggota", "undangan", "terhapus", ...SYNCED];
+  const readable = ["perusahaan", "cabang", "anggota", "identitas_anggota", "undangan", "terhapus", "jejak", "notifikasi", ...SYNCED];
   const baris = (id: string) => [{ id, jenis: null, dihapus: when }];
   const existing = (t: string) => ({ jenis_kayu: "jk1", master: "sup1", rekap: "r-pemilik", kas: "k-dua" })[t] ?? `${t}-1`;
   return [
@@ -168,6 +168,8 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
         },
       },
     ] as Attempt[]).map((x) => ({ ...x, member: t !== "undangan" }))),
+    { name: "delete b's notifikasi", expect: "nothing", member: true, run: (c) => c.from("notifikasi").delete().eq("perusahaan_id", B).select("*") },
+    { name: "delete b's jejak", expect: "refused", run: (c) => c.from("jejak").delete().eq("perusahaan_id", B).select("*") },
     { name: "embed company from membership", expect: "nothing", member: true, run: (c) => c.from("anggota").select("*, perusahaan:perusahaan_id(*)") },
     { name: "embed branches and members of companies", expect: "nothing", member: true, run: (c) => c.from("perusahaan").select("*, cabang(*), anggota(*)") },
     { name: "embed rows of branches", expect: "nothing", member: true, run: (c) => c.from("cabang").select("*, perusahaan(*), rekap(*), kas(*), gaji(*)") },

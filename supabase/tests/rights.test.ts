@@ -707,6 +707,64 @@ cases("team: direct add and waiting accounts", [
   },
 ]);
 
+// Activity log and notifications: a staff member's cash entry in branch "Dua" notifies the owner and
+// that branch's head, never the one who made it.
+const kasDua = `${insertRow("kas", a.id, "k-baru", a.dua, { jenis: "masuk", jumlah: 5 })};`;
+const notif = (who: string) => `${kasDua} ${ke(who)} select count(*) from notifikasi where ref_id = 'k-baru'`;
+cases("activity log and notifications", [
+  { name: "the owner is notified of a staff member's new entry", as: u.petugas, sql: notif(u.pemilik), expect: "1" },
+  { name: "the head of the entry's branch is notified", as: u.petugas, sql: notif(u.kepala), expect: "1" },
+  { name: "the one who acted is not notified", as: u.petugas, sql: notif(u.petugas), expect: "0" },
+  {
+    name: "the title names incoming cash and the actor's name and branch are resolved",
+    as: u.petugas,
+    sql: `${kasDua} ${ke(u.pemilik)} select judul, cabang_nama from notifikasi where ref_id = 'k-baru'`,
+    expect: "Kas masuk ditambahkan|Dua",
+  },
+  {
+    name: "a head reads none of the owner's notifications",
+    as: u.petugas,
+    sql: `${kasDua} ${ke(u.kepala)} select count(*) from notifikasi where penerima = ${q(u.pemilik)}`,
+    expect: "0",
+  },
+  {
+    name: "a member deletes only notifications addressed to them, whatever the filter",
+    as: u.petugas,
+    sql: `${kasDua} ${ke(u.kepala)} delete from notifikasi; ${as("postgres")}
+          select count(*) from notifikasi where ref_id = 'k-baru'; select count(*) from notifikasi where penerima = ${q(u.kepala)}`,
+    expect: "1\n0",
+  },
+  {
+    name: "marking all read reaches only the caller's notifications",
+    as: u.petugas,
+    sql: `${kasDua} ${ke(u.kepala)} select baca_notifikasi(null); ${as("postgres")}
+          select count(*) from notifikasi where ref_id = 'k-baru' and dibaca is null`,
+    expect: "1",
+  },
+  {
+    name: "marking another member's notification by id changes nothing",
+    as: u.petugas,
+    sql: `${kasDua} ${ke(u.kepala)} select baca_notifikasi(id) from notifikasi where false union all
+          select baca_notifikasi((select max(id) from notifikasi)); ${as("postgres")}
+          select count(*) from notifikasi where ref_id = 'k-baru' and dibaca is null and penerima = ${q(u.pemilik)}`,
+    expect: "1",
+  },
+  { name: "nobody inserts a notification", as: u.pemilik, sql: `insert into notifikasi (perusahaan_id, penerima, tabel, aksi, judul) values (${A}, ${q(u.pemilik)}, 'kas', 'ubah', 'x')`, expect: denied },
+  { name: "a deletion is logged with its actor", as: u.pemilik, sql: `${hapus(A, "kas", "k-dua")}; select aksi, judul, pelaku_nama from jejak where ref_id = 'k-dua' order by id desc limit 1`, expect: "{}\nhapus|Kas dihapus|Pemilik" },
+  ...(["pemilik", "kepala"] as const).map((who) => ({
+    name: `${who} reads the company's log`, as: u[who], sql: `select count(*) > 0 from jejak where perusahaan_id = ${A}`, expect: "t",
+  })),
+  ...(["petugas", "tally", "gaji"] as const).map((who) => ({
+    name: `${who} reads no log`, as: u[who], sql: "select count(*) from jejak", expect: "0",
+  })),
+  ...(["pemilik", "kepala"] as const).flatMap((who) => [
+    { name: `${who} adds no log entry`, as: u[who], sql: `insert into jejak (perusahaan_id, tabel, aksi, judul) values (${A}, 'kas', 'ubah', 'x')`, expect: denied },
+    { name: `${who} changes no log entry`, as: u[who], sql: "update jejak set judul = 'x'", expect: denied },
+    { name: `${who} deletes no log entry`, as: u[who], sql: "delete from jejak", expect: denied },
+  ]),
+  { name: "clients cannot purge the log", as: u.pemilik, sql: "select hapus_jejak_lama()", expect: denied },
+]);
+
 const results = await db.runAll(groups.flatMap((g) => g.list.map((c) => ({ caller: c.as, sql: c.sql }))));
 let offset = 0;
 for (const { title, list } of groups) {

@@ -48,7 +48,7 @@ export class JamPalsu implements Pewaktu {
 }
 
 export type Panggilan =
-  | { jenis: "baca"; tabel: string; dari: number }
+  | { jenis: "baca"; tabel: string; setelah: string | null }
   | { jenis: "upsert"; tabel: string; baris: BarisSinkron; sinyal: AbortSignal }
   | { jenis: "hapus"; tabel: string; baris: BarisHapus[]; sinyal: AbortSignal };
 
@@ -69,8 +69,8 @@ export class BackendPalsu implements PortBackend {
     return [...this.baris.values()].filter((b) => b.pid === pid && b.tabel === tabel && !b.dihapus);
   }
 
-  async bacaHalaman(tabel: string, _kolom: string, pid: string, dari: number, sampai: number) {
-    const p: Panggilan = { jenis: "baca", tabel, dari };
+  async bacaHalaman(tabel: string, _kolom: string, pid: string, setelah: string | null, batas: number) {
+    const p: Panggilan = { jenis: "baca", tabel, setelah };
     this.panggilan.push(p);
     await this.sebelum(p);
     if (this.tidakAda.has(tabel)) {
@@ -79,9 +79,9 @@ export class BackendPalsu implements PortBackend {
       });
     }
     return [...this.baris.values()]
-      .filter((b) => b.pid === pid && b.tabel === tabel)
+      .filter((b) => b.pid === pid && b.tabel === tabel && (setelah === null || b.id > setelah))
       .sort((a, b) => (a.id < b.id ? -1 : 1))
-      .slice(dari, sampai + 1)
+      .slice(0, batas)
       .map((b) => ({ id: b.id, jenis: b.jenis, data: b.data, diubah: b.diubah, dihapus: b.dihapus, cabang_id: b.cabang_id }));
   }
 

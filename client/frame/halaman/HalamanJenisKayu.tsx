@@ -1,6 +1,9 @@
 // The species page on the company's data: everyone with the calculator right reads it, the owner changes it.
+import { useMemo, useState } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
-import { usePemberitahuan } from "../../cloud/PemberitahuanProvider";
+import { DialogFormLapangan } from "../../documents/form-lapangan/DialogFormLapangan";
+import { akunSupabase } from "../../documents/form-lapangan/simpanan";
+import { useUsaha } from "../../documents/useUsaha";
 import type { Rekaman } from "../../cloud/tabel";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { HalamanJenis } from "../../measure/halaman-jenis/HalamanJenis";
@@ -8,8 +11,11 @@ import type { RekapJenis } from "../../measure/pemakaian";
 
 export function HalamanJenisKayu() {
   const cloud = useCloud();
-  const pemberitahuan = usePemberitahuan();
+  const usaha = useUsaha();
+  const [dokumen, setDokumen] = useState<JenisKayu | null>(null);
+  const akun = useMemo(() => (cloud.akun ? akunSupabase(cloud.klien) : undefined), [cloud.akun, cloud.klien]);
   return (
+    <>
     <HalamanJenis
       jenis={cloud.data.jenis as unknown as JenisKayu[]}
       rekap={cloud.semua.riwayat as unknown as RekapJenis[]}
@@ -18,7 +24,9 @@ export function HalamanJenisKayu() {
         await cloud.simpan("jenis_kayu", j as unknown as Rekaman);
       }}
       hapus={(j) => cloud.hapus("jenis_kayu", j.id)}
-      bukaDokumenLapangan={() => pemberitahuan.tambah("info", "Dokumen lapangan belum tersedia di versi ini.")}
+      bukaDokumenLapangan={setDokumen}
     />
+    {dokumen ? <DialogFormLapangan jenis={dokumen} usaha={usaha} akun={akun} onTutup={() => setDokumen(null)} /> : null}
+    </>
   );
 }

@@ -1,6 +1,9 @@
 // The tally calculator on the company's data; a finished tally opens the transaction form.
 import { useState } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
+import type { Rekaman } from "../../cloud/tabel";
+import { DialogLabel } from "../../documents/label/DialogLabel";
+import { useUsaha } from "../../documents/useUsaha";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { HalamanKalkulator } from "../../measure/kalkulator/HalamanKalkulator";
 import { bacaDesimalProfil } from "../../measure/transaksi/pengaturan";
@@ -10,6 +13,8 @@ export function HalamanKalkulatorCloud() {
   const cloud = useCloud();
   const form = useFormTransaksi();
   const [desimal] = useState(() => bacaDesimalProfil());
+  const usaha = useUsaha();
+  const [label, setLabel] = useState<Rekaman | null>(null);
   return (
     <>
       <HalamanKalkulator
@@ -24,8 +29,10 @@ export function HalamanKalkulatorCloud() {
         // Printing the saved note comes with the documents; until then saving ends here.
         cetak={() => undefined}
         formTerbuka={form.terbuka}
+        cetakLabel={setLabel}
       />
       {form.form}
+      {label ? <DialogLabel rekaman={label} usaha={usaha.nama} desimal={desimal} onTutup={() => setLabel(null)} /> : null}
     </>
   );
 }

@@ -266,60 +266,61 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
 
   return (
     <div className="kalkulator-lebar">
-      <StripTab
-        tab={k.tab.map((t) => {
-          const r = ringkasJenis(t, k.isi[t.id]);
-          return {
-            id: t.id,
-            title: `${r.batang} batang · ${formatVolume(r.volume, desimal)} m³`,
-            isi: (
-              <>
-                {t.nama} {r.batang > 0 && <span className="lencana">{r.batang}</span>}
-              </>
-            ),
-          };
-        })}
-        aktif={jenis.id}
-        onPilih={k.pilihTab}
-        onUrutan={props.onUrutanTab}
-      >
-        {props.urutanDiubah && props.onUrutanTab && (
-          <button type="button" title="Kembalikan urutan tab seperti di HP / server" onClick={() => props.onUrutanTab?.([])}>
-            ↺ Urutan awal
-          </button>
-        )}
-      </StripTab>
+      <div className="lebar-utama">
+        <StripTab
+          tab={k.tab.map((t) => {
+            const r = ringkasJenis(t, k.isi[t.id]);
+            return {
+              id: t.id,
+              title: `${r.batang} batang · ${formatVolume(r.volume, desimal)} m³`,
+              isi: (
+                <>
+                  {t.nama} {r.batang > 0 && <span className="lencana">{r.batang}</span>}
+                </>
+              ),
+            };
+          })}
+          aktif={jenis.id}
+          onPilih={k.pilihTab}
+          onUrutan={props.onUrutanTab}
+        >
+          {props.urutanDiubah && props.onUrutanTab && (
+            <button type="button" title="Kembalikan urutan tab seperti di HP / server" onClick={() => props.onUrutanTab?.([])}>
+              ↺ Urutan awal
+            </button>
+          )}
+        </StripTab>
 
-      <div className="alat">
-        <span role="group" aria-label="Mode isian">
-          <button type="button" aria-pressed={!k.ketuk} title="Ketik jumlah batang (boleh hitungan 10+10)" onClick={() => k.aturKetuk(false)}>
-            Ketik
+        <div className="alat">
+          <span role="group" aria-label="Mode isian">
+            <button type="button" aria-pressed={!k.ketuk} title="Ketik jumlah batang (boleh hitungan 10+10)" onClick={() => k.aturKetuk(false)}>
+              Ketik
+            </button>
+            <button type="button" aria-pressed={k.ketuk} title="Klik sel = +1 batang" onClick={() => k.aturKetuk(true)}>
+              Ketuk +1
+            </button>
+          </span>
+          <label>
+            <input type="checkbox" checked={hanyaTerisi} onChange={(e) => setHanyaTerisi(e.target.checked)} />
+            Hanya yang terisi
+          </label>
+          <input
+            aria-label="Diameter"
+            placeholder="Diameter… ↵"
+            inputMode="decimal"
+            value={lompat}
+            onChange={(e) => setLompat(e.target.value)}
+            onKeyDown={(e) => e.key === "Enter" && keLompat()}
+          />
+          <button type="button" onClick={keLompat}>
+            Ke / tambah
           </button>
-          <button type="button" aria-pressed={k.ketuk} title="Klik sel = +1 batang" onClick={() => k.aturKetuk(true)}>
-            Ketuk +1
+          <button type="button" onClick={urungkan} disabled={k.riwayatUbah.urungkan.length === 0}>
+            ↶ Urungkan
           </button>
-        </span>
-        <label>
-          <input type="checkbox" checked={hanyaTerisi} onChange={(e) => setHanyaTerisi(e.target.checked)} />
-          Hanya yang terisi
-        </label>
-        <input
-          aria-label="Diameter"
-          placeholder="Diameter… ↵"
-          inputMode="decimal"
-          value={lompat}
-          onChange={(e) => setLompat(e.target.value)}
-          onKeyDown={(e) => e.key === "Enter" && keLompat()}
-        />
-        <button type="button" onClick={keLompat}>
-          Ke / tambah
-        </button>
-        <button type="button" onClick={urungkan} disabled={k.riwayatUbah.urungkan.length === 0}>
-          ↶ Urungkan
-        </button>
-        <button type="button" aria-label="Ulangi" onClick={ulangi} disabled={k.riwayatUbah.ulangi.length === 0}>
-          ↷
-        </button>
+          <button type="button" aria-label="Ulangi" onClick={ulangi} disabled={k.riwayatUbah.ulangi.length === 0}>
+            ↷
+          </button>
       </div>
 
       <table className="tabel-tally">
@@ -356,10 +357,16 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
           <tr>
             <th scope="row">Total</th>
             {vs.map((v) => (
-              <td key={v.id}>{ringkas.lines.filter((g) => g.varian === v.id).reduce((t, g) => t + g.jumlah, 0)}</td>
+              <td key={v.id}>
+                <span className="isi-sel">{ringkas.lines.filter((g) => g.varian === v.id).reduce((t, g) => t + g.jumlah, 0)}</span>
+              </td>
             ))}
-            <td>{ringkas.batang}</td>
-            <td>{formatVolume(ringkas.volume, desimal)}</td>
+            <td>
+              <span className="isi-sel">{ringkas.batang}</span>
+            </td>
+            <td>
+              <span className="isi-sel">{formatVolume(ringkas.volume, desimal)}</span>
+            </td>
             <td />
           </tr>
         </tfoot>
@@ -377,64 +384,6 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
           ))}
         </ul>
       </details>
-
-      <aside className="kartu-samping" aria-label="Ringkasan">
-        <h3>{jenis.nama}</h3>
-        <button type="button" title={`Kosongkan isian tab ${jenis.nama} saja`} onClick={kosongkanTab}>
-          Kosongkan
-        </button>
-        <button type="button" onClick={resetSemua}>
-          Reset semua tab
-        </button>
-        <dl>
-          <dt>Batang</dt>
-          <dd data-nilai="batang">
-            {ringkas.batang}
-            {rata !== null && <small> rata-rata D {formatDiameter(rata)} cm</small>}
-          </dd>
-          <dt>Volume</dt>
-          <dd data-nilai="volume">
-            {formatVolume(ringkas.volume, desimal)} m³
-            {ringkas.batang > 0 && <small> {formatVolumeBatang(ringkas.volume / ringkas.batang, desimal)} /btg</small>}
-          </dd>
-          {ringkas.nilai > 0 && (
-            <>
-              <dt>Nilai (harga pengaturan)</dt>
-              <dd data-nilai="nilai">{formatRupiah(ringkas.nilai)}</dd>
-            </>
-          )}
-        </dl>
-        {ringkas.rincian.filter((r) => r.batang > 0).map((r) => (
-          <p key={r.label} className="baris-kelas">
-            {r.label}: {r.batang} btg · {formatVolume(r.volume, desimal)} m³ · {formatRupiah(r.nilai)}
-          </p>
-        ))}
-        {props.bolehTransaksi
-          ? !gabungan && tombolSimpan
-          : <p>Akun Anda hanya bisa menghitung. Draft Tally disimpan lewat aplikasi HP.</p>}
-      </aside>
-
-      {gabungan && (
-        <section className="kartu-gabungan" aria-label="Gabungan">
-          <p>Beberapa jenis kayu terisi — disimpan bersama sebagai satu transaksi gabungan di bawah.</p>
-          <h3>Gabungan {terisi.length} jenis kayu</h3>
-          <ul>
-            {terisi.map((x) => {
-              const r = ringkasJenis(x, k.isi[x.id]);
-              return (
-                <li key={x.id}>
-                  {x.nama}: {r.batang} btg · {formatVolume(r.volume, desimal)} m³
-                </li>
-              );
-            })}
-          </ul>
-          <p data-nilai="gabungan">
-            {gabungan.batang} btg · {formatVolume(gabungan.volume, desimal)} m³ · {formatRupiah(gabungan.nilai)}
-          </p>
-          {props.bolehTransaksi && tombolSimpan}
-        </section>
-      )}
-
       {props.tersimpan && (
         <p role="status">
           {props.tersimpan.judul} tersimpan dan langsung tampil di aplikasi HP.{" "}
@@ -443,6 +392,68 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
           </button>
         </p>
       )}
+      </div>
+
+      <div className="lebar-samping">
+        <div className="isi-samping">
+          <aside className="kartu-samping" aria-label="Ringkasan">
+            <h3>{jenis.nama}</h3>
+            <button type="button" title={`Kosongkan isian tab ${jenis.nama} saja`} onClick={kosongkanTab}>
+              Kosongkan
+            </button>
+            <button type="button" onClick={resetSemua}>
+              Reset semua tab
+            </button>
+            <dl>
+              <dt>Batang</dt>
+              <dd data-nilai="batang">
+                {ringkas.batang}
+                {rata !== null && <small> rata-rata D {formatDiameter(rata)} cm</small>}
+              </dd>
+              <dt>Volume</dt>
+              <dd data-nilai="volume">
+                {formatVolume(ringkas.volume, desimal)} m³
+                {ringkas.batang > 0 && <small> {formatVolumeBatang(ringkas.volume / ringkas.batang, desimal)} /btg</small>}
+              </dd>
+              {ringkas.nilai > 0 && (
+                <>
+                  <dt>Nilai (harga pengaturan)</dt>
+                  <dd data-nilai="nilai">{formatRupiah(ringkas.nilai)}</dd>
+                </>
+              )}
+            </dl>
+            {ringkas.rincian.filter((r) => r.batang > 0).map((r) => (
+              <p key={r.label} className="baris-kelas">
+                {r.label}: {r.batang} btg · {formatVolume(r.volume, desimal)} m³ · {formatRupiah(r.nilai)}
+              </p>
+            ))}
+            {props.bolehTransaksi
+              ? !gabungan && tombolSimpan
+              : <p>Akun Anda hanya bisa menghitung. Draft Tally disimpan lewat aplikasi HP.</p>}
+          </aside>
+
+          {gabungan && (
+            <section className="kartu-gabungan" aria-label="Gabungan">
+              <p>Beberapa jenis kayu terisi — disimpan bersama sebagai satu transaksi gabungan di bawah.</p>
+              <h3>Gabungan {terisi.length} jenis kayu</h3>
+              <ul>
+                {terisi.map((x) => {
+                  const r = ringkasJenis(x, k.isi[x.id]);
+                  return (
+                    <li key={x.id}>
+                      {x.nama}: {r.batang} btg · {formatVolume(r.volume, desimal)} m³
+                    </li>
+                  );
+                })}
+              </ul>
+              <p data-nilai="gabungan">
+                {gabungan.batang} btg · {formatVolume(gabungan.volume, desimal)} m³ · {formatRupiah(gabungan.nilai)}
+              </p>
+              {props.bolehTransaksi && tombolSimpan}
+            </section>
+          )}
+        </div>
+      </div>
       <Toast isi={toast} onUrungkan={urungkan} />
     </div>
   );

@@ -381,7 +381,9 @@ export function TampilanSempit(props: TampilanSempitProps) {
       <p className="rumus">{RUMUS_TALLY}</p>
 
       {semuaBatang > 0 && (
-        <div className="bar-mengambang" aria-label="Total semua tab">
+        // Pressing the bar keeps the focus in the open cell: leaving it would drop the keypad and the typing
+        // state and move the bar between press and release, so the tap would land elsewhere.
+        <div className="bar-mengambang" aria-label="Total semua tab" onMouseDown={(e) => e.preventDefault()}>
           <button type="button" aria-expanded={daftarTab} onClick={() => setDaftarTab((b) => !b)}>
             <span>
               Total {terisi.length} tab{ringkasSimpan.nilai > 0 ? ` · ${formatRupiah(ringkasSimpan.nilai)}` : ""}
@@ -399,6 +401,8 @@ export function TampilanSempit(props: TampilanSempitProps) {
                     <button
                       type="button"
                       onClick={() => {
+                        // The open cell belongs to the tab being left.
+                        if (document.activeElement instanceof HTMLElement) document.activeElement.blur();
                         k.pilihTab(x.id);
                         setDaftarTab(false);
                       }}

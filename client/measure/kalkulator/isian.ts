@@ -1,6 +1,6 @@
 // The calculator's contents: one tally per species, and the figures every layout shows from them.
 import { totals, type GarisUkur } from "../garis";
-import { price, priceParts, type BarisHarga } from "../harga";
+import { priceLines, priceParts, type BarisHarga } from "../harga";
 import { variants, type JenisKayu } from "../jenisKayu";
 import { range, tableDiameters } from "../range";
 import { normaliseTally, tallyKey, tallyLines, type Tally } from "../tally";
@@ -94,12 +94,12 @@ export interface Ringkasan {
 export const ringkasJenis = ingat((j, tally): Ringkasan => {
   const lines = tallyLines(j, tally);
   const t = totals(lines, { lewatiVolumeSaja: true });
-  const p = price(j, tally);
+  const p = priceLines(j, lines);
   return { lines, ...t, nilai: p.total, rincian: p.rincian };
 });
 
 // Each species' part of a multi-species price depends on that species alone.
-const bagianIngat = ingat((j, tally) => priceParts([j], [{ jenisId: j.id, tally }]).rincian);
+const bagianIngat = ingat((j, tally) => priceParts([j], [{ jenisId: j.id, lines: ringkasJenis(j, tally).lines }]).rincian);
 
 /** Lines of every filled species in tab order, valued at the multi-species price. */
 export function ringkasGabungan(terisi: readonly JenisKayu[], isi: IsiKalkulator): Ringkasan {

@@ -32,7 +32,9 @@ export function rencanaIkutTotal(
   // A lowered total must not leave a debt paid beyond its amount; such a debt is left for the user.
   const ikutUtang = tertaut.filter((u) => (u.jumlah === lama && dibayar(u) <= baru) || u.jumlah === baru);
   const kas = kasTertaut(semuaKas, rekapId);
-  const ikutKas = kas.length === 1 && (kas[0]!.jumlah === lama || kas[0]!.jumlah === baru) ? [kas[0]!] : [];
+  // Book records never hold negative amounts: a total that falls to zero or below leaves the entry to the user.
+  const ikutKas =
+    kas.length === 1 && baru > 0 && (kas[0]!.jumlah === lama || kas[0]!.jumlah === baru) ? [kas[0]!] : [];
 
   const kataUtang = jenis === "pembelian" ? "utang" : "piutang";
   const pengikut = [ikutKas.length > 0 ? "Kas" : "", ikutUtang.length > 0 ? kataUtang : ""].filter(Boolean);

@@ -88,6 +88,15 @@ describe("links following a changed total", () => {
       ["k"],
       "Total berubah dari Rp 5.000.000 menjadi Rp 4.500.000. Kas terkait ikut disesuaikan. Periksa utang terkait secara manual.",
     ],
+    [
+      "a total that falls below zero never rewrites the cash entry to a negative amount",
+      [],
+      [kas({})],
+      -250000,
+      [],
+      [],
+      "Total berubah dari Rp 5.000.000 menjadi Rp -250.000. Periksa catatan Kas (mis. DP atau dicatat sebagian) secara manual.",
+    ],
     ["a change below half a rupiah changes nothing", [utang({})], [kas({})], 5000000.4, [], [], null],
     [
       "links an unfinished attempt already moved are not written again and still count as following",

@@ -2,6 +2,9 @@
 // into its own results folder; never part of the shipped client.
 import { print, ukurGulungan } from "../../../../client/documents/cetak.ts";
 import { halamanTransaksi } from "../../../../client/documents/dokumenTransaksi.ts";
+import type { DataBalok } from "../../../../client/documents/kayu-olahan/data.ts";
+import { halamanBalok } from "../../../../client/documents/kayu-olahan/dokumenBalok.ts";
+import type { IdDokBalok } from "../../../../client/documents/kayu-olahan/katalog.ts";
 import { sisipkanKepala, wrap } from "../../../../client/documents/halaman.ts";
 import { gayaHuruf } from "../../../../client/documents/huruf.ts";
 import { kertas } from "../../../../client/documents/kertas.ts";
@@ -44,4 +47,18 @@ function dokumen(p: Permintaan): string {
   return sisipkanKepala(html, gayaHuruf());
 }
 
-Object.assign(window, { uji: { dokumen, print, ukurGulungan } });
+interface PermintaanBalok {
+  dok: IdDokBalok[];
+  data: Omit<DataBalok, "tanggal"> & { tanggal: string };
+  kertas: string;
+  tampilan: "ringkas" | "rinci";
+  usaha: Usaha;
+}
+
+/** A sawn-timber print job as the printer writes it into its frame. */
+function dokumenBalok(p: PermintaanBalok): string {
+  const html = halamanBalok(p.dok, { ...p.data, tanggal: new Date(p.data.tanggal) }, { kertas: kertas(p.kertas), desimal: 4, usaha: p.usaha, tampilan: p.tampilan });
+  return sisipkanKepala(html, gayaHuruf());
+}
+
+Object.assign(window, { uji: { dokumen, dokumenBalok, print, ukurGulungan } });

@@ -1,0 +1,87 @@
+// The beam calculator in Chromium against the real backend: the first own tab stores the built-in pallet
+// tab too, counts give the volume, a draft is kept, and a draft the browser cannot keep is never reported
+// as kept.
+import type { Page } from "@playwright/test";
+import { expect, test } from "./fixtures.ts";
+import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
+
+async function tabBalok(p: Pengguna, pid: string) {
+  const { data, error } = await p.klien.from("master").select("id, data").eq("perusahaan_id", pid).eq("jenis", "balok").is("dihapus", null);
+  if (error) throw new Error(JSON.stringify(error));
+  return (data ?? []).map((b) => b.data as { id: string; nama: string; ukuran: unknown[] });
+}
+
+const dialog = (page: Page, judul: string) => page.getByRole("dialog", { name: judul });
+
+test("a new tab, its size, counts and a draft", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "balok");
+  const usaha = await buatUsaha(pemilik, "UD Balok Jaya");
+  await page.setViewportSize({ width: 1100, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/balok");
+  await expect(page.getByRole("button", { name: "Palet", exact: true })).toBeVisible();
+  expect(await tabBalok(pemilik, usaha.id)).toEqual([]);
+
+  await page.getByRole("button", { name: "+ Tab" }).click();
+  const tab = dialog(page, "Tab baru");
+  await tab.getByLabel("Nama tab").fill("Usuk");
+  await tab.getByLabel("Harga per m³ (opsional)").fill("2500000");
+  await tab.getByRole("button", { name: "Simpan" }).click();
+  const ukuran = dialog(page, "Ukuran baru");
+  await ukuran.getByLabel("Panjang (cm)").fill("400");
+  await ukuran.getByLabel("Tebal (cm)").fill("5");
+  await ukuran.getByLabel("Lebar (cm), pisahkan dengan koma").fill("7.5, 8 ,8; 10/12");
+  await expect(ukuran.getByText("Kolom lebar: 7,5 · 8 · 10 · 12")).toBeVisible();
+  await ukuran.getByRole("button", { name: "Simpan" }).click();
+  await expect(ukuran).toHaveCount(0);
+
+  await expect.poll(async () => (await tabBalok(pemilik, usaha.id)).map((t) => t.nama).sort()).toEqual(["Palet", "Usuk"]);
+
+  const sel = page.getByLabel("P 400 × T 5 cm L 10");
+  await sel.fill("10+2");
+  await sel.press("Enter");
+  await expect(page.getByLabel("P 400 × T 5 cm L 12")).toBeFocused();
+  const total = page.getByRole("complementary", { name: "Total" });
+  await expect(total.getByText("Total Usuk · 12 btg")).toBeVisible();
+  await expect(total.getByText("0,2400 m³")).toBeVisible();
+  await expect(total.getByText("Rp 600.000")).toBeVisible();
+
+  await total.getByRole("button", { name: "Simpan sebagai draft" }).click();
+  await expect(page.getByRole("status")).toHaveText("Disimpan sebagai draft");
+  await expect(total.getByRole("button", { name: "Perbarui draft" })).toBeVisible();
+  await page.getByRole("button", { name: "Draft tersimpan (1)" }).click();
+  await expect(page.getByText("sedang dibuka")).toBeVisible();
+
+  // The papers print from the counts; the invoice takes its price, shipping and discount here.
+  await total.getByRole("button", { name: "Cetak dokumen (surat jalan, invoice…)" }).click();
+  const cetak = page.getByRole("dialog", { name: "Cetak dokumen balok" });
+  await cetak.getByRole("checkbox", { name: /^Invoice/ }).check();
+  await cetak.getByLabel("Ongkos kirim (Rp)").fill("150000");
+  await cetak.getByLabel("Potongan (Rp)").fill("50000");
+  await expect(cetak.getByText("Total tagihan: Rp 700.000")).toBeVisible();
+  const pratinjau = cetak.locator("iframe").contentFrame();
+  await expect(pratinjau.getByText("Terbilang: Tujuh ratus ribu rupiah")).toBeVisible();
+  await expect(pratinjau.getByText("Harap diterima barang-barang sebagai berikut:")).toBeVisible();
+  await cetak.getByRole("button", { name: "Tutup" }).click();
+
+  // Counts survive a reload: they live in this browser.
+  await page.reload();
+  await expect(page.getByLabel("P 400 × T 5 cm L 10")).toHaveValue("12");
+});
+
+test("a draft the browser refuses to keep is reported as not saved", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "balok-penuh");
+  await buatUsaha(pemilik, "UD Penuh");
+  await masukAplikasi(page, backend, pemilik, "/#/balok");
+  await page.getByLabel("P 130 × T 6 cm L 8").fill("5");
+  await expect(page.getByText("Total Palet · 5 btg")).toBeVisible();
+  // Storage is full from here on, as when a large logo fills the settings object.
+  await page.evaluate(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException("full", "QuotaExceededError");
+    };
+  });
+  await page.getByRole("button", { name: "Simpan sebagai draft" }).click();
+  await expect(page.getByRole("status")).toHaveText("Draft gagal disimpan: penyimpanan browser penuh atau tidak diizinkan.");
+  await expect(page.getByText("Disimpan sebagai draft")).toHaveCount(0);
+  await expect(page.getByRole("button", { name: "Draft tersimpan (0)" })).toBeVisible();
+});
