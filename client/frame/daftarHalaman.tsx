@@ -3,10 +3,13 @@
 // built, its component; a page without one opens as a placeholder and its hub card stays out. Menu labels,
 // groups and access rules are the menu catalogue's (cloud/organisasi/menu.ts).
 import type { ComponentType } from "react";
+import { HalamanArmadaAplikasi } from "../books/armada/HalamanArmadaAplikasi";
 import { HalamanGajiAplikasi } from "../books/gaji/HalamanGajiAplikasi";
 import { HalamanKasAplikasi } from "../books/kas/HalamanKasAplikasi";
 import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplikasi";
 import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi";
+import { HalamanMakelarAplikasi } from "../books/makelar/HalamanMakelarAplikasi";
+import { HalamanMuatanAplikasi } from "../books/muatan/HalamanMuatanAplikasi";
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
@@ -69,9 +72,9 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   upah: { judul: "Upah Pekerja", induk: "catat", ikon: "⚒", Komponen: HalamanUpahAplikasi },
   gaji: { judul: "Gaji & Kasbon", induk: "catat", ikon: "✉", Komponen: HalamanGajiAplikasi },
   laporan: { judul: "Laporan", ikon: "▤", Komponen: HalamanLaporanAplikasi },
-  muatan: { judul: "Laba per Muatan", ikon: "⇶" },
-  makelar: { judul: "Komisi Makelar", ikon: "⚖" },
-  armada: { judul: "Armada", ikon: "▷" },
+  muatan: { judul: "Laba per Muatan", ikon: "⇶", Komponen: HalamanMuatanAplikasi },
+  makelar: { judul: "Komisi Makelar", ikon: "⚖", Komponen: HalamanMakelarAplikasi },
+  armada: { judul: "Armada", ikon: "▷", Komponen: HalamanArmadaAplikasi },
   produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
   veneer: { judul: "Produksi Veneer", ikon: "≋" },
   stok: { judul: "Stok", induk: "catat", ikon: "▥", Komponen: HalamanStokAplikasi },

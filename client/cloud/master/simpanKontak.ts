@@ -86,6 +86,11 @@ export function normalisePlate(teks: string): string {
   return teks.trim().replace(/\s+/g, " ").toUpperCase();
 }
 
+/** The identity of a truck: "K 1234 AB", "K1234AB" and "k-1234.ab" are one truck. Empty when nothing is left. */
+export function kunciPlat(teks: string): string {
+  return teks.toUpperCase().replace(/[\s.-]/g, "");
+}
+
 export function buildVehicle(draft: Kendaraan, lain: readonly Kendaraan[]): Hasil<Kendaraan> {
   const noMobil = normalisePlate(draft.noMobil);
   if (!noMobil) return { ok: false, pesan: "Isi nomor mobil." };

@@ -27,10 +27,48 @@ export function makelarBerlaku(m: Makelar | undefined): m is Makelar {
   return !!m && namaMakelar(m.nama) !== "" && m.tarif > 0;
 }
 
+/** A non-negative number as its decimal digits and their scale, read from the shortest text that round-trips. */
+function digitDesimal(x: number): { digit: bigint; skala: number } | null {
+  const m = /^(\d+)(?:\.(\d+))?$/.exec(String(x));
+  return m ? { digit: BigInt(m[1] + (m[2] ?? "")), skala: (m[2] ?? "").length } : null;
+}
+
+/**
+ * round(a × b ÷ bagi), half up, for a, b ≥ 0, computed on the digits as written: in floating point
+ * 1,15 × 1.000 is 1.149,999… and would round down.
+ */
+export function kaliBulat(a: number, b: number, bagi = 1): number {
+  const x = digitDesimal(a);
+  const y = digitDesimal(b);
+  if (!x || !y) return Math.round((a * b) / bagi);
+  const penyebut = BigInt(bagi) * 10n ** BigInt(x.skala + y.skala);
+  return Number((x.digit * y.digit * 2n + penyebut) / (2n * penyebut));
+}
+
+/** The one commission formula: the transaction form's preview and the commission book both use it. */
 export function commission(m: Makelar, volume: number, nilaiKayu: number): number {
   if (m.cara === "nota") return m.tarif;
-  if (m.cara === "persen") return Math.round((Math.max(0, nilaiKayu) * m.tarif) / 100);
-  return Math.round(Math.max(0, volume) * m.tarif);
+  if (m.cara === "persen") return kaliBulat(Math.max(0, nilaiKayu), m.tarif, 100);
+  return kaliBulat(Math.max(0, volume), m.tarif);
+}
+
+/**
+ * Broker terms as stored, or undefined when they do not count: a name, a known rule (else per m³) and a
+ * tariff above 0 — a percentage capped at 50, any other tariff its whole part.
+ */
+export function bacaMakelar(m: unknown): Makelar | undefined {
+  if (!m || typeof m !== "object") return undefined;
+  const { nama, cara, tarif } = m as Record<string, unknown>;
+  if (typeof nama !== "string" || namaMakelar(nama) === "") return undefined;
+  if (typeof tarif !== "number" || !Number.isFinite(tarif) || tarif <= 0) return undefined;
+  const c: CaraKomisi = cara === "nota" || cara === "persen" ? cara : "m3";
+  const t = c === "persen" ? Math.min(PERSEN_MAKS, tarif) : Math.trunc(tarif);
+  return t > 0 ? { nama: namaMakelar(nama), cara: c, tarif: t } : undefined;
+}
+
+/** The key that makes one broker of names written differently. */
+export function kunciMakelar(nama: string): string {
+  return namaMakelar(nama).toLowerCase();
 }
 
 export function caraKomisiTeks(m: Makelar): string {
