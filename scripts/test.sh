@@ -25,7 +25,7 @@ shopt -s nullglob globstar
 node_tests=("$ROOT"/backend/test/**/*.test.ts "$ROOT"/supabase/tests/**/*.test.ts)
 if [ ${#node_tests[@]} -gt 0 ]; then
   suite node node --test --test-concurrency="$JOBS" \
-    --test-reporter=spec --test-reporter-destination=stdout \
+    --test-reporter=dot --test-reporter-destination=stdout \
     --test-reporter=junit --test-reporter-destination="$results/node.xml" "${node_tests[@]}"
 fi
 

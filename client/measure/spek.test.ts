@@ -22,7 +22,7 @@ describe("specText", () => {
     expect(specText(j, ids)).toBe(teks);
   });
 
-  it("a single unlabelled variant prints its spec alone", () => {
+  it("a single unlabelled variant prints its spek text alone", () => {
     expect(specText({ id: "x", nama: "X", varian: [{ id: "v1", label: "", panjang: 130, harga: 0, spek: "sawmill" }] }, ["v1"])).toBe(
       "sawmill",
     );

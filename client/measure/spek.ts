@@ -7,7 +7,7 @@ function spekVarian(v: Varian, vs: readonly Varian[]): string {
   return label ? `${label} (${spek})` : spek;
 }
 
-/** The specification line printed on documents: the species' own text, then that of each variant used. */
+/** The spek line printed on documents (grade and size text): the species' own text, then that of each variant used. */
 export function specText(j: JenisKayu, varianIds: readonly string[]): string {
   const vs = variants(j);
   const dipakai = vs.filter((v) => varianIds.includes(v.id));

@@ -18,7 +18,7 @@ const meranti: JenisKayu = {
 };
 
 describe("purchase-order rows", () => {
-  it("a species row takes the lowest priced class, the first variant's spec and the first column's classes", () => {
+  it("a species row takes the lowest priced class, the first variant's spek text and the first column's classes", () => {
     const b = barisDariJenis("1", meranti);
     expect(b).toMatchObject({ nama: "Meranti", harga: "1000000", spek: "rotary", perKelas: true });
     expect(b.kelas).toEqual([

@@ -36,7 +36,7 @@ export function kelasKolom(j: JenisKayu, kolom: number, lama: readonly BarisKela
     .map((b) => ({ label: b.label, harga: teksHarga(b.harga[kolom]!), volume: lama.find((k) => k.label === b.label)?.volume ?? "" }));
 }
 
-/** A row started from a species chip: its first positive price, first variant's specification, its classes. */
+/** A row started from a species chip: its first positive price, first variant's spek text, its classes. */
 export function barisDariJenis(id: string, j: JenisKayu): BarisPo {
   const urut = [...(j.hargaKelas ?? [])].sort((a, b) => a.dMin - b.dMin);
   const harga = (j.harga ?? 0) > 0 ? j.harga! : (urut.find((k) => k.harga > 0)?.harga ?? 0);

@@ -15,7 +15,7 @@ export interface TabelHarga {
   /** Every price is 0. */
   kosong: boolean;
   spek?: string;
-  /** Each column's specification, present when any column has one. */
+  /** Each column's spek text, present when any column has one. */
   spekKolom?: string[];
 }
 
