@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/core/update/result.h"
+#include "host/core/result.h"
 
 namespace rimbawan::host::update {
 

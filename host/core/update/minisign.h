@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "host/core/update/result.h"
+#include "host/core/result.h"
 
 namespace rimbawan::host::update {
 

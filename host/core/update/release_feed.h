@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/core/update/result.h"
+#include "host/core/result.h"
 #include "host/core/update/semver.h"
 
 namespace rimbawan::host::update {

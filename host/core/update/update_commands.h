@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/core/update/result.h"
+#include "host/core/result.h"
 #include "host/core/update/update_service.h"
 
 namespace rimbawan::host::update {

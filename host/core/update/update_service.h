@@ -12,7 +12,7 @@
 #include "host/core/update/https_client.h"
 #include "host/core/update/installer.h"
 #include "host/core/update/release_feed.h"
-#include "host/core/update/result.h"
+#include "host/core/result.h"
 #include "host/core/update/update_settings.h"
 
 namespace rimbawan::host::update {
