@@ -13,7 +13,7 @@ DEBIAN_PACKAGES=(
   postgresql-15 postgresql-contrib
   xvfb xauth dbus dbus-x11 chromium fonts-dejavu-core
   clang libclang-rt-14-dev
-  poppler-utils
+  poppler-utils python3-openpyxl libreoffice-calc-nogui
 )
 
 missing=()
