@@ -9,6 +9,7 @@ table.form td { padding: 1pt 2pt; vertical-align: top; }
 table.form td.no-form { width: 18pt; }
 table.form td.label-form { width: ${roll ? 45 : 34}%; }
 .tempat-tanggal { margin-top: 8pt; text-align: ${roll ? "left" : "right"}; }
+table.isian-tangan td.label { width: auto; white-space: nowrap; }
 .kepada { margin: 6pt 0; }
 .ttd-kanan { margin: 10pt 0 0 auto; width: 45%; text-align: center; }
 .ruang-ttd { height: 48pt; }

@@ -78,7 +78,7 @@ export function suratJalanBap(c: Konteks): string {
     `<p>Harap diterima barang sebagai berikut :</p>` +
     `<table><tr><td style="width:55%;vertical-align:top">` +
     tabelInfo([["Jenis Barang", daftarJenis(c)], ["No. Pol", t.noMobil], ["Tanggal BAP", tanggalAngka(r.tanggal).slice(0, 10)], ["Sopir", t.sopir]]) +
-    `</td><td style="vertical-align:top"><table class="info">${isian("Tanggal Terima")}${isian("Jam datang")}${isian("Selesai Bongkar")}</table></td></tr></table>` +
+    `</td><td style="vertical-align:top"><table class="info isian-tangan">${isian("Tanggal Terima")}${isian("Jam datang")}${isian("Selesai Bongkar")}</table></td></tr></table>` +
     kelompok +
     tabel([{ judul: "" }, { judul: "Pcs", kanan: true }, { judul: "Volume", kanan: true }], [], [["Total BAP", formatJumlah(total.batang), formatVolume(total.volume, d)]]) +
     tandaTangan([{ peran: "Diterima oleh," }, { peran: "Sopir,", nama: t.sopir }, { peran: "Hormat kami,", nama: o.usaha.nama || "Supplier" }], o.kertas) +
