@@ -76,14 +76,14 @@ export function DialogCetak(props: PropsDialogCetak) {
     antrian: beli ? nomorAntrian(rekap, semua) : undefined,
     dicetak: sekarang(),
   });
-  // The footer's time is taken when printing; the preview shows the time it was drawn.
-  // eslint-disable-next-line react-hooks/exhaustive-deps
+  // The footer's time is taken when printing; the preview (and so an edited sale print) shows the time it
+  // was drawn.
   const halaman = () =>
     penjualan
       ? salesDocuments(dicetak, jual.dok, { ...opsi(), data: jual.data, custom: jual.custom, versi: jual.versi }, p.tanpaWatermark)
       : halamanTransaksi(dicetak, opsi(), template, p.tanpaWatermark);
   // eslint-disable-next-line react-hooks/exhaustive-deps
-  const html = useMemo(halaman, [dicetak, idKertas, gaya, template, sertakan, p, usaha, semua, jual]);
+  const html = useMemo(() => halaman(), [dicetak, idKertas, gaya, template, sertakan, p, usaha, semua, jual]);
 
   const cetak = async () => {
     setSibuk(true);
@@ -203,7 +203,7 @@ export function DialogCetak(props: PropsDialogCetak) {
           </button>
         </div>
       </div>
-      <Pratinjau html={html} kertas={k} onMelebihi={setMelebihi} dapatDiubah={penjualan} ubahan={ubahan} />
+      <Pratinjau html={html} kertas={k} onMelebihi={setMelebihi} dapatDiubah={penjualan} onUbahan={(ambil) => (ubahan.current = ambil)} />
     </div>
   );
 }

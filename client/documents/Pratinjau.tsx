@@ -26,13 +26,13 @@ export interface PropsPratinjau {
   html: string;
   kertas: Kertas;
   onMelebihi?: (melebihi: boolean) => void;
-  /** Texts may be changed for this print; `ubahan` then gives the edited page. */
+  /** Texts may be changed for this print; `onUbahan` then gets the reader of the edited page. */
   dapatDiubah?: boolean;
-  ubahan?: { current: (() => string) | null };
+  onUbahan?: (ambil: (() => string) | null) => void;
 }
 
 export function Pratinjau(props: PropsPratinjau) {
-  const { html, kertas: k, onMelebihi, dapatDiubah, ubahan } = props;
+  const { html, kertas: k, onMelebihi, dapatDiubah, onUbahan } = props;
   const roll = gulungan(k);
   const wadah = useRef<HTMLDivElement>(null);
   const frame = useRef<HTMLIFrameElement>(null);
@@ -65,8 +65,8 @@ export function Pratinjau(props: PropsPratinjau) {
   const ukurIsi = () => {
     const doc = frame.current?.contentDocument;
     if (!doc) return;
-    if (ubahan) ubahan.current = dapatDiubah ? () => htmlUbahan(doc) : null;
     if (dapatDiubah) bukaUbahan(doc);
+    onUbahan?.(dapatDiubah ? () => htmlUbahan(doc) : null);
     const tinggi = () => setTinggiIsi(doc.documentElement.scrollHeight);
     tinggi();
     void doc.fonts?.ready.then(tinggi);
