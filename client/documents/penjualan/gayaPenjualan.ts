@@ -5,6 +5,7 @@ import { gulungan, type Kertas } from "../kertas";
 export function gayaPenjualan(k: Kertas): string {
   const roll = gulungan(k);
   return `
+table.ttd td { vertical-align: top; }
 table.form td { padding: 1pt 2pt; vertical-align: top; }
 table.form td.no-form { width: 18pt; }
 table.form td.label-form { width: ${roll ? 45 : 34}%; }
