@@ -133,7 +133,7 @@ export function Portal(props: { klien: SupabaseClient }) {
       case "siap":
         return (
           <TampilanPortal layanan={layanan} email={keadaan.email} nama={keadaan.nama} daftar={keadaan.daftar}
-            onMuatUlang={() => void layanan.data().then((daftar) => daftar.length && setKeadaan({ ...keadaan, daftar }))}
+            onMuatUlang={() => keMemuat()}
             onKeluar={keluar} />
         );
     }

@@ -108,7 +108,6 @@ export function TampilanPortal(props: {
   const [bagian, setBagian] = useState<Bagian>("ringkasan");
   const [merek, setMerek] = useState<Merek[]>();
   const [harga, setHarga] = useState<KeadaanHarga>({ tahap: "memuat" });
-  const [putaran, setPutaran] = useState(0);
   const sempit = useSempit();
   const [desimal] = useState(() => bacaDesimalProfil());
   const data = props.daftar.find((d) => d.pid === pid) ?? props.daftar[0]!;
@@ -123,7 +122,7 @@ export function TampilanPortal(props: {
     return () => {
       hidup = false;
     };
-  }, [props.layanan, putaran]);
+  }, [props.layanan]);
 
   const logoTersimpan = !merek && tersimpan?.pid === data.pid ? tersimpan.logo : "";
   const logo = merek?.find((m) => m.pid === data.pid)?.logo ?? logoTersimpan;
@@ -133,11 +132,6 @@ export function TampilanPortal(props: {
     simpanMerek({ pid: data.pid, nama: namaMerek, logo });
   }, [data.pid, namaMerek, logo]);
 
-  const muatUlang = () => {
-    setHarga({ tahap: "memuat" });
-    setPutaran((x) => x + 1);
-    props.onMuatUlang();
-  };
   const judul: Record<Bagian, string> = {
     ringkasan: "Ringkasan",
     kiriman: `Kiriman (${data.kiriman.length})`,
@@ -172,7 +166,7 @@ export function TampilanPortal(props: {
           {data.usaha}
           {data.wilayah ? ` · ${data.wilayah}` : ""}
         </p>
-        <button type="button" onClick={muatUlang}>↻ Muat ulang</button>
+        <button type="button" onClick={props.onMuatUlang}>↻ Muat ulang</button>
       </div>
       {sempit ? (
         <h2>{TAB_BAWAH.find(([b]) => b === bagian)![2]}</h2>

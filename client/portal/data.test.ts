@@ -3,7 +3,7 @@ import { bacaDataPortal, bacaMerek, ringkasan, sisaUtang, utangKiriman } from ".
 import { mutasi } from "./mutasi";
 import { barisProfil, samarkanRekening } from "./profil";
 
-const [d] = bacaDataPortal([{
+const d = bacaDataPortal([{
   pid: "p1", usaha: "UD Jati", profil: {},
   kiriman: [
     { id: "k1", tanggal: "2026-11-30T20:00:00.000Z", rincian: [{ label: "D 20–29", batang: 4, volume: 1.5 }], nilai: 900, nilaiAkhir: 800 },
@@ -17,7 +17,7 @@ const [d] = bacaDataPortal([{
     { id: "u3", arah: "piutang", panjar: true, jumlah: 500, tanggal: "2026-11-01T00:00:00.000Z", pembayaran: [{ id: "b3", jumlah: 200, tanggal: "2026-11-05T00:00:00.000Z" }] },
     { id: "u4", arah: "piutang", jumlah: 100, tanggal: "2026-11-06T00:00:00.000Z" },
   ],
-}])!;
+}])[0]!;
 
 describe("portal figures", () => {
   it("never lets an overpaid debt go below zero, and finds a delivery's own debt", () => {
