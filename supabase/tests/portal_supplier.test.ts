@@ -47,9 +47,10 @@ async function usaha(nama: string): Promise<Usaha> {
 }
 
 async function simpan(u: Usaha, tabel: string, id: string, data: object, jenis?: string) {
-  const row = { perusahaan_id: u.id, id, data, diubah: when, ...(jenis ? { jenis } : { tanggal: when }) };
-  await ok(`save ${tabel} ${id}`, u.pemilik.from(tabel).upsert(tabel === "jenis_kayu" ? { perusahaan_id: u.id, id, data, diubah: when } : row,
-    { onConflict: "perusahaan_id,id" }));
+  const row: Record<string, unknown> = { perusahaan_id: u.id, id, data, diubah: when };
+  if (jenis) row.jenis = jenis;
+  else if (tabel !== "jenis_kayu") row.tanggal = when;
+  await ok(`save ${tabel} ${id}`, u.pemilik.from(tabel).upsert(row, { onConflict: "perusahaan_id,id" }));
 }
 
 const supplier = (u: Usaha, id: string, data: object) => simpan(u, "master", id, data, "supplier");
