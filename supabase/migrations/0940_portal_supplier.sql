@@ -15,6 +15,10 @@ create index akun_supplier_supplier on public.akun_supplier (perusahaan_id, supp
 alter table public.akun_supplier enable row level security;
 revoke all on public.akun_supplier from anon, authenticated;
 
+-- Suppliers are found by e-mail across all companies when an account claims its links.
+create index master_email_supplier on public.master (lower(btrim(data->>'email')))
+  where jenis = 'supplier' and dihapus is null;
+
 -- The caller's e-mail, lower-cased, only when it is confirmed.
 create function hak.email_terverifikasi() returns text
 language sql stable security definer set search_path = '' as $$
@@ -58,7 +62,8 @@ begin
   );
   insert into public.akun_supplier (user_id, perusahaan_id, supplier_id)
   select auth.uid(), m.perusahaan_id, m.id from public.master m
-  where m.jenis = 'supplier' and m.dihapus is null and hak.supplier_terbuka(m.data, v_email)
+  where m.jenis = 'supplier' and m.dihapus is null and lower(btrim(m.data->>'email')) = v_email
+    and hak.supplier_terbuka(m.data, v_email)
   on conflict do nothing;
   select count(*) into jumlah from hak.supplier_saya();
   return jumlah;
