@@ -66,7 +66,7 @@ export function HalamanKamera(props: { id: string; klien: SupabaseClient }) {
     document.addEventListener("visibilitychange", lihat);
     return () => {
       document.removeEventListener("visibilitychange", lihat);
-      p.akhiri();
+      p.lepas();
     };
   }, [props.id, props.klien]);
 

@@ -111,16 +111,23 @@ export class PengirimHp {
     return giliran;
   }
 
+  /** Ends the page: the pairing is over for this phone. */
   akhiri() {
     if (this.selesai) return;
-    this.selesai = true;
     this.keadaan = { ...this.keadaan, sampai: 0 };
     this.simpan();
+    this.lepas();
+    this.ubah({ status: "kedaluwarsa", mode: undefined });
+  }
+
+  /** Lets go of the link and the channel and keeps the pairing, for a page going away. */
+  lepas() {
+    if (this.selesai) return;
+    this.selesai = true;
     this.hentikanTimer();
     this.batalAkhir();
     this.tutupLink();
     void this.saluran?.tinggalkan();
-    this.ubah({ status: "kedaluwarsa", mode: undefined });
   }
 
   private berlaku(): boolean {
