@@ -1,8 +1,8 @@
 // The desktop's "Kamera HP" dialog: the QR the phone scans, the link's state, and the photos as they arrive.
 import { useEffect, useRef, useState } from "react";
-import QRCode from "qrcode";
 import { useCloud } from "../../cloud/CloudProvider";
 import { pewaktuBrowser } from "../../cloud/pewaktuBrowser";
+import { gambarQr } from "../../format/gambarQr";
 import { LABEL_MODE, WAKTU, type Status } from "./konstanta";
 import { PenerimaKamera, type FotoMasuk, type KeadaanPenerima } from "./penerima";
 import { peerBrowser } from "./rtc";
@@ -68,13 +68,8 @@ export function DialogKamera(props: DialogKameraProps) {
     penerima.current = p;
     p.mulai();
     let hidup = true;
-    QRCode.toString(p.sekarang.alamat, {
-      type: "svg",
-      errorCorrectionLevel: "M",
-      margin: 1,
-      color: { dark: "#1c1917", light: "#ffffff" },
-    }).then(
-      (svg) => hidup && setQr(`data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`),
+    gambarQr(p.sekarang.alamat).then(
+      (gambar) => hidup && setQr(gambar),
       () => {},
     );
     return () => {

@@ -21,12 +21,16 @@ afterEach(() => vi.useRealTimers());
 
 const maju = (ms: number) => vi.advanceTimersByTimeAsync(ms);
 
-function desktop(hub: HubPalsu, opsi: { uid?: string; sisa?: number; jawab?: (b: File) => string | undefined } = {}) {
+function desktop(
+  hub: HubPalsu,
+  opsi: { uid?: string; sisa?: number; jawab?: (b: File) => string | undefined; buatPeer?: () => RTCPeerConnection } = {},
+) {
   let sisa = opsi.sisa ?? 3;
   const masuk: Uint8Array[] = [];
   const ubahan: KeadaanPenerima[] = [];
   const d = new PenerimaKamera({
     buatSaluran: hub.buat,
+    buatPeer: opsi.buatPeer,
     pewaktu: pewaktuBrowser,
     simpanan: localStorage,
     uid: opsi.uid ?? "u-1",
@@ -243,6 +247,21 @@ describe("the link's timers", () => {
     expect(h.sekarang.status).toBe("gagal");
   });
 
+  it("answers an offer and gives up on it after twenty-four seconds without a connection", async () => {
+    const hub = new HubPalsu();
+    const { d } = desktop(hub, { buatPeer: peerDiam });
+    const hpAsing = peserta(hub, d.sekarang.id);
+    await maju(10);
+    await hpAsing.kirim({ t: "tawar", sdp: "v=0", dari: "0011223344556677" });
+    await maju(10);
+    expect(hpAsing.masuk).toEqual([{ t: "jawab", sdp: "v=0", untuk: "0011223344556677" }]);
+    expect(d.sekarang.status).toBe("menyambung");
+    await maju(24_000 - 11);
+    expect(d.sekarang.status).toBe("menyambung");
+    await maju(1);
+    expect(d.sekarang.status).toBe("gagal");
+  });
+
   it("ends a desktop's pairing at sign-out: the phone is told, and the channel left", async () => {
     const hub = new HubPalsu();
     const { d } = desktop(hub);
@@ -271,9 +290,11 @@ describe("the link's timers", () => {
   });
 });
 
-/** A peer connection that makes an offer and then never connects. */
+/** A peer connection that makes its offer or answer and then never connects. */
 function peerDiam(): RTCPeerConnection {
   const pc = {
+    async setRemoteDescription() {},
+    createAnswer: async () => ({ type: "answer", sdp: "v=0" }),
     iceGatheringState: "complete",
     connectionState: "new",
     localDescription: null as RTCSessionDescriptionInit | null,
