@@ -153,6 +153,21 @@ describe("the phone camera link over the relay", () => {
     expect(lain.masuk.filter((s) => s.untuk === "ffffffffffffffff")).toEqual([]);
   });
 
+  it("takes a reloaded phone back at once instead of holding on to its stale link", async () => {
+    const hub = new HubPalsu();
+    const { d } = desktop(hub);
+    const pertama = hp(hub, d.sekarang.id);
+    await maju(10);
+    pertama.h.lepas();
+    const kedua = hp(hub, d.sekarang.id);
+    expect(kedua.h.idHp).toBe(pertama.h.idHp);
+    await maju(10);
+    expect(kedua.h.sekarang).toMatchObject({ status: "terhubung", mode: "internet" });
+    const hasil = kedua.h.kirim(foto(2_000), () => {});
+    await maju(20);
+    expect(await hasil).toEqual({ diterima: true });
+  });
+
   it("pauses on closing while paired, and a reopened receiver of the same user takes the phone back without a scan", async () => {
     const hub = new HubPalsu();
     const pertama = desktop(hub);

@@ -170,7 +170,14 @@ export class PenerimaKamera {
     if (this.tertutup) return;
     switch (s.t) {
       case "halo":
-        if (this.layak(s.dari) && !this.terhubung) this.kirimSinyal({ t: "siap", untuk: s.dari });
+        if (!this.layak(s.dari)) break;
+        // A phone greets only while it has no link: the one held here is stale (the page was reloaded),
+        // and waiting for it to time out would keep the phone unanswered.
+        if (this.terhubung) {
+          this.tutupPeer();
+          this.hilang();
+        }
+        this.kirimSinyal({ t: "siap", untuk: s.dari });
         break;
       case "tawar":
         if (this.layak(s.dari) && typeof s.sdp === "string" && !this.langsungAktif() && this.relay === undefined) {
