@@ -1,5 +1,6 @@
 // The `produksi` record, shared by the sawmill and the veneer line: batches (or peelings), stock leaving,
 // corrections and veneer drying runs. Only the fields the books read are typed; the rest rides along.
+import { formatTetap } from "../../format/angka";
 import { lineLogs, lineVolume, type GarisUkur } from "../../measure/garis";
 import type { Rekaman } from "../../cloud/tabel";
 import { pecahLabel } from "../stok/hitungStok";
@@ -75,6 +76,11 @@ export function warnaRendemen(persen: number): Warna {
   if (persen < 40) return "bahaya";
   if (persen < 55) return "peringatan";
   return "aksen";
+}
+
+/** A yield or share with one decimal: "40,0%". */
+export function formatPersen(persen: number): string {
+  return `${formatTetap(persen, 1)}%`;
 }
 
 /** Sale value: the volume priced per m³, whole rupiah. */
