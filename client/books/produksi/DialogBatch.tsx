@@ -3,7 +3,7 @@
 import { useState, type ReactNode } from "react";
 import { uuidBaru } from "../../cloud/idPengajuan";
 import { formatJumlah } from "../../format/angka";
-import { formatVolume, type Desimal } from "../../format/volume";
+import type { Desimal } from "../../format/volume";
 import type { StokJenis } from "../stok/hitungStok";
 import { Dialog } from "../Dialog";
 import { useKirim } from "../useKirim";
@@ -32,6 +32,8 @@ export interface VarianBatch<B> {
   barisAwal(lama?: RekamanProduksi): B[];
   susun(baris: B[]): HasilVarian;
   editor(p: { baris: B[]; ubah(b: B[]): void }): ReactNode;
+  /** Veneer volumes keep more decimals than sawn timber. */
+  volume(m3: number, desimal: Desimal): string;
 }
 
 export interface SimpanRekaman {
@@ -70,7 +72,7 @@ export function DialogBatch<B>(props: {
   const logBtg = masuk.items.reduce((s, g) => s + (g.volumeSaja ? 0 : g.jumlah), 0);
   const hasil = varian.susun(baris);
   const persen = rendemen(hasil.volume, logVol);
-  const v = (m3: number) => formatVolume(m3, props.desimal);
+  const v = (m3: number) => varian.volume(m3, props.desimal);
 
   const simpan = () => {
     const pesan =

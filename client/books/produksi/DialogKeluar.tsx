@@ -4,7 +4,7 @@ import { useState, type ReactNode } from "react";
 import { formatJumlah } from "../../format/angka";
 import { parseHarga } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
-import { formatVolume, type Desimal } from "../../format/volume";
+import type { Desimal } from "../../format/volume";
 import { gabungCatatan } from "../booking/kas";
 import { bacaBatang } from "../stok/koreksi";
 import { Dialog } from "../Dialog";
@@ -48,6 +48,7 @@ export interface VarianKeluar<B> {
   barisBaru: B[];
   susunBaru(b: B[]): { barang: Barang[]; galat?: string };
   editorBaru(p: { baris: B[]; ubah(b: B[]): void }): ReactNode;
+  volume(m3: number, desimal: Desimal): string;
 }
 
 export type JenisGerak = "keluar" | "koreksi";
@@ -93,7 +94,7 @@ export function DialogKeluar<B>(props: {
   const semua = [...dipilih, ...tambahan.barang];
   const total = semua.reduce((s, b) => ({ jumlah: s.jumlah + b.jumlah, volume: s.volume + b.volume }), { jumlah: 0, volume: 0 });
   const nilai = jual ? nilaiJual(total.volume, parseHarga(harga)) : 0;
-  const v = (m3: number) => formatVolume(m3, props.desimal);
+  const v = (m3: number) => varian.volume(m3, props.desimal);
 
   const simpan = () => {
     if (tambahan.galat) return setGalat(tambahan.galat);

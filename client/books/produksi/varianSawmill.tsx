@@ -1,7 +1,7 @@
 // The sawmill's variants of the shared dialogs: sawn output rows, and stock lines per product and size.
 import { uuidBaru } from "../../cloud/idPengajuan";
 import type { Rekaman } from "../../cloud/tabel";
-import type { Desimal } from "../../format/volume";
+import { formatVolume, type Desimal } from "../../format/volume";
 import { barisDariPotongan, barisHasilBaru, barisKosong, susunHasil, ukuranSering, type BarisHasil } from "./barisHasil";
 import type { VarianBatch } from "./DialogBatch";
 import type { BarisGudang, VarianKeluar } from "./DialogKeluar";
@@ -45,6 +45,7 @@ export function varianBatchSawmill(s: Sumber): VarianBatch<BarisHasil> {
       return { volume: t.volume, jumlah: t.batang, isian: { hasil: h.potongan }, ...(h.galat ? { galat: h.galat } : {}) };
     },
     editor: editor("Hasil kayu olahan", s),
+    volume: formatVolume,
   };
 }
 
@@ -83,5 +84,6 @@ export function varianKeluarSawmill(s: Sumber & { produksi: readonly Rekaman[]; 
       return h.galat ? { barang, galat: h.galat } : { barang };
     },
     editorBaru: editor("Ukuran baru", s),
+    volume: formatVolume,
   };
 }

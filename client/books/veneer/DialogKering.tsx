@@ -10,8 +10,8 @@ import { formatPersen, type RekamanProduksi } from "../produksi/rekaman";
 import { Dialog } from "../Dialog";
 import { useKirim } from "../useKirim";
 import { susutPengeringan, warnaSusut } from "./angkaVeneer";
-import { barisBasah, isianDariKering, susunKering, type IsianKering } from "./kering";
-import { formatVolumeVeneer, GRADE, labelUkuranLembar, totalLembar, type Grade } from "./lembar";
+import { barisBasah, isianDariKering, susunKering, totalKetikan, type IsianKering } from "./kering";
+import { formatVolumeVeneer, GRADE, labelUkuranLembar, type Grade } from "./lembar";
 import type { BarisStokVeneer } from "./stokVeneer";
 
 export function DialogKering(props: {
@@ -32,8 +32,7 @@ export function DialogKering(props: {
   const { kirim, sibuk, galat, setGalat } = useKirim();
   const baris = barisBasah(props.stok, isian);
   const hasil = susunKering(props.stok, isian, uuidBaru);
-  const diambil = "galat" in hasil ? { lembar: 0, volume: 0 } : totalLembar(hasil.ambil);
-  const kering = "galat" in hasil ? { lembar: 0, volume: 0 } : totalLembar(hasil.lembar);
+  const { diambil, kering } = totalKetikan(props.stok, isian);
   const susut = susutPengeringan(kering.volume, diambil.volume);
   const v = (m3: number) => formatVolumeVeneer(m3, props.desimal);
   const ubah = (kunci: string, x: Partial<IsianKering>) => {

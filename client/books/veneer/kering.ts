@@ -2,6 +2,7 @@
 // checked against the wet stock computed without the run being edited.
 import { formatJumlah } from "../../format/angka";
 import { bacaBatang } from "../stok/koreksi";
+import { bulat9 } from "../produksi/potongan";
 import type { RekamanProduksi } from "../produksi/rekaman";
 import { bacaDaftarLembar, GRADE, kunciLembar, labelUkuranLembar, type Grade, type Lembar } from "./lembar";
 import type { BarisStokVeneer } from "./stokVeneer";
@@ -33,6 +34,25 @@ export function isianDariKering(r: RekamanProduksi): Record<string, IsianKering>
 }
 
 const angka = (t: string | undefined) => bacaBatang(t ?? "") ?? 0;
+
+/** The figures of what is typed so far, before any check: wet sheets taken and dry sheets graded. */
+export function totalKetikan(stok: readonly BarisStokVeneer[], isian: Record<string, IsianKering>) {
+  const diambil = { lembar: 0, volume: 0 };
+  const kering = { lembar: 0, volume: 0 };
+  for (const b of stok) {
+    const isi = isian[b.kunci];
+    if (b.tahap !== "basah" || !isi) continue;
+    const n = angka(isi.diambil);
+    diambil.lembar += n;
+    diambil.volume += bulat9(n * b.volSatuan);
+    for (const g of GRADE) {
+      const k = angka(isi.grade[g.id]);
+      kering.lembar += k;
+      kering.volume += bulat9(k * b.volSatuan);
+    }
+  }
+  return { diambil, kering };
+}
 
 export function susunKering(
   stok: readonly BarisStokVeneer[],

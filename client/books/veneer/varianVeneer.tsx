@@ -9,7 +9,7 @@ import type { RekamanProduksi } from "../produksi/rekaman";
 import { tanpaRekaman } from "../produksi/stokOlahan";
 import { barisDariLembar, barisLembarBaru, barisLembarKosong, lembarDariBaris, susunLembarBasah, ukuranLembarSering, type BarisLembar } from "./barisLembar";
 import { barisDariUkuran, EditorLembar } from "./EditorLembar";
-import { bacaDaftarLembar, GRADE, kunciLembar, labelLembar, totalLembar, volumeLembar, type Grade, type Lembar, type Tahap } from "./lembar";
+import { bacaDaftarLembar, formatVolumeVeneer, GRADE, kunciLembar, labelLembar, totalLembar, volumeLembar, type Grade, type Lembar, type Tahap } from "./lembar";
 import { hitungStokVeneer } from "./stokVeneer";
 
 export const LIMBAH_VENEER = ["Empulur / core log", "Sisa kupasan", "Potongan tepi"] as const;
@@ -41,6 +41,7 @@ export function varianKupas(s: Sumber): VarianBatch<BarisLembar> {
       const t = totalLembar(h.lembar);
       return { volume: t.volume, jumlah: t.lembar, isian: { modul: "veneer", hasil: [], lembar: h.lembar }, ...(h.galat ? { galat: h.galat } : {}) };
     },
+    volume: formatVolumeVeneer,
     editor: (p) => <EditorLembar judul="Hasil veneer basah" baris={p.baris} ubah={p.ubah} barisBaru={baru} sering={sering} desimal={s.desimal} />,
   };
 }
@@ -94,6 +95,7 @@ export function varianKeluarVeneer(s: Sumber & { lama?: RekamanProduksi }): Vari
       }
       return { barang };
     },
+    volume: formatVolumeVeneer,
     editorBaru: (p) => (
       <EditorLembar
         judul="Ukuran baru"
