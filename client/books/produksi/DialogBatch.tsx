@@ -2,6 +2,7 @@
 // yield. The sawmill and the veneer peeling share it; a variant brings its own output rows.
 import { useState, type ReactNode } from "react";
 import { uuidBaru } from "../../cloud/idPengajuan";
+import { totals } from "../../measure/garis";
 import { formatJumlah } from "../../format/angka";
 import type { Desimal } from "../../format/volume";
 import type { StokJenis } from "../stok/hitungStok";
@@ -68,8 +69,7 @@ export function DialogBatch<B>(props: {
   const pakaiUnit = varian.pakaiUnit && unitMaks > 1;
 
   const masuk = susunMasuk(props.stokLog, dipilih, isianLog, props.desimal);
-  const logVol = masuk.items.reduce((s, g) => s + g.volumeSatuan * g.jumlah, 0);
-  const logBtg = masuk.items.reduce((s, g) => s + (g.volumeSaja ? 0 : g.jumlah), 0);
+  const { volume: logVol, batang: logBtg } = totals(masuk.items, { lewatiVolumeSaja: true });
   const hasil = varian.susun(baris);
   const persen = rendemen(hasil.volume, logVol);
   const v = (m3: number) => varian.volume(m3, props.desimal);

@@ -4,7 +4,6 @@ import { useState } from "react";
 import type { Rekaman } from "../../cloud/tabel";
 import { useJalan } from "../../cloud/useJalan";
 import { formatJumlah } from "../../format/angka";
-import { keWaktu, tanggalPendek } from "../../format/tanggal";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { EntriKas } from "../booking/kas";
 import { labelPeriode, rentangPeriode, saringPeriode, type KunciPeriode } from "../periode";
@@ -12,11 +11,13 @@ import { hitungStok } from "../stok/hitungStok";
 import { DaftarGerak } from "./DaftarGerak";
 import { DialogBatch, type SimpanRekaman } from "./DialogBatch";
 import { DialogKeluar, type JenisGerak } from "./DialogKeluar";
-import { bacaDaftarPotongan, labelUkuran, totalPotongan } from "./potongan";
-import { formatPersen, jenisLogDiolah, logDiolah, rekamanModul, warnaRendemen, type RekamanProduksi } from "./rekaman";
+import { bacaDaftarPotongan, totalPotongan } from "./potongan";
+import { formatPersen, rekamanModul, warnaRendemen, type RekamanProduksi } from "./rekaman";
 import { ringkasanProduksi } from "./ringkasan";
 import { hapusProduksi, simpanProduksi, type PembukuanJual, type PortProduksi } from "./simpanProduksi";
 import { hitungStokOlahan, tanpaRekaman } from "./stokOlahan";
+import { TabelBatch } from "./TabelBatch";
+import { TabelStokOlahan } from "./TabelStokOlahan";
 import { varianBatchSawmill, varianKeluarSawmill } from "./varianSawmill";
 import "../buku.css";
 import "./produksi.css";
@@ -163,68 +164,14 @@ export function HalamanProduksi(props: DataProduksi) {
               </tbody>
             </table>
           )}
-          {batch.length === 0 ? (
-            <div>
-              <h3>Belum ada produksi</h3>
-              <p className="buku-petunjuk">Catat log yang digergaji dan hasil balok / papan / reng untuk melihat rendemen dan stok kayu olahan.</p>
-            </div>
-          ) : (
-            <table className="buku-tabel" aria-label="Daftar produksi">
-              <thead>
-                <tr>
-                  <th>Tanggal</th>
-                  <th>Operator · log</th>
-                  <th className="uang">Log (m³)</th>
-                  <th className="uang">Hasil</th>
-                  <th className="uang">Rendemen</th>
-                  <th>Rincian hasil</th>
-                  <th />
-                </tr>
-              </thead>
-              <tbody>
-                {batch.map((b) => {
-                  const log = logDiolah(b);
-                  const potongan = bacaDaftarPotongan(b.hasil, b.id);
-                  const hasil = totalPotongan(potongan);
-                  const persen = log.volume > 0 ? (hasil.volume / log.volume) * 100 : 0;
-                  return (
-                    <tr key={b.id} onClick={() => props.bolehUbah && setBuka({ jenis: "batch", lama: b })}>
-                      <td>
-                        {tanggalPendek(keWaktu(b.tanggal))}
-                        {b.unit ? <small>Unit {b.unit}</small> : null}
-                      </td>
-                      <td>
-                        {b.operator || "–"}
-                        <small>{jenisLogDiolah(b).join(", ")}</small>
-                      </td>
-                      <td className="uang">{v(log.volume)}</td>
-                      <td className="uang">
-                        {v(hasil.volume)} m³<small>{formatJumlah(hasil.batang)} btg</small>
-                      </td>
-                      <td className="uang" data-warna={warnaRendemen(persen)}>
-                        {formatPersen(persen)}
-                      </td>
-                      <td>{potongan.map((p) => `${p.produk} ${labelUkuran(p)} × ${formatJumlah(p.batang)}`).join(" · ")}</td>
-                      <td>
-                        {props.bolehHapus && (
-                          <button
-                            type="button"
-                            aria-label="Hapus produksi"
-                            onClick={(e) => {
-                              e.stopPropagation();
-                              hapus(b);
-                            }}
-                          >
-                            ✕
-                          </button>
-                        )}
-                      </td>
-                    </tr>
-                  );
-                })}
-              </tbody>
-            </table>
-          )}
+          <TabelBatch
+            batch={batch}
+            desimal={props.desimal}
+            bolehUbah={props.bolehUbah}
+            bolehHapus={props.bolehHapus}
+            buka={(b) => setBuka({ jenis: "batch", lama: b })}
+            hapus={hapus}
+          />
         </>
       ) : (
         <>
@@ -247,45 +194,7 @@ export function HalamanProduksi(props: DataProduksi) {
               </dd>
             </div>
           </dl>
-          {stok.length === 0 ? (
-            <div>
-              <h3>Stok olahan kosong</h3>
-              <p className="buku-petunjuk">Hasil produksi otomatis masuk ke sini.</p>
-            </div>
-          ) : (
-            <table className="buku-tabel" aria-label="Stok olahan">
-              <thead>
-                <tr>
-                  <th>Produk</th>
-                  <th>Ukuran</th>
-                  <th className="uang" title="Hasil produksi + pembelian balok">
-                    Masuk
-                  </th>
-                  <th className="uang" title="Keluar / dijual + penjualan balok">
-                    Keluar
-                  </th>
-                  <th className="uang">Koreksi</th>
-                  <th className="uang">Sisa</th>
-                  <th className="uang">Volume (m³)</th>
-                </tr>
-              </thead>
-              <tbody>
-                {stok.map((b) => (
-                  <tr key={b.kunci}>
-                    <td>{b.produk}</td>
-                    <td>{labelUkuran(b)}</td>
-                    <td className="uang">{formatJumlah(b.masuk)}</td>
-                    <td className="uang">{formatJumlah(b.keluar)}</td>
-                    <td className="uang">{formatJumlah(b.koreksi)}</td>
-                    <td className="uang" data-negatif={b.sisa < 0 || undefined}>
-                      {formatJumlah(b.sisa)} btg
-                    </td>
-                    <td className="uang">{v(b.volume)}</td>
-                  </tr>
-                ))}
-              </tbody>
-            </table>
-          )}
+          <TabelStokOlahan stok={stok} desimal={props.desimal} />
           <DaftarGerak
             rekaman={rekaman}
             jumlah={(x) => {

@@ -3,19 +3,20 @@
 import { useState } from "react";
 import { useJalan } from "../../cloud/useJalan";
 import { formatJumlah } from "../../format/angka";
-import { keWaktu, tanggalPendek } from "../../format/tanggal";
 import { DaftarGerak } from "../produksi/DaftarGerak";
 import { DialogBatch } from "../produksi/DialogBatch";
 import { DialogKeluar, type JenisGerak } from "../produksi/DialogKeluar";
 import { PilihPeriodeProduksi, type DataProduksi, type PengajuanProduksi } from "../produksi/HalamanProduksi";
-import { formatPersen, jenisLogDiolah, logDiolah, rekamanModul, rendemen, warnaRendemen, type RekamanProduksi } from "../produksi/rekaman";
+import { formatPersen, rekamanModul, warnaRendemen, type RekamanProduksi } from "../produksi/rekaman";
 import { hapusProduksi, simpanProduksi } from "../produksi/simpanProduksi";
 import { tanpaRekaman } from "../produksi/stokOlahan";
 import { hitungStok } from "../stok/hitungStok";
 import { rentangPeriode, saringPeriode, type KunciPeriode } from "../periode";
-import { angkaVeneer, susutPengeringan, warnaSusut } from "./angkaVeneer";
+import { angkaVeneer, warnaSusut } from "./angkaVeneer";
 import { DialogKering } from "./DialogKering";
-import { bacaDaftarLembar, formatVolumeVeneer, GRADE, infoGrade, labelLembar, labelUkuranLembar, totalLembar } from "./lembar";
+import { bacaDaftarLembar, formatVolumeVeneer, infoGrade, totalLembar } from "./lembar";
+import { TabelProsesVeneer } from "./TabelProsesVeneer";
+import { TabelStokVeneer } from "./TabelStokVeneer";
 import { hitungStokVeneer } from "./stokVeneer";
 import { varianKeluarVeneer, varianKupas } from "./varianVeneer";
 import "../buku.css";
@@ -44,8 +45,7 @@ export function HalamanVeneer(props: DataProduksi) {
     rentangPeriode(periode, sekarang()),
   ).sort((a, b) => String(b.tanggal ?? "").localeCompare(String(a.tanggal ?? "")));
   const a = angkaVeneer(proses);
-  const stokSemua = hitungStokVeneer(rekaman);
-  const stok = stokSemua.filter((b) => b.sisa !== 0);
+  const stok = hitungStokVeneer(rekaman).filter((b) => b.sisa !== 0);
   const perTahap = (tahap: "basah" | "kering") => {
     const baris = stok.filter((b) => b.tahap === tahap);
     return { lembar: baris.reduce((s, b) => s + b.sisa, 0), volume: baris.reduce((s, b) => s + b.volume, 0), ukuran: baris.length };
@@ -127,85 +127,14 @@ export function HalamanVeneer(props: DataProduksi) {
               </tbody>
             </table>
           )}
-          {proses.length === 0 ? (
-            <div>
-              <h3>Belum ada produksi veneer</h3>
-              <p className="buku-petunjuk">Catat kupas log untuk menghitung rendemen kupas, lalu pengeringan &amp; grading untuk susut dan grade veneer.</p>
-            </div>
-          ) : (
-            <table className="buku-tabel" aria-label="Daftar produksi veneer">
-              <thead>
-                <tr>
-                  <th>Tanggal</th>
-                  <th>Proses</th>
-                  <th className="uang">Masuk</th>
-                  <th className="uang">Hasil</th>
-                  <th className="uang">%</th>
-                  <th>Rincian</th>
-                  <th />
-                </tr>
-              </thead>
-              <tbody>
-                {proses.map((r) => {
-                  const kupas = r.jenis === "produksi";
-                  const lembar = bacaDaftarLembar(r, "lembar");
-                  const hasil = totalLembar(lembar);
-                  const log = logDiolah(r);
-                  const ambil = totalLembar(bacaDaftarLembar(r, "ambil"));
-                  const persen = kupas ? rendemen(hasil.volume, log.volume) : susutPengeringan(hasil.volume, ambil.volume);
-                  return (
-                    <tr key={r.id} onClick={() => props.bolehUbah && setBuka({ jenis: kupas ? "produksi" : "kering", lama: r })}>
-                      <td>{tanggalPendek(keWaktu(r.tanggal))}</td>
-                      <td>
-                        {kupas ? "Kupas log" : "Kering & grading"}
-                        <small>{[r.operator, ...(kupas ? jenisLogDiolah(r) : [])].filter(Boolean).join(" · ")}</small>
-                      </td>
-                      <td className="uang">
-                        {kupas ? (
-                          `${v(log.volume)} m³`
-                        ) : (
-                          <>
-                            {v(ambil.volume)} m³<small>{formatJumlah(ambil.lembar)} lbr basah</small>
-                          </>
-                        )}
-                      </td>
-                      <td className="uang">
-                        {v(hasil.volume)} m³
-                        <small>
-                          {formatJumlah(hasil.lembar)} lbr {kupas ? "basah" : "kering"}
-                        </small>
-                      </td>
-                      <td className="uang" data-warna={kupas ? warnaRendemen(persen) : warnaSusut(persen)}>
-                        {kupas ? formatPersen(persen) : `susut ${formatPersen(persen)}`}
-                      </td>
-                      <td>
-                        {kupas
-                          ? lembar.map((l) => `${labelUkuranLembar(l)} × ${formatJumlah(l.lembar)}`).join(" · ")
-                          : GRADE.flatMap((g) => {
-                              const n = lembar.filter((l) => l.grade === g.id).reduce((s, l) => s + l.lembar, 0);
-                              return n > 0 ? [`${g.teks} ${formatJumlah(n)}`] : [];
-                            }).join(" · ")}
-                      </td>
-                      <td>
-                        {props.bolehHapus && (
-                          <button
-                            type="button"
-                            aria-label="Hapus catatan"
-                            onClick={(e) => {
-                              e.stopPropagation();
-                              hapus(r);
-                            }}
-                          >
-                            ✕
-                          </button>
-                        )}
-                      </td>
-                    </tr>
-                  );
-                })}
-              </tbody>
-            </table>
-          )}
+          <TabelProsesVeneer
+            proses={proses}
+            desimal={props.desimal}
+            bolehUbah={props.bolehUbah}
+            bolehHapus={props.bolehHapus}
+            buka={(r) => setBuka({ jenis: r.jenis === "produksi" ? "produksi" : "kering", lama: r })}
+            hapus={hapus}
+          />
         </>
       ) : (
         <>
@@ -233,40 +162,7 @@ export function HalamanVeneer(props: DataProduksi) {
               );
             })}
           </dl>
-          {stok.length === 0 ? (
-            <div>
-              <h3>Stok veneer kosong</h3>
-              <p className="buku-petunjuk">Hasil kupas &amp; pengeringan otomatis masuk ke sini.</p>
-            </div>
-          ) : (
-            <table className="buku-tabel" aria-label="Stok veneer">
-              <thead>
-                <tr>
-                  <th>Veneer</th>
-                  <th className="uang">Masuk</th>
-                  <th className="uang">Keluar</th>
-                  <th className="uang">Sisa</th>
-                  <th className="uang">Volume (m³)</th>
-                </tr>
-              </thead>
-              <tbody>
-                {stok.map((b) => (
-                  <tr key={b.kunci}>
-                    <td>
-                      {b.grade && <span data-warna={infoGrade(b.grade).warna}>● </span>}
-                      {labelLembar(b)}
-                    </td>
-                    <td className="uang">{formatJumlah(b.masuk)}</td>
-                    <td className="uang">{formatJumlah(b.keluar)}</td>
-                    <td className="uang" data-negatif={b.sisa < 0 || undefined}>
-                      {formatJumlah(b.sisa)} lbr
-                    </td>
-                    <td className="uang">{v(b.volume)}</td>
-                  </tr>
-                ))}
-              </tbody>
-            </table>
-          )}
+          <TabelStokVeneer stok={stok} desimal={props.desimal} />
           <DaftarGerak
             rekaman={rekaman}
             jumlah={(r) => {

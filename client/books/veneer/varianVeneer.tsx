@@ -9,7 +9,7 @@ import type { RekamanProduksi } from "../produksi/rekaman";
 import { tanpaRekaman } from "../produksi/stokOlahan";
 import { barisDariLembar, barisLembarBaru, barisLembarKosong, lembarDariBaris, susunLembarBasah, ukuranLembarSering, type BarisLembar } from "./barisLembar";
 import { barisDariUkuran, EditorLembar } from "./EditorLembar";
-import { bacaDaftarLembar, formatVolumeVeneer, GRADE, kunciLembar, labelLembar, totalLembar, volumeLembar, type Grade, type Lembar, type Tahap } from "./lembar";
+import { bacaDaftarLembar, formatVolumeVeneer, GRADE, kunciLembar, labelLembar, totalLembar, volumeLembar, volumeSatuanLembar, type Grade, type Lembar, type Tahap } from "./lembar";
 import { hitungStokVeneer } from "./stokVeneer";
 
 export const LIMBAH_VENEER = ["Empulur / core log", "Sisa kupasan", "Potongan tepi"] as const;
@@ -61,7 +61,7 @@ export function varianKeluarVeneer(s: Sumber & { lama?: RekamanProduksi }): Vari
     const kunci = kunciLembar(l);
     if (ukuran.has(kunci)) continue;
     ukuran.set(kunci, l);
-    baris.push({ kunci, label: labelLembar(l), sisa: 0, volSatuan: volumeLembar({ ...l, lembar: 1 }) });
+    baris.push({ kunci, label: labelLembar(l), sisa: 0, volSatuan: volumeSatuanLembar(l) });
   }
   const sering = ukuranLembarSering(s.rekaman);
   const barisBaru = (u?: Pick<Lembar, "tebal" | "lebar" | "panjang">): BarisLembarStok => ({ ...baru(u), tahap: "basah", grade: "A" });
