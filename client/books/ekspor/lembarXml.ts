@@ -2,6 +2,7 @@
 import { GAYA_JUDUL, GAYA_KEPALA_KOLOM, GAYA_KOLOM } from "./gaya";
 import { LEBAR_AWAL, type Lembar, type Nilai } from "./lembar";
 import { serialTanggal } from "./serialTanggal";
+import { KeluaranTeks, type Keluaran } from "./keluaran";
 import { teksXml } from "./teksXml";
 
 export const DEKLARASI = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n';
@@ -21,55 +22,89 @@ export function hurufKolom(i: number): string {
 /**
  * One cell. Nothing for an empty unstyled cell; an empty styled element for an empty value or a number that is
  * not finite (so a NaN never prints in a money column); a value for a finite number or a date text in a date
- * column; otherwise an inline string.
+ * column; otherwise an inline string. `awal` is the cell's start up to its reference ('<c r="B3').
  */
-export function selXml(ref: string, nilai: Nilai, gaya: number, tanggal = false): string {
-  const s = gaya === 0 ? "" : ` s="${gaya}"`;
-  if (typeof nilai === "number") {
-    return Number.isFinite(nilai) ? `<c r="${ref}"${s}><v>${nilai}</v></c>` : kosong(ref, s);
+function tulisSel(k: Keluaran, awal: string, nilai: Nilai, gaya: number, tanggal: boolean): void {
+  if (typeof nilai !== "number" && tanggal && nilai) {
+    const serial = serialTanggal(nilai);
+    if (serial !== undefined) nilai = serial;
   }
-  if (nilai === undefined || nilai === null || nilai === "") return kosong(ref, s);
-  const serial = tanggal ? serialTanggal(nilai) : undefined;
-  if (serial !== undefined) return `<c r="${ref}"${s}><v>${serial}</v></c>`;
-  return `<c r="${ref}"${s} t="inlineStr"><is><t xml:space="preserve">${teksXml(nilai)}</t></is></c>`;
+  const t = TENGAH[gaya]!;
+  if (typeof nilai === "number" && Number.isFinite(nilai)) {
+    k.tulis(awal);
+    k.tulis(t.angka);
+    k.tulis(String(nilai));
+    k.tulis("</v></c>");
+  } else if (typeof nilai === "string" && nilai !== "") {
+    k.tulis(awal);
+    k.tulis(t.teks);
+    k.tulis(teksXml(nilai));
+    k.tulis("</t></is></c>");
+  } else if (gaya !== 0) {
+    k.tulis(awal);
+    k.tulis(t.kosong);
+  }
 }
 
-function kosong(ref: string, s: string): string {
-  return s ? `<c r="${ref}"${s}/>` : "";
+// What follows a cell's reference, per cell format and kind of value.
+const TENGAH = Array.from({ length: 12 }, (_, gaya) => {
+  const s = gaya === 0 ? '"' : `" s="${gaya}"`;
+  return { angka: `${s}><v>`, teks: `${s} t="inlineStr"><is><t xml:space="preserve">`, kosong: `${s}/>` };
+});
+
+export function selXml(ref: string, nilai: Nilai, gaya: number, tanggal = false): string {
+  const k = new KeluaranTeks();
+  tulisSel(k, `<c r="${ref}`, nilai, gaya, tanggal);
+  return k.teks;
 }
 
-function baris(nomor: number, isi: string): string {
-  return `<row r="${nomor}">${isi}</row>`;
+/** What one column writes for each of its cells; worked out once per sheet. */
+interface TulisKolom {
+  awal: string;
+  gayaIsi: number;
+  gayaTotal: number;
+  tanggal: boolean;
+}
+
+export function tulisLembar(k: Keluaran, l: Lembar): void {
+  const kolom: TulisKolom[] = l.kolom.map((x, i) => {
+    const [gayaIsi, gayaTotal] = GAYA_KOLOM[x.format ?? "teks"];
+    return { awal: `<c r="${hurufKolom(i)}`, gayaIsi, gayaTotal, tanggal: x.format === "tanggal" };
+  });
+  const kepala = l.kepala ?? [];
+  const h = kepala.length > 0 ? kepala.length + 2 : 1;
+  const cols = l.kolom
+    .map((x, i) => `<col min="${i + 1}" max="${i + 1}" width="${x.lebar ?? LEBAR_AWAL}" customWidth="1"/>`)
+    .join("");
+  k.tulis(`${DEKLARASI}<worksheet xmlns="${NS_UTAMA}"><sheetViews><sheetView workbookViewId="0">`);
+  k.tulis(`<pane ySplit="${h}" topLeftCell="A${h + 1}" activePane="bottomLeft" state="frozen"/>`);
+  k.tulis(`</sheetView></sheetViews><cols>${cols}</cols><sheetData>`);
+  kepala.forEach((teks, i) => {
+    k.tulis(`<row r="${i + 1}">`);
+    tulisSel(k, `<c r="A${i + 1}`, teks, GAYA_JUDUL, false);
+    k.tulis("</row>");
+  });
+  const tulis = (nomor: number, nilai: readonly Nilai[], gaya: (x: TulisKolom) => number, tanggal: boolean) => {
+    const r = String(nomor);
+    k.tulis(`<row r="${r}">`);
+    for (let i = 0; i < kolom.length; i++) {
+      const x = kolom[i]!;
+      tulisSel(k, x.awal + r, nilai[i], gaya(x), tanggal && x.tanggal);
+    }
+    k.tulis("</row>");
+  };
+  tulis(h, l.kolom.map((x) => x.judul), () => GAYA_KEPALA_KOLOM, false);
+  const isi = (x: TulisKolom) => x.gayaIsi;
+  l.baris.forEach((b, i) => tulis(h + 1 + i, b, isi, true));
+  if (l.total) tulis(h + 1 + l.baris.length, l.total, (x) => x.gayaTotal, true);
+  const terakhir = hurufKolom(Math.max(0, kolom.length - 1));
+  k.tulis("</sheetData>");
+  if (l.baris.length > 0) k.tulis(`<autoFilter ref="A${h}:${terakhir}${h + l.baris.length}"/>`);
+  k.tulis("</worksheet>");
 }
 
 export function lembarXml(l: Lembar): string {
-  const huruf = l.kolom.map((_, i) => hurufKolom(i));
-  const format = l.kolom.map((k) => k.format ?? "teks");
-  const gayaIsi = format.map((f) => GAYA_KOLOM[f][0]);
-  const gayaTotal = format.map((f) => GAYA_KOLOM[f][1]);
-  const tanggal = format.map((f) => f === "tanggal");
-  const kepala = l.kepala ?? [];
-  const rows: string[] = [];
-  kepala.forEach((teks, i) => rows.push(baris(i + 1, selXml(`A${i + 1}`, teks, GAYA_JUDUL))));
-  const h = kepala.length > 0 ? kepala.length + 2 : 1;
-  rows.push(baris(h, l.kolom.map((k, i) => selXml(`${huruf[i]}${h}`, k.judul, GAYA_KEPALA_KOLOM)).join("")));
-  const tulis = (nomor: number, nilai: readonly Nilai[], gaya: readonly number[]) => {
-    let isi = "";
-    for (let i = 0; i < huruf.length; i++) isi += selXml(huruf[i]! + nomor, nilai[i], gaya[i]!, tanggal[i]);
-    rows.push(baris(nomor, isi));
-  };
-  l.baris.forEach((b, i) => tulis(h + 1 + i, b, gayaIsi));
-  if (l.total) tulis(h + 1 + l.baris.length, l.total, gayaTotal);
-
-  const cols = l.kolom
-    .map((k, i) => `<col min="${i + 1}" max="${i + 1}" width="${k.lebar ?? LEBAR_AWAL}" customWidth="1"/>`)
-    .join("");
-  const panel = `<pane ySplit="${h}" topLeftCell="A${h + 1}" activePane="bottomLeft" state="frozen"/>`;
-  const terakhir = huruf[huruf.length - 1] ?? "A";
-  const saring = l.baris.length > 0 ? `<autoFilter ref="A${h}:${terakhir}${h + l.baris.length}"/>` : "";
-  return (
-    `${DEKLARASI}<worksheet xmlns="${NS_UTAMA}">` +
-    `<sheetViews><sheetView workbookViewId="0">${panel}</sheetView></sheetViews>` +
-    `<cols>${cols}</cols><sheetData>${rows.join("")}</sheetData>${saring}</worksheet>`
-  );
+  const k = new KeluaranTeks();
+  tulisLembar(k, l);
+  return k.teks;
 }

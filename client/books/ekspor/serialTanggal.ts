@@ -15,8 +15,12 @@ function utc(y: number, mo: number, d: number, h = 0, mi = 0, s = 0): Date {
   return w;
 }
 
+const HARI_BULAN = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
+
 function hariSah(y: number, m: number, d: number): boolean {
-  return m >= 1 && m <= 12 && d >= 1 && d <= utc(y, m + 1, 0).getUTCDate();
+  if (m < 1 || m > 12 || d < 1) return false;
+  const kabisat = m === 2 && (y % 4 === 0 && (y % 100 !== 0 || y % 400 === 0));
+  return d <= HARI_BULAN[m - 1]! + (kabisat ? 1 : 0);
 }
 
 function serial(y: number, mo: number, d: number, h: number, mi: number, s: number): number {
@@ -36,10 +40,17 @@ export function serialTanggal(teks: string): number | undefined {
   }
   const w = TANGGAL_JAM.exec(teks);
   if (!w) return undefined;
-  const [y, mo, d, h, mi, s] = [1, 2, 3, 4, 5, 6].map((i) => Number(w[i] ?? 0)) as [number, number, number, number, number, number];
+  const y = Number(w[1]);
+  const mo = Number(w[2]);
+  const d = Number(w[3]);
+  const h = Number(w[4]);
+  const mi = Number(w[5]);
+  const s = Number(w[6] ?? 0);
   if (!hariSah(y, mo, d) || h > 23 || mi > 59 || s > 59) return undefined;
   if (!w[7]) return serial(y, mo, d, h, mi, s);
-  const lokal = new Date(teks);
-  if (Number.isNaN(lokal.getTime())) return undefined;
-  return serial(lokal.getFullYear(), lokal.getMonth() + 1, lokal.getDate(), lokal.getHours(), lokal.getMinutes(), lokal.getSeconds());
+  const ms = Date.parse(teks);
+  if (Number.isNaN(ms)) return undefined;
+  // The local wall clock of the instant, seconds whole: the zone's offset at that instant applied once.
+  const dinding = ms - new Date(ms).getTimezoneOffset() * 60_000;
+  return Math.floor(dinding / 1000) / (HARI_MS / 1000) + SERIAL_1970;
 }

@@ -2,9 +2,10 @@
 // lone surrogate half becomes U+FFFD, and the markup characters are escaped. Any of these left in a part
 // makes spreadsheet programs offer to repair the file.
 
-const PERLU =
-  /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF&<>"]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
-const SEMUA = new RegExp(PERLU.source, "g");
+const SEMUA =
+  /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF&<>"]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+// A quicker first look that lets most texts through untouched; what it catches goes through the full rule.
+const MUNGKIN = /[\u0000-\u001F&<>"\uD800-\uDFFF\uFFFE\uFFFF]/;
 
 function ganti(c: string): string {
   switch (c) {
@@ -22,7 +23,7 @@ function ganti(c: string): string {
 }
 
 export function teksXml(teks: string): string {
-  return PERLU.test(teks) ? teks.replace(SEMUA, ganti) : teks;
+  return MUNGKIN.test(teks) ? teks.replace(SEMUA, ganti) : teks;
 }
 
 /** At most `maks` UTF-16 units, never ending on the first half of a surrogate pair. */

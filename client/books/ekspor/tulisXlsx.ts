@@ -3,7 +3,8 @@
 import { zipSync, type Zippable } from "fflate";
 import { STYLES_XML } from "./gaya";
 import type { Buku } from "./lembar";
-import { DEKLARASI, lembarXml, NS_UTAMA } from "./lembarXml";
+import { KeluaranByte, type Keluaran } from "./keluaran";
+import { DEKLARASI, NS_UTAMA, tulisLembar } from "./lembarXml";
 import { namaLembar } from "./namaLembar";
 import { teksXml } from "./teksXml";
 
@@ -18,8 +19,8 @@ function relasi(daftar: readonly [id: string, tipe: string, sasaran: string][]):
   return `${DEKLARASI}<Relationships xmlns="${NS_RELASI}">${isi.join("")}</Relationships>`;
 }
 
-/** The parts of the workbook in the order they are packed. */
-export function bagianXlsx(buku: Buku): [string, string][] {
+/** The parts of the workbook in the order they are packed, each as a writer of its text. */
+export function bagianXlsx(buku: Buku): [string, (k: Keluaran) => void][] {
   const nama = namaLembar(buku.lembar.map((l) => l.nama));
   const n = buku.lembar.length;
   const nomor = buku.lembar.map((_, i) => i + 1);
@@ -30,7 +31,7 @@ export function bagianXlsx(buku: Buku): [string, string][] {
     `<Override PartName="/xl/styles.xml" ContentType="${TIPE_SML}.styles+xml"/>` +
     nomor.map((i) => `<Override PartName="/xl/worksheets/sheet${i}.xml" ContentType="${TIPE_SML}.worksheet+xml"/>`).join("") +
     `<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>`;
-  return [
+  const utuh: [string, string][] = [
     ["[Content_Types].xml", `${DEKLARASI}<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">${jenis}</Types>`],
     [
       "_rels/.rels",
@@ -59,14 +60,20 @@ export function bagianXlsx(buku: Buku): [string, string][] {
       ]),
     ],
     ["xl/styles.xml", DEKLARASI + STYLES_XML],
-    ...buku.lembar.map((l, i): [string, string] => [`xl/worksheets/sheet${i + 1}.xml`, lembarXml(l)]),
+  ];
+  return [
+    ...utuh.map(([nama, teks]): [string, (k: Keluaran) => void] => [nama, (k) => k.tulis(teks)]),
+    ...buku.lembar.map((l, i): [string, (k: Keluaran) => void] => [`xl/worksheets/sheet${i + 1}.xml`, (k) => tulisLembar(k, l)]),
   ];
 }
 
 /** The .xlsx bytes; entries are stored uncompressed and stamped with the local time of `kini`. */
 export function tulisXlsx(buku: Buku, kini = new Date()): Uint8Array {
-  const utf8 = new TextEncoder();
   const isi: Zippable = {};
-  for (const [nama, teks] of bagianXlsx(buku)) isi[nama] = [utf8.encode(teks), { level: 0, mtime: kini }];
+  for (const [nama, tulis] of bagianXlsx(buku)) {
+    const k = new KeluaranByte();
+    tulis(k);
+    isi[nama] = [k.bytes(), { level: 0, mtime: kini }];
+  }
   return zipSync(isi);
 }
