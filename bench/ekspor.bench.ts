@@ -26,11 +26,14 @@ function upah(i: number) {
   };
 }
 
-const sumber = {
-  riwayat: Array.from({ length: 45_000 }, (_, i) => rekap(i)),
-  kas: Array.from({ length: 35_000 }, (_, i) => kas(i)),
-  utang: Array.from({ length: 12_000 }, (_, i) => utang(i)),
-};
+// Plain JSON records, as the company snapshot holds them.
+const sumber = JSON.parse(
+  JSON.stringify({
+    riwayat: Array.from({ length: 45_000 }, (_, i) => rekap(i)),
+    kas: Array.from({ length: 35_000 }, (_, i) => kas(i)),
+    utang: Array.from({ length: 12_000 }, (_, i) => utang(i)),
+  }),
+);
 const daftarUpah = Array.from({ length: 8_000 }, (_, i) => upah(i));
 const rentang = rentangLaporan(`${TAHUN}-01-01`, `${TAHUN}-12-31`);
 const laporan = susunLaporan(sumber, rentang);

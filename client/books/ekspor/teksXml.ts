@@ -2,9 +2,12 @@
 // lone surrogate half becomes U+FFFD, and the markup characters are escaped. Any of these left in a part
 // makes spreadsheet programs offer to repair the file.
 
+// Control characters are what these two expressions look for.
 const SEMUA =
+  // eslint-disable-next-line no-control-regex
   /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF&<>"]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
 // A quicker first look that lets most texts through untouched; what it catches goes through the full rule.
+// eslint-disable-next-line no-control-regex
 const MUNGKIN = /[\u0000-\u001F&<>"\uD800-\uDFFF\uFFFE\uFFFF]/;
 
 function ganti(c: string): string {
