@@ -20,7 +20,7 @@ async function bacaUnduhan(unduhan: Download, jalur: string): Promise<{ peringat
   return hasil[jalur];
 }
 
-async function simpan(p: Pengguna, usaha: Usaha, tabel: "rekap" | "kas" | "upah", data: Record<string, unknown> & { id: string; tanggal: string }) {
+async function simpan(p: Pengguna, usaha: Usaha, tabel: "rekap" | "kas" | "upah" | "gaji", data: Record<string, unknown> & { id: string; tanggal: string }) {
   const { error } = await p.klien.from(tabel).upsert(
     { perusahaan_id: usaha.id, id: data.id, tanggal: data.tanggal, data, diubah: new Date().toISOString(), dihapus: null },
     { onConflict: "perusahaan_id,id" },
@@ -86,4 +86,42 @@ test("the reports page and the activity log download workbooks that open with th
   expect(tutup).toBeDefined();
   expect(sel.some((s) => s[1] === "Fisik Rp 0 · cocok")).toBe(true);
   expect(log.lembar[0]!.sel.A6).toEqual(["d", `${tanggal}T00:00:00`, "dd/mm/yyyy", false]);
+});
+
+test("the salary page downloads the month's recap with the payment as a whole local date", async ({ page, backend }, info) => {
+  const pemilik = await daftarPengguna(backend, "ekspor-gaji");
+  const usaha = await buatUsaha(pemilik, "UD Gaji Ekspor");
+  const tadi = Date.now() - 120_000;
+  const tanggal = dinding(tadi).slice(0, 10);
+  const periode = tanggal.slice(0, 7);
+  const slip = (id: string, nama: string, lain: object) => ({
+    id,
+    jenis: "slip",
+    periode,
+    tanggal: new Date(tadi).toISOString(),
+    aturId: `a-${id}`,
+    nama,
+    jabatan: "Operator",
+    gajiPokok: 3_000_000,
+    tunjangan: [{ id: "t", nama: "Uang makan", jumlah: 500_000 }],
+    potongan: [],
+    tambahan: [],
+    kasbon: [],
+    catatan: "",
+    ...lain,
+  });
+  await simpan(pemilik, usaha, "gaji", slip("s1", "Sari", {}));
+  await simpan(pemilik, usaha, "gaji", slip("s2", "Budi", { dibayar: { tanggal: new Date(tadi).toISOString() } }));
+
+  await masukAplikasi(page, backend, pemilik, "/#/gaji");
+  await expect(page.getByRole("article", { name: "Slip Budi" })).toBeVisible();
+  const unduhan = page.waitForEvent("download");
+  await page.getByRole("button", { name: "Unduh Excel" }).click();
+  const berkas = await unduhan;
+  expect(berkas.suggestedFilename()).toBe(`Gaji_${periode}.xlsx`);
+  const buku = await bacaUnduhan(berkas, info.outputPath("gaji.xlsx"));
+  expect(buku.peringatan).toEqual([]);
+  const g = buku.lembar[0]!.sel;
+  expect([g.A5?.[1], g.J5?.[1], g.A6?.[1], g.J6?.[1], g.K6, g.I7?.[1]]).toEqual(["Budi", "Dibayar", "Sari", "Draf", undefined, 7_000_000]);
+  expect(g.K5).toEqual(["d", `${tanggal}T00:00:00`, "dd/mm/yyyy", false]);
 });

@@ -7,6 +7,7 @@ import { serialTanggal } from "./serialTanggal";
 import { teksXml } from "./teksXml";
 import { bagianXlsx, tulisXlsx } from "./tulisXlsx";
 import { tanggalSel } from "./nilaiSel";
+import { KeluaranByte } from "./keluaran";
 
 describe("column letters", () => {
   it.each([
@@ -147,5 +148,18 @@ describe("workbook package", () => {
     expect(teks("docProps/core.xml")).toContain("<dc:title>Laporan &lt;UD&gt;</dc:title><dc:creator>Rimbawan</dc:creator>");
     expect(teks("xl/styles.xml")).toContain('<numFmt numFmtId="164" formatCode="&quot;Rp&quot; #,##0"/>');
     expect(teks("xl/styles.xml").match(/<xf /g)).toHaveLength(13);
+  });
+});
+
+describe("byte output", () => {
+  it.each([
+    ["short pieces", ["<c r=\"A1\"", "><v>", "1", "</v></c>"]],
+    ["text beyond ASCII", ["Selisih penjualan − pembelian", " · ", "m³", "🌲", "Jati"]],
+    ["pieces across many chunks", Array.from({ length: 40_000 }, (_, i) => `<row r="${i}">baris — ${i}</row>`)],
+    ["one piece longer than a chunk", ["awal", "x".repeat(3_000_000) + "—", "akhir"]],
+  ])("%s give the bytes of their joined UTF-8 text", (_, potongan) => {
+    const k = new KeluaranByte();
+    for (const p of potongan) k.tulis(p);
+    expect(Buffer.from(k.bytes()).equals(Buffer.from(new TextEncoder().encode(potongan.join(""))))).toBe(true);
   });
 });
