@@ -17,6 +17,7 @@ const penyandi = new TextEncoder();
 // Bytes in chunks of a fixed size; a longer piece gets a chunk of its own. Joined once at the end, so every byte
 // is copied once however large the part grows.
 const POTONGAN = 1 << 20;
+const PANJANG_SALIN = 32;
 
 export class KeluaranByte implements Keluaran {
   private penuh: Uint8Array[] = [];
@@ -29,6 +30,11 @@ export class KeluaranByte implements Keluaran {
     if (this.n + panjang * 3 > this.buf.length) this.baru(panjang * 3);
     const b = this.buf;
     let n = this.n;
+    // Long pieces go to the platform's encoder whole; short ones cost less copied here than a call there.
+    if (panjang > PANJANG_SALIN) {
+      this.n = n + penyandi.encodeInto(teks, b.subarray(n)).written;
+      return;
+    }
     let i = 0;
     for (; i < panjang; i++) {
       const c = teks.charCodeAt(i);

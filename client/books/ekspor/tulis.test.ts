@@ -154,7 +154,7 @@ describe("workbook package", () => {
 describe("byte output", () => {
   it.each([
     ["short pieces", ["<c r=\"A1\"", "><v>", "1", "</v></c>"]],
-    ["text beyond ASCII", ["Selisih penjualan − pembelian", " · ", "m³", "🌲", "Jati"]],
+    ["text beyond ASCII", ["Selisih penjualan − pembelian", " · ", "m³", "🌲", "Jati", "Piutang (pihak lain berutang) — sisa · 🌲 m³"]],
     ["pieces across many chunks", Array.from({ length: 40_000 }, (_, i) => `<row r="${i}">baris — ${i}</row>`)],
     ["one piece longer than a chunk", ["awal", "x".repeat(3_000_000) + "—", "akhir"]],
   ])("%s give the bytes of their joined UTF-8 text", (_, potongan) => {
