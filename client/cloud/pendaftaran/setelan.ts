@@ -107,7 +107,7 @@ export function normalkan(mentah: unknown): HasilNormal {
   let dilewati = 0;
   const tanya: Pertanyaan[] = [];
   for (const t of (Array.isArray(s.tanya) ? s.tanya : []).map(objek).slice(0, MAKS_TANYA)) {
-    const tipe = pilih(t.tipe, TIPE_TANYA, "teks");
+    const tipe = pilih<TipeTanya>(t.tipe, TIPE_TANYA, "teks");
     const q: Pertanyaan = { id: typeof t.id === "string" ? t.id : "", label: teks(t.label, 120), tipe, wajib: t.wajib === true };
     if (tipe === "pilihan") q.pilihan = pilihanJawab(t.pilihan);
     const ket = teks(t.keterangan, 200);
