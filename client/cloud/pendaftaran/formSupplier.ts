@@ -72,10 +72,10 @@ export function layananForm(klien: SupabaseClient, pid: string) {
           .select(KOLOM_FORM)
           .single(),
       );
-      return keForm(b);
+      return keForm(b!);
     },
     async gantiKode(): Promise<FormSupplier> {
-      return keForm(periksa(await form().update({ kode: kodeBaru(), diubah: new Date().toISOString() }).eq("perusahaan_id", pid).select(KOLOM_FORM).single()));
+      return keForm(periksa(await form().update({ kode: kodeBaru(), diubah: new Date().toISOString() }).eq("perusahaan_id", pid).select(KOLOM_FORM).single())!);
     },
     async daftar(): Promise<Pendaftaran[]> {
       const b = periksa(await daftar().select(KOLOM_DAFTAR).eq("perusahaan_id", pid).order("dibuat", { ascending: false }).limit(300));

@@ -96,10 +96,13 @@ export function supplierMirip(d: DataPendaftaran, suppliers: readonly Supplier[]
   );
 }
 
+/** An answer as shown: yes/no answers are stored as "ya"/"tidak". */
+export const teksJawab = (v: string) => (v === "ya" ? "Ya" : v === "tidak" ? "Tidak" : v.trim());
+
 /** The supplier's note: the answers as "label: value", joined by " · " and cut to 1000 characters. */
 export function catatanPersetujuan(d: DataPendaftaran, tanyaLabel: (id: string) => string): string | undefined {
   const jawab = Object.entries(d.jawab)
     .filter(([, v]) => v.trim())
-    .map(([id, v]) => `${d.label[id] ?? tanyaLabel(id)}: ${v === "ya" ? "Ya" : v === "tidak" ? "Tidak" : v.trim()}`);
+    .map(([id, v]) => `${d.label[id] ?? tanyaLabel(id)}: ${teksJawab(v)}`);
   return jawab.length ? `Form registrasi · ${jawab.join(" · ")}`.slice(0, 1000) : undefined;
 }
