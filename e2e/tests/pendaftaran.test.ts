@@ -4,7 +4,7 @@
 import { createClient, type SupabaseClient } from "@supabase/supabase-js";
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
-import { buatUsaha, daftarPengguna } from "./support/pengguna.ts";
+import { buatUsaha, daftarPengguna, masukAplikasi } from "./support/pengguna.ts";
 import type { Backend } from "../../backend/test/support/backend.ts";
 
 const SETELAN = {
@@ -115,4 +115,78 @@ test("a closed or unknown link shows the closed text; a refused upload says why"
 
   await page.reload();
   await expect(page.getByText(tertutup)).toBeVisible();
+});
+
+test("the owner makes the form, reviews a registration and approves it into a supplier", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "tinjau");
+  const usaha = await buatUsaha(pemilik, "CV Kayu Makmur");
+  await page.setViewportSize({ width: 1280, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/master");
+  await page.getByRole("button", { name: /Buka form registrasi/ }).click();
+  const dialog = page.getByRole("dialog", { name: "Form registrasi supplier" });
+  await expect(dialog.getByText("Belum ada pendaftaran")).toBeVisible();
+  await dialog.getByRole("button", { name: "Bagikan tautan form" }).click();
+  await expect(dialog.getByText("Form belum dibuat")).toBeVisible();
+  await dialog.getByRole("button", { name: "Buat form sekarang" }).click();
+  await expect(page.getByText("Form registrasi dibuat.")).toBeVisible();
+  const tautan = await dialog.getByLabel("Tautan form").inputValue();
+  const kode = /#daftar-supplier-([0-9a-f]{24})$/.exec(tautan)![1]!;
+  await expect(dialog.getByRole("img", { name: "QR form registrasi" })).toBeVisible();
+
+  // The designer drops a choice question with one option and says so.
+  await dialog.getByRole("tab", { name: "Atur form" }).click();
+  await dialog.getByRole("button", { name: "+ Pertanyaan" }).click();
+  await dialog.getByPlaceholder("mis. Luas lahan (ha)").fill("Jenis kayu");
+  await dialog.getByLabel("Jenis jawaban").selectOption("pilihan");
+  await dialog.getByLabel("Pilihan jawaban (satu per baris, min. 2)").fill("Jati");
+  await dialog.getByRole("button", { name: "+ Pertanyaan" }).click();
+  await dialog.getByPlaceholder("mis. Luas lahan (ha)").nth(1).fill("Luas lahan (ha)");
+  await expect(dialog.getByRole("complementary", { name: "Pratinjau" }).getByText("Luas lahan (ha)")).toBeVisible();
+  await dialog.getByRole("button", { name: "Simpan form" }).click();
+  await expect(page.getByText("1 pertanyaan dilewati: judul kosong atau pilihan kurang dari 2.")).toBeVisible();
+  await expect(page.getByText("Form registrasi disimpan.")).toBeVisible();
+
+  const anon = createClient(backend.url, backend.anonKey, { auth: { persistSession: false, autoRefreshToken: false } });
+  const publik = await anon.rpc("form_supplier_publik", { p_kode: kode });
+  expect(publik.data.setelan.tanya).toEqual([{ id: "t2", label: "Luas lahan (ha)", tipe: "teks", wajib: false }]);
+  const kirim = (nama: string, telepon: string) =>
+    anon.rpc("kirim_pendaftaran_supplier", {
+      p_kode: kode,
+      p_data: { kolom: { bentuk: "perorangan", nama, telepon }, jawab: { t2: "3" }, setuju: true, label: { t2: "Luas lahan (ha)" } },
+      p_foto: [],
+    });
+  expect((await kirim("Pak Darto", "081234567890")).error).toBeNull();
+  expect((await kirim("UMUM", "081234567891")).error).toBeNull();
+
+  await dialog.getByRole("button", { name: "Tutup" }).last().click();
+  await page.reload();
+  await expect(page.getByRole("button", { name: /Buka form registrasi/ })).toContainText("2");
+  await page.getByRole("button", { name: /Buka form registrasi/ }).click();
+  await expect(dialog.getByRole("tab", { name: "Pendaftaran (2 baru)" })).toBeVisible();
+
+  await dialog.getByRole("button", { name: "UMUM" }).click();
+  const umum = page.getByRole("dialog", { name: "UMUM" });
+  await expect(umum.getByRole("alert")).toHaveText(/^Tidak bisa disetujui: "UMUM" dipakai untuk supplier tidak terdaftar\./);
+  await expect(umum.getByRole("button", { name: "✓ Setujui jadi supplier" })).toBeDisabled();
+  page.once("dialog", (d) => void d.accept("Nama tidak jelas"));
+  await umum.getByRole("button", { name: "Tolak" }).click();
+  await expect(page.getByText("Pendaftaran ditolak.")).toBeVisible();
+
+  await dialog.getByRole("button", { name: "Pak Darto" }).click();
+  const darto = page.getByRole("dialog", { name: "Pak Darto" });
+  await expect(darto.getByText("Luas lahan (ha)")).toBeVisible();
+  await darto.getByRole("button", { name: "✓ Setujui jadi supplier" }).click();
+  await expect(page.getByText("Pak Darto terdaftar sebagai supplier (tanpa email: belum bisa masuk portal supplier).")).toBeVisible();
+  await expect(dialog.getByText("Semua pendaftaran sudah ditinjau.")).toBeVisible();
+  await dialog.getByRole("button", { name: "Semua (2)" }).click();
+  await expect(dialog.locator("tbody tr")).toHaveText([/UMUM.*Ditolak/, /Pak Darto.*Disetujui/]);
+
+  const { data: sup } = await pemilik.klien.from("master").select("id, data").eq("perusahaan_id", usaha.id).eq("jenis", "supplier");
+  expect(sup).toHaveLength(1);
+  expect(sup![0]!.data).toMatchObject({ nama: "Pak Darto", telepon: "081234567890", kode: "SUP-0001", catatan: "Form registrasi · Luas lahan (ha): 3" });
+  const { data: rows } = await pemilik.klien.from("pendaftaran_supplier").select("status, supplier_id, catatan, ditinjau_oleh").order("dibuat");
+  expect(rows).toEqual([
+    { status: "disetujui", supplier_id: sup![0]!.id, catatan: null, ditinjau_oleh: pemilik.uid },
+    { status: "ditolak", supplier_id: null, catatan: "Nama tidak jelas", ditinjau_oleh: pemilik.uid },
+  ]);
 });
