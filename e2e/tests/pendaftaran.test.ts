@@ -1,6 +1,7 @@
 // The public registration form in Chromium against the real backend: an anonymous visitor opens the
 // link, picks the village from the region files, uploads a document photo and sends; closed forms and
 // refused uploads read as the visitor should read them.
+import { randomUUID } from "node:crypto";
 import { createClient, type SupabaseClient } from "@supabase/supabase-js";
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
@@ -149,14 +150,16 @@ test("the owner makes the form, reviews a registration and approves it into a su
   const anon = createClient(backend.url, backend.anonKey, { auth: { persistSession: false, autoRefreshToken: false } });
   const publik = await anon.rpc("form_supplier_publik", { p_kode: kode });
   expect(publik.data.setelan.tanya).toEqual([{ id: "t2", label: "Luas lahan (ha)", tipe: "teks", wajib: false }]);
-  const kirim = (nama: string, telepon: string) =>
+  const path = `${usaha.id}/${kode}/${randomUUID()}.jpg`;
+  expect((await anon.storage.from("pendaftaran").upload(path, (await foto(page)).buffer, { contentType: "image/jpeg" })).error).toBeNull();
+  const kirim = (nama: string, telepon: string, fotoKirim: object[]) =>
     anon.rpc("kirim_pendaftaran_supplier", {
       p_kode: kode,
-      p_data: { kolom: { bentuk: "perorangan", nama, telepon }, jawab: { t2: "3" }, setuju: true, label: { t2: "Luas lahan (ha)" } },
-      p_foto: [],
+      p_data: { kolom: { bentuk: "perorangan", nama, telepon }, jawab: { t2: "3" }, setuju: true, label: { t2: "Luas lahan (ha)", ktp: "Foto KTP" } },
+      p_foto: fotoKirim,
     });
-  expect((await kirim("Pak Darto", "081234567890")).error).toBeNull();
-  expect((await kirim("UMUM", "081234567891")).error).toBeNull();
+  expect((await kirim("Pak Darto", "081234567890", [{ id: "ktp", path }])).error).toBeNull();
+  expect((await kirim("UMUM", "081234567891", [])).error).toBeNull();
 
   await dialog.getByRole("button", { name: "Tutup" }).last().click();
   await page.reload();
@@ -175,11 +178,18 @@ test("the owner makes the form, reviews a registration and approves it into a su
   await dialog.getByRole("button", { name: "Pak Darto" }).click();
   const darto = page.getByRole("dialog", { name: "Pak Darto" });
   await expect(darto.getByText("Luas lahan (ha)")).toBeVisible();
+  await expect(darto.getByRole("img", { name: "Foto KTP" })).toBeVisible();
   await darto.getByRole("button", { name: "✓ Setujui jadi supplier" }).click();
   await expect(page.getByText("Pak Darto terdaftar sebagai supplier (tanpa email: belum bisa masuk portal supplier).")).toBeVisible();
   await expect(dialog.getByText("Semua pendaftaran sudah ditinjau.")).toBeVisible();
   await dialog.getByRole("button", { name: "Semua (2)" }).click();
   await expect(dialog.locator("tbody tr")).toHaveText([/UMUM.*Ditolak/, /Pak Darto.*Disetujui/]);
+
+  await dialog.getByRole("button", { name: "Tutup" }).last().click();
+  await page.locator(".tabel-master tbody tr", { hasText: "Pak Darto" }).click();
+  const kontak = page.getByRole("dialog", { name: /Pak Darto|Ubah supplier/ });
+  await expect(kontak.getByText("Dokumen dari form registrasi")).toBeVisible();
+  await expect(kontak.getByRole("img", { name: "Foto KTP" })).toBeVisible();
 
   const { data: sup } = await pemilik.klien.from("master").select("id, data").eq("perusahaan_id", usaha.id).eq("jenis", "supplier");
   expect(sup).toHaveLength(1);

@@ -10,6 +10,7 @@ import { readSupplierCodes } from "./kodeBackend";
 import { HalamanMaster, type DaftarMaster } from "./HalamanMaster";
 import { mayAssignCodes } from "./kodeSupplier";
 import { DialogRegistrasi } from "../pendaftaran/DialogRegistrasi";
+import { DokumenPendaftaran } from "../pendaftaran/DokumenPendaftaran";
 import { useJumlahBaru } from "../pendaftaran/useJumlahBaru";
 
 function useOnline(): boolean {
@@ -65,6 +66,7 @@ export function HalamanDataMaster() {
         alamatPortal={`${asalPublik()}/supplier/`}
         registrasiBaru={registrasiBaru}
         bukaRegistrasi={() => setRegistrasi(true)}
+        dokumenPendaftaran={(id) => pid && <DokumenPendaftaran klien={klien} pid={pid} pendaftaranId={id} />}
       />
       {registrasi && usaha && cloud.akun && (
         <DialogRegistrasi
