@@ -16,6 +16,7 @@ import { supplierDariPendaftaran } from "./setujui";
 import { TabAturForm } from "./TabAturForm";
 import { TabBagikan } from "./TabBagikan";
 import { undangPortal } from "./undangPortal";
+import "../../books/buku.css";
 
 export interface DialogRegistrasiProps {
   klien: SupabaseClient;
@@ -127,7 +128,7 @@ export function DialogRegistrasi(p: DialogRegistrasiProps) {
 
   return (
     <div className="buku-latar">
-      <div role="dialog" aria-modal="true" aria-label="Form registrasi supplier" className="dialog dialog-registrasi">
+      <div role="dialog" aria-modal="true" aria-label="Form registrasi supplier" className="dialog buku-dialog dialog-registrasi">
         <h2>Form registrasi supplier</h2>
         {galatMuat && <p className="galat" role="alert">{galatMuat}</p>}
         <div role="tablist" className="tab-master">
