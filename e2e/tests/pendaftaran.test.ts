@@ -130,9 +130,21 @@ test("the owner makes the form, reviews a registration and approves it into a su
   await expect(dialog.getByText("Form belum dibuat")).toBeVisible();
   await dialog.getByRole("button", { name: "Buat form sekarang" }).click();
   await expect(page.getByText("Form registrasi dibuat.")).toBeVisible();
-  const tautan = await dialog.getByLabel("Tautan form").inputValue();
-  const kode = /#daftar-supplier-([0-9a-f]{24})$/.exec(tautan)![1]!;
+  const anon = createClient(backend.url, backend.anonKey, { auth: { persistSession: false, autoRefreshToken: false } });
+  const kodeDari = async () => /#daftar-supplier-([0-9a-f]{24})$/.exec(await dialog.getByLabel("Tautan form").inputValue())![1]!;
+  const lama = await kodeDari();
   await expect(dialog.getByRole("img", { name: "QR form registrasi" })).toBeVisible();
+  page.once("dialog", (d) => void d.accept());
+  await dialog.getByRole("button", { name: "Ganti tautan" }).click();
+  await expect(page.getByText("Tautan baru dibuat. Bagikan ulang ke supplier.")).toBeVisible();
+  await expect(dialog.getByLabel("Tautan form")).not.toHaveValue(new RegExp(lama));
+  const kode = await kodeDari();
+  expect((await anon.rpc("form_supplier_publik", { p_kode: lama })).data).toBeNull();
+  await dialog.getByRole("button", { name: "Tutup form" }).click();
+  await expect(dialog.getByText("Form sedang ditutup: tautan tidak bisa dipakai sampai dibuka lagi.")).toBeVisible();
+  expect((await anon.rpc("form_supplier_publik", { p_kode: kode })).data).toBeNull();
+  await dialog.getByRole("button", { name: "Buka form" }).click();
+  await expect(page.getByText("Form dibuka kembali.")).toBeVisible();
 
   // The designer drops a choice question with one option and says so.
   await dialog.getByRole("tab", { name: "Atur form" }).click();
@@ -147,7 +159,6 @@ test("the owner makes the form, reviews a registration and approves it into a su
   await expect(page.getByText("1 pertanyaan dilewati: judul kosong atau pilihan kurang dari 2.")).toBeVisible();
   await expect(page.getByText("Form registrasi disimpan.")).toBeVisible();
 
-  const anon = createClient(backend.url, backend.anonKey, { auth: { persistSession: false, autoRefreshToken: false } });
   const publik = await anon.rpc("form_supplier_publik", { p_kode: kode });
   expect(publik.data.setelan.tanya).toEqual([{ id: "t2", label: "Luas lahan (ha)", tipe: "teks", wajib: false }]);
   const path = `${usaha.id}/${kode}/${randomUUID()}.jpg`;
