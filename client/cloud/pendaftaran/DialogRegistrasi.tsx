@@ -3,18 +3,17 @@
 import { useCallback, useEffect, useMemo, useState } from "react";
 import type { SupabaseClient } from "@supabase/supabase-js";
 import { bukaLuar } from "../../books/bukaLuar";
-import { tanggalJam } from "../../format/tanggal";
 import type { AnggotaTim, Supplier } from "../master/rekamanMaster";
 import { usePemberitahuan } from "../PemberitahuanProvider";
 import { useJalan } from "../useJalan";
 import { DialogPendaftaran } from "./DialogPendaftaran";
 import { layananForm, type FormSupplier, type Pendaftaran } from "./formSupplier";
-import { namaTercatat } from "./namaPendaftar";
 import { tautanForm } from "./rute";
 import { normalkan, setelanBawaan, type SetelanForm } from "./setelan";
 import { supplierDariPendaftaran } from "./setujui";
 import { TabAturForm } from "./TabAturForm";
 import { TabBagikan } from "./TabBagikan";
+import { TabPendaftaran } from "./TabPendaftaran";
 import { undangPortal } from "./undangPortal";
 import "../../books/buku.css";
 
@@ -38,7 +37,6 @@ export interface DialogRegistrasiProps {
 }
 
 type Tab = "daftar" | "atur" | "bagikan";
-const STATUS = { baru: "Baru", disetujui: "Disetujui", ditolak: "Ditolak" } as const;
 
 export function DialogRegistrasi(p: DialogRegistrasiProps) {
   const layanan = useMemo(() => layananForm(p.klien, p.pid), [p.klien, p.pid]);
@@ -49,7 +47,6 @@ export function DialogRegistrasi(p: DialogRegistrasiProps) {
   const [daftar, setDaftar] = useState<Pendaftaran[]>([]);
   const [dimuat, setDimuat] = useState(false);
   const [galatMuat, setGalatMuat] = useState<string>();
-  const [semua, setSemua] = useState(false);
   const [buka, setBuka] = useState<string>();
 
   const muat = useCallback(async () => {
@@ -71,7 +68,6 @@ export function DialogRegistrasi(p: DialogRegistrasiProps) {
   }, [muat]);
 
   const baru = daftar.filter((d) => d.status === "baru").length;
-  const tampil = semua ? daftar : daftar.filter((d) => d.status === "baru");
   const terbuka = daftar.find((d) => d.id === buka);
   const tautan = form ? tautanForm(p.asalPublik, form.kode) : "";
 
@@ -139,57 +135,7 @@ export function DialogRegistrasi(p: DialogRegistrasiProps) {
           ))}
         </div>
 
-        {tab === "daftar" && dimuat && (daftar.length === 0 ? (
-          <div className="kosong">
-            <h3>Belum ada pendaftaran</h3>
-            <p>Bagikan tautan form ke supplier baru. Isian mereka masuk ke sini untuk diperiksa.</p>
-            <button type="button" onClick={() => setTab("bagikan")}>
-              Bagikan tautan form
-            </button>
-          </div>
-        ) : (
-          <>
-            <div className="pilih-toggle">
-              <button type="button" aria-pressed={!semua} onClick={() => setSemua(false)}>
-                Belum ditinjau
-              </button>
-              <button type="button" aria-pressed={semua} onClick={() => setSemua(true)}>
-                Semua ({daftar.length})
-              </button>
-            </div>
-            {tampil.length === 0 ? (
-              <p>Semua pendaftaran sudah ditinjau.</p>
-            ) : (
-              <table className="tabel-master">
-                <thead>
-                  <tr>
-                    <th>Nama</th>
-                    <th>Telepon</th>
-                    <th>Wilayah</th>
-                    <th>Dikirim</th>
-                    <th>Status</th>
-                  </tr>
-                </thead>
-                <tbody>
-                  {tampil.map((d) => (
-                    <tr key={d.id} onClick={() => setBuka(d.id)}>
-                      <td>
-                        <button type="button" className="tautan" onClick={() => setBuka(d.id)}>
-                          {namaTercatat(d.data.kolom.nama ?? "", d.data.kolom.bentuk ?? "", d.data.kolom.jenisBadan)}
-                        </button>
-                        {d.foto.length > 0 && ` · 📷 ${d.foto.length}`}
-                      </td>
-                      <td>{d.data.kolom.telepon}</td>
-                      <td>{d.data.kolom.wilayah}</td>
-                      <td>{tanggalJam(new Date(d.dibuat))}</td>
-                      <td>{STATUS[d.status]}</td>
-                    </tr>
-                  ))}
-                </tbody>
-              </table>
-            )}
-          </>
-        ))}
+        {tab === "daftar" && dimuat && <TabPendaftaran daftar={daftar} buka={setBuka} keBagikan={() => setTab("bagikan")} />}
 
         {tab === "atur" && dimuat && (p.pemilik ? (
           <TabAturForm
