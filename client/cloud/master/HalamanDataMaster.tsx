@@ -1,5 +1,6 @@
 // The "Data master" page on the company's data: the snapshot's master lists, the team, and whether supplier
 // codes may be numbered right now.
+import { kirimEmailPortal } from "./emailPortal";
 import { useCallback, useEffect, useState } from "react";
 import { asalPublik } from "../../bridge/asalPublik";
 import type { JenisKayu } from "../../measure/jenisKayu";
@@ -66,6 +67,7 @@ export function HalamanDataMaster() {
         alamatPortal={`${asalPublik()}/supplier/`}
         registrasiBaru={registrasiBaru}
         bukaRegistrasi={() => setRegistrasi(true)}
+        kirimEmailPortal={pid ? (id) => kirimEmailPortal(klien, pid, id) : undefined}
         dokumenPendaftaran={(id) => pid && <DokumenPendaftaran klien={klien} pid={pid} pendaftaranId={id} />}
       />
       {registrasi && usaha && cloud.akun && (

@@ -14,7 +14,7 @@ import { supplierDariPendaftaran } from "./setujui";
 import { TabAturForm } from "./TabAturForm";
 import { TabBagikan } from "./TabBagikan";
 import { TabPendaftaran } from "./TabPendaftaran";
-import { undangPortal } from "./undangPortal";
+import { kirimEmailPortal } from "../master/emailPortal";
 import "../../books/buku.css";
 
 export interface DialogRegistrasiProps {
@@ -96,7 +96,7 @@ export function DialogRegistrasi(p: DialogRegistrasiProps) {
     }
     pemberitahuan.tambah("info", `${s.nama} terdaftar sebagai supplier. Mengirim email ke supplier…`);
     try {
-      pemberitahuan.tambah("sukses", await undangPortal(p.klien, p.pid, s.id));
+      pemberitahuan.tambah("sukses", await kirimEmailPortal(p.klien, p.pid, s.id));
     } catch (g) {
       const pesan = g instanceof Error ? g.message : String(g);
       pemberitahuan.tambah("galat", `Supplier sudah disetujui, tetapi email ke supplier belum terkirim: ${pesan} Kirim ulang lewat Data master → Supplier → ubah → "Kirim email portal".`);

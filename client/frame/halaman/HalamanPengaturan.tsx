@@ -4,6 +4,7 @@ import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { SumberWilayah } from "../../cloud/pendaftaran/wilayah/SumberWilayah";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
+import { SetelanDokumenCustom } from "../../documents/penjualan/SetelanDokumenCustom";
 import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
@@ -16,6 +17,7 @@ export function HalamanPengaturan() {
       <PengaturanTampilan />
       <HalamanNotaDokumen />
       <SetelanLegalWajib />
+      <SetelanDokumenCustom />
       <IdentitasSaya />
       <SumberWilayah />
     </div>
