@@ -163,13 +163,13 @@ test("the owner makes the form, reviews a registration and approves it into a su
   expect(publik.data.setelan.tanya).toEqual([{ id: "t2", label: "Luas lahan (ha)", tipe: "teks", wajib: false }]);
   const path = `${usaha.id}/${kode}/${randomUUID()}.jpg`;
   expect((await anon.storage.from("pendaftaran").upload(path, (await foto(page)).buffer, { contentType: "image/jpeg" })).error).toBeNull();
-  const kirim = (nama: string, telepon: string, fotoKirim: object[]) =>
+  const kirim = (nama: string, telepon: string, fotoKirim: object[], email?: string) =>
     anon.rpc("kirim_pendaftaran_supplier", {
       p_kode: kode,
-      p_data: { kolom: { bentuk: "perorangan", nama, telepon }, jawab: { t2: "3" }, setuju: true, label: { t2: "Luas lahan (ha)", ktp: "Foto KTP" } },
+      p_data: { kolom: { bentuk: "perorangan", nama, telepon, ...(email ? { email } : {}) }, jawab: { t2: "3" }, setuju: true, label: { t2: "Luas lahan (ha)", ktp: "Foto KTP" } },
       p_foto: fotoKirim,
     });
-  expect((await kirim("Pak Darto", "081234567890", [{ id: "ktp", path }])).error).toBeNull();
+  expect((await kirim("Pak Darto", "081234567890", [{ id: "ktp", path }], "darto@jati.test")).error).toBeNull();
   expect((await kirim("UMUM", "081234567891", [])).error).toBeNull();
 
   await dialog.getByRole("button", { name: "Tutup" }).last().click();
@@ -191,7 +191,8 @@ test("the owner makes the form, reviews a registration and approves it into a su
   await expect(darto.getByText("Luas lahan (ha)")).toBeVisible();
   await expect(darto.getByRole("img", { name: "Foto KTP" })).toBeVisible();
   await darto.getByRole("button", { name: "✓ Setujui jadi supplier" }).click();
-  await expect(page.getByText("Pak Darto terdaftar sebagai supplier (tanpa email: belum bisa masuk portal supplier).")).toBeVisible();
+  await expect(page.getByText("Pak Darto terdaftar sebagai supplier. Mengirim email ke supplier…")).toBeVisible();
+  await expect(page.getByText("Email undangan & panduan masuk portal dikirim ke darto@jati.test.")).toBeVisible();
   await expect(dialog.getByText("Semua pendaftaran sudah ditinjau.")).toBeVisible();
   await dialog.getByRole("button", { name: "Semua (2)" }).click();
   await expect(dialog.locator("tbody tr")).toHaveText([/UMUM.*Ditolak/, /Pak Darto.*Disetujui/]);
@@ -204,7 +205,7 @@ test("the owner makes the form, reviews a registration and approves it into a su
 
   const { data: sup } = await pemilik.klien.from("master").select("id, data").eq("perusahaan_id", usaha.id).eq("jenis", "supplier");
   expect(sup).toHaveLength(1);
-  expect(sup![0]!.data).toMatchObject({ nama: "Pak Darto", telepon: "081234567890", kode: "SUP-0001", catatan: "Form registrasi · Luas lahan (ha): 3" });
+  expect(sup![0]!.data).toMatchObject({ nama: "Pak Darto", telepon: "081234567890", kode: "SUP-0001", email: "darto@jati.test", portal: true, catatan: "Form registrasi · Luas lahan (ha): 3" });
   const { data: rows } = await pemilik.klien.from("pendaftaran_supplier").select("status, supplier_id, catatan, ditinjau_oleh").order("dibuat");
   expect(rows).toEqual([
     { status: "disetujui", supplier_id: sup![0]!.id, catatan: null, ditinjau_oleh: pemilik.uid },
