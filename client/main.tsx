@@ -12,6 +12,8 @@ import { AjakanDesktop } from "./bridge/AjakanDesktop";
 import { asalPublik } from "./bridge/asalPublik";
 import { HalamanDaftarPublik } from "./cloud/pendaftaran/HalamanDaftarPublik";
 import { kodeDariFragmen } from "./cloud/pendaftaran/rute";
+import { HalamanKamera } from "./photos/kamera/HalamanKamera";
+import { idDariFragmen } from "./photos/kamera/idKamera";
 
 const akar = createRoot(document.getElementById("root")!);
 
@@ -37,6 +39,17 @@ muatKonfigurasi((alamat) => fetch(alamat), {
       return;
     }
     const klien = buatKlien(k);
+    const idKamera = idDariFragmen(location.hash);
+    if (idKamera) {
+      // The phone's camera page belongs to its link id: another fragment is another page.
+      addEventListener("hashchange", () => location.reload());
+      akar.render(
+        <StrictMode>
+          <HalamanKamera id={idKamera} klien={klien} />
+        </StrictMode>,
+      );
+      return;
+    }
     akar.render(
       <StrictMode>
         <CloudProvider klien={klien} konfigurasi={k}>
