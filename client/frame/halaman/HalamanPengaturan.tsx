@@ -1,6 +1,7 @@
 // The settings page: the account and device settings, this browser's appearance, its document settings,
-// the required legality papers and the member's own identity; the label settings join as their page is built.
+// the required legality papers, the member's own identity and the region data's credit; the label settings join as their page is built.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
+import { SumberWilayah } from "../../cloud/pendaftaran/wilayah/SumberWilayah";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
 import { SetelanDokumenCustom } from "../../documents/penjualan/SetelanDokumenCustom";
@@ -18,6 +19,7 @@ export function HalamanPengaturan() {
       <SetelanLegalWajib />
       <SetelanDokumenCustom />
       <IdentitasSaya />
+      <SumberWilayah />
     </div>
   );
 }
