@@ -3,6 +3,8 @@
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
+import { SetelanBm } from "../../documents/setelan/SetelanBm";
+import { SetelanTransaksi } from "../../documents/setelan/SetelanTransaksi";
 import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
@@ -14,7 +16,9 @@ export function HalamanPengaturan() {
       <PengaturanAkun />
       <PengaturanTampilan />
       <HalamanNotaDokumen />
+      <SetelanTransaksi />
       <SetelanLegalWajib />
+      <SetelanBm />
       <IdentitasSaya />
     </div>
   );
