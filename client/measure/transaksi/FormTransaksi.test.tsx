@@ -95,6 +95,35 @@ describe("the transaction form", () => {
     expect(d.tabel("rekap")).toEqual([]);
   });
 
+  it("a purchase lays its fields out in the owner's order; a sale keeps its own", async () => {
+    const urutan = () =>
+      dialog()
+        .getAllByText(/^(Supplier|Buyer|No\. nota|No\. invoice|Nama nota|No\. mobil|Sopir|Catatan)/, { selector: "label" })
+        .map((l) => l.firstChild?.textContent);
+    await tampilkan({
+      isi: async (d) => {
+        await d.mesin.simpan("master", { id: "form-pembelian", kolom: [{ id: "catatan" }, { id: "sopir", tampil: false }, { id: "supplier" }] }, "setelan");
+      },
+    });
+    expect(urutan()).toEqual(["Catatan", "No. mobil", "Supplier", "No. nota (otomatis)", "Nama nota"]);
+    cleanup();
+    await tampilkan({ serahan: { jenis: "penjualan" } });
+    expect(urutan()).toEqual(["Buyer", "No. invoice (otomatis)", "Nama nota", "No. mobil", "Sopir", "Catatan"]);
+  });
+
+  it.each([
+    ["waiting for the mill", undefined, /^Nilai di atas sementara \(harga yang ditetapkan sebagai acuan\)\. Setelah hasil checker pabrik keluar/],
+    [
+      "with the mill's result",
+      [{ id: "h1", tanggal: "", batang: 9, volume: 0.81234, nilai: 800000, catatan: "" }],
+      "Sudah ada hasil pabrik (9 btg, 0,8123 m³, Rp 800.000); total memakai nominal itu. Ubah lewat Riwayat → Hasil pabrik.",
+    ],
+  ])("a sale's mill choice explains itself: %s", async (_nama, revisiHasil, teks) => {
+    const lama = { ...dasarBaru(), status: "penjualan", transaksi: { pihak: "PT Kayu", jenisHasil: "pabrik", revisiHasil } };
+    await tampilkan({ serahan: { jenis: "penjualan", dasar: lama, baru: !revisiHasil } });
+    expect(within(screen.getByRole("group", { name: "Hasil penjualan" })).getByText(teks)).toBeTruthy();
+  });
+
   it("after a failure halfway, Simpan again completes the save without duplicates", async () => {
     const d = await tampilkan();
     let gagal = true;
