@@ -13,6 +13,7 @@ import type { JenisKayu } from "../../measure/jenisKayu";
 import { tallyLines } from "../../measure/tally";
 import { FormTransaksi } from "../../measure/transaksi/FormTransaksi";
 import { bacaPengaturan } from "../../measure/transaksi/pengaturan";
+import { portFotoUji } from "../../measure/transaksi/uji/dunia";
 import { SetelanBm } from "./SetelanBm";
 import { SetelanTransaksi } from "./SetelanTransaksi";
 
@@ -44,6 +45,7 @@ function Halaman() {
           pengaturan={bacaPengaturan()}
           kasOtomatis
           desimal={3}
+          portFoto={portFotoUji(P).portFoto}
           onSelesai={() => setBuka(false)}
           sekarang={() => new Date(2026, 11, 20, 8, 0)}
         />

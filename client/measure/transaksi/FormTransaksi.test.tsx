@@ -43,6 +43,7 @@ async function tampilkan(x: { serahan?: Partial<Serahan>; pengaturan?: Partial<P
       pengaturan: { ...aturan, ...x.pengaturan },
       kasOtomatis: true,
       desimal: 3,
+      portFoto: d.portFoto,
       onSelesai: selesai,
       sekarang: () => new Date(2026, 10, 5, 8, 0),
       idBaru: () => `id-${++idKe}`,
@@ -122,6 +123,35 @@ describe("the transaction form", () => {
     const lama = { ...dasarBaru(), status: "penjualan", transaksi: { pihak: "PT Kayu", jenisHasil: "pabrik", revisiHasil } };
     await tampilkan({ serahan: { jenis: "penjualan", dasar: lama, baru: !revisiHasil } });
     expect(within(screen.getByRole("group", { name: "Hasil penjualan" })).getByText(teks)).toBeTruthy();
+  });
+
+  it("field documents are photos added on the form: required ones hold the save until one is there", async () => {
+    const d = await tampilkan({
+      isi: async (d) => {
+        await d.mesin.simpan("master", { id: "form-pembelian", kolom: [{ id: "dokumen", wajib: true }] }, "setelan");
+      },
+    });
+    klik("Simpan");
+    expect(screen.getByText("Dokumen lapangan wajib: unggah minimal 1 foto nota / dokumen.")).toBeTruthy();
+    const strip = within(screen.getByRole("region", { name: "Dokumen lapangan (foto) *" }));
+    fireEvent.change(strip.getByLabelText("Pilih foto"), { target: { files: [new File(["x"], "nota.jpg", { type: "image/jpeg" })] } });
+    await waitFor(() => expect(strip.getByText("Dokumen lapangan (foto) * (1/3)")).toBeTruthy());
+    klik("Simpan");
+    await waitFor(() => expect(d.selesai).toHaveBeenCalled());
+    expect(d.tabel("rekap")[0]!.lampiran).toEqual([{ id: "foto-1", dibuat: new Date(0).toISOString(), path: "perusahaan-1/foto-1.jpg" }]);
+  });
+
+  it("a photo removed while editing a stored record leaves the record at once, before its file goes", async () => {
+    const foto = { id: "f1", dibuat: "2026-11-05T01:00:00.000Z", path: "perusahaan-1/f1.jpg" };
+    const lama = { ...dasarBaru(), status: "pembelian", lampiran: [foto], transaksi: { pihak: "UMUM", noNota: "RB-P-2611-0007", penyesuaian: [] } };
+    const d = await tampilkan({ serahan: { dasar: lama, baru: false }, isi: async (d) => void (await d.mesin.simpan("rekap", lama)) });
+    d.berkas.add(foto.path);
+    const konfirmasi = vi.spyOn(window, "confirm").mockReturnValue(true);
+    fireEvent.click(screen.getByRole("button", { name: "Buka foto 1" }));
+    fireEvent.click(within(screen.getByRole("dialog", { name: "Lihat foto" })).getByRole("button", { name: "Hapus" }));
+    await waitFor(() => expect(d.berkas.size).toBe(0));
+    expect(d.tabel("rekap")[0]!.lampiran).toEqual([]);
+    konfirmasi.mockRestore();
   });
 
   it("after a failure halfway, Simpan again completes the save without duplicates", async () => {

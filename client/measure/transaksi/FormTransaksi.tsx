@@ -55,6 +55,9 @@ import {
 import { kartuTinjauan } from "./tinjauan";
 import { downPaymentsOf } from "./uangMuka";
 import { validasiTransaksi } from "./validasi";
+import { lampiranDari, type Lampiran } from "../../photos/lampiran";
+import { StripLampiran } from "../../photos/StripLampiran";
+import type { PortFoto } from "../../photos/usePortFoto";
 import "./transaksi.css";
 
 export interface FormTransaksiProps {
@@ -69,6 +72,8 @@ export interface FormTransaksiProps {
   tim?: readonly { nama: string }[];
   tanyaNomor?: TanyaNomor;
   desimal: Desimal;
+  /** Where the field documents' photos are stored. */
+  portFoto: PortFoto;
   onSelesai(r?: Rekaman): void;
   sekarang?: () => Date;
   idBaru?: () => string;
@@ -144,6 +149,14 @@ export function FormTransaksi(props: FormTransaksiProps) {
   const [kasOtomatis, setKasOtomatis] = useState(props.kasOtomatis);
   const [pesan, setPesan] = useState<string | null>(null);
   const [tinjau, setTinjau] = useState(false);
+  const [lampiran, setLampiran] = useState<Lampiran[]>(() => lampiranDari(dasar));
+  // A record already stored takes its new photo list at once, so a photo removed here is never still
+  // referenced by it once its file is gone, even when the form is then cancelled.
+  const simpanLampiran = async (baru: Lampiran[]) => {
+    const kini = semua.riwayat.find((x) => x.id === dasar.id);
+    if (kini) await props.toko.simpan("rekap", { ...kini, lampiran: baru });
+    setLampiran(baru);
+  };
 
   const pihakBeli = pembelian ? resolveSupplier(suppliers, pihakTeks) : undefined;
   const supplier = pihakBeli?.supplier;
@@ -269,7 +282,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
         petugas: petugasTally.join(", "),
         petugasBm: petugasBm.join(", "),
         catatan,
-        dokumen: (dasar.lampiran ?? []).length,
+        dokumen: lampiran.length,
       },
       kustom: kustom.map((f) => ({ field: f, teks: isiKustom[f.id] ?? "", tersimpan: t0.isianKustom?.find((i) => i.id === f.id)?.nilai })),
       petugasTally: pembelian ? petugasTally : [],
@@ -306,6 +319,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
             nilai: nilaiHarga.total,
             rincian: nilaiHarga.rincian.filter((r) => r.batang > 0),
             nilaiAkhir,
+            lampiran,
             transaksi: {
               pihak: namaPihak,
               ...(pembelian ? { kodePihak: pihakBeli!.kodePihak, infoLain: gantiNamaPenjual(t0.infoLain, pihakBeli!.namaPenjual) } : {}),
@@ -414,9 +428,13 @@ export function FormTransaksi(props: FormTransaksiProps) {
       </label>
     ),
     dokumen: (
-      <p>
-        Dokumen lapangan (foto){kolomWajib("dokumen") ? " *" : ""}: {(dasar.lampiran ?? []).length}
-      </p>
+      <StripLampiran
+        judul={`Dokumen lapangan (foto)${kolomWajib("dokumen") ? " *" : ""}`}
+        lampiran={lampiran}
+        bolehUbah
+        onSimpan={simpanLampiran}
+        port={props.portFoto}
+      />
     ),
   };
   // A purchase follows the owner's layout; a sale has its fixed order, its note and documents after its own fields.
