@@ -30,7 +30,7 @@ import { DialogLegal } from "./DialogLegal";
 import { daftarHasil, dikirim, tanda } from "./hasilPabrik";
 import { legalStatus, type LegalWajib } from "./legal";
 import { LencanaRekap } from "./LencanaRekap";
-import { ukuranRekap } from "./saring";
+import { ukuranRekap } from "../ukuranRekap";
 
 const m3 = (v: number) => formatMaks(v, 4);
 

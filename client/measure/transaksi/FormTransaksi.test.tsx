@@ -9,6 +9,7 @@ import { price } from "../harga";
 import type { JenisKayu } from "../jenisKayu";
 import type { Serahan } from "../kalkulator/serahan";
 import { tallyLines } from "../tally";
+import { rekamanBalok } from "../balok/transaksi";
 import { FormTransaksi, type FormTransaksiProps } from "./FormTransaksi";
 import type { PengaturanTransaksi } from "./pengaturan";
 import { siapkanDunia } from "./uji/dunia";
@@ -152,6 +153,13 @@ describe("the transaction form", () => {
     await waitFor(() => expect(d.berkas.size).toBe(0));
     expect(d.tabel("rekap")[0]!.lampiran).toEqual([]);
     konfirmasi.mockRestore();
+  });
+
+  it("a sale from the beam calculator shows its pieces and volume in the summary bar", async () => {
+    const usuk = { id: "t1", nama: "Usuk", ukuran: [{ id: "u", panjang: 400, tebal: 5, lebar: [10] }] };
+    const dasar = rekamanBalok([{ tab: usuk, isian: { "u|10": 12 }, harga: 2_500_000 }], { stempel: {}, id: "b1", tanggal: "2026-11-05T01:00:00.000Z" });
+    await tampilkan({ serahan: { jenis: "penjualan", dasar } });
+    expect(dialog().getByText(/^12 batang · 0,240 m³ ·/)).toBeTruthy();
   });
 
   it("after a failure halfway, Simpan again completes the save without duplicates", async () => {

@@ -11,7 +11,7 @@ import { formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { formatJumlah } from "../../format/angka";
 import { parseHarga } from "../../format/masukan";
-import { totals } from "../garis";
+import { ukuranRekap } from "../ukuranRekap";
 import type { JenisKayu } from "../jenisKayu";
 import type { Serahan } from "../kalkulator/serahan";
 import { BagianPenyesuaian } from "./BagianPenyesuaian";
@@ -118,7 +118,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
   const kolomWajib = (id: IdKolom) => pembelian && kolom.some((k) => k.id === id && k.tampil && k.wajib);
 
   const lines = dasar.items ?? [];
-  const jumlah = totals(lines);
+  const jumlah = ukuranRekap(dasar);
   const konteks = useMemo(() => pricingContext(dasar, semua.jenis as unknown as JenisKayu[]), [dasar, semua.jenis]);
   const jenisKayu = konteks?.jenis ?? [];
 
