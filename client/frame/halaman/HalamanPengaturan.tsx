@@ -1,8 +1,9 @@
 // The settings page: the account and device settings, this browser's appearance, its document settings,
-// the required legality papers and the member's own identity; the label settings join as their page is built.
+// the transaction settings, the required legality papers, the label template and the member's own identity.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
+import { SetelanLabel } from "../../documents/label/SetelanLabel";
 import { SetelanBm } from "../../documents/setelan/SetelanBm";
 import { SetelanTransaksi } from "../../documents/setelan/SetelanTransaksi";
 import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
@@ -19,6 +20,7 @@ export function HalamanPengaturan() {
       <SetelanTransaksi />
       <SetelanLegalWajib />
       <SetelanBm />
+      <SetelanLabel />
       <IdentitasSaya />
     </div>
   );
