@@ -68,3 +68,33 @@ test("volume cost, tax rule and a required field set in the settings reach the p
     ]),
   );
 });
+
+test("the label template set in the settings is what the history's \"Label kayu\" prints with", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "label");
+  const usaha = await buatUsaha(pemilik, "UD Label");
+  const jam = new Date().toISOString();
+  const garis = { id: "g1", metode: "brereton", mode: "diameter", pangkal: 30, panjang: 1.3, jumlah: 4, volumeSatuan: 0.1, label: "Meranti" };
+  const rekap = { id: "b1", tanggal: jam, judul: "Beli b1", status: "pembelian", items: [garis], nilai: 400_000, transaksi: { pihak: "Pak Budi", noNota: "RB-P-b1" } };
+  const { error } = await pemilik.klien
+    .from("rekap")
+    .insert({ perusahaan_id: usaha.id, id: rekap.id, data: rekap, diubah: jam, cabang_id: usaha.cabang[0]!.id, tanggal: jam });
+  if (error) throw error;
+  await masukAplikasi(page, backend, pemilik, "/#/pengaturan");
+
+  const label = page.getByRole("region", { name: "Label kayu" });
+  await label.getByLabel("Kertas A4").check();
+  await label.getByRole("button", { name: "100×50" }).click();
+  await label.getByLabel("Mode bawaan").selectOption({ label: "Per batang" });
+  await label.getByLabel("Prefiks nomor").fill("KB-");
+  await label.getByLabel("Nomor berikut").fill("41");
+  await expect(label.frameLocator("iframe[title='Contoh label']").getByText("KB-0041")).toHaveCount(0);
+  await label.getByRole("checkbox", { name: "Nomor label" }).check();
+  await expect(label.frameLocator("iframe[title='Contoh label']").getByText("KB-0041")).toBeVisible();
+
+  await page.goto(`${backend.url}/#/riwayat`);
+  await page.getByRole("button", { name: "Beli b1", exact: true }).click();
+  await page.getByRole("dialog", { name: "Beli b1" }).getByRole("button", { name: "Label kayu" }).click();
+  const dialog = page.getByRole("dialog", { name: "Cetak label kayu" });
+  await expect(dialog.getByText("4 label · KB-0041 s/d KB-0044 · ukuran 100×50 mm (kertas A4). Ubah template di Pengaturan.")).toBeVisible();
+  await expect(dialog.frameLocator("iframe").getByText("Pak Budi").first()).toBeVisible();
+});
