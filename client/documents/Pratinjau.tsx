@@ -5,6 +5,7 @@ import { SANDBOX_DOKUMEN } from "./cetak";
 import { sisipkanKepala } from "./halaman";
 import { gayaHuruf } from "./huruf";
 import { gulungan, PT_KE_PX, type Kertas } from "./kertas";
+import { htmlTersunting, pasangSunting } from "./sunting";
 import "./pratinjau.css";
 
 export type ModePratinjau = "halaman" | "lebar";
@@ -21,8 +22,18 @@ export function skalaPratinjau(mode: ModePratinjau, k: Kertas, ruang: { lebar: n
   return Math.min(keLebar, ruang.tinggi / tinggi, 1.5);
 }
 
-export function Pratinjau(props: { html: string; kertas: Kertas; onMelebihi?: (melebihi: boolean) => void }) {
+export function Pratinjau(props: {
+  html: string;
+  kertas: Kertas;
+  onMelebihi?: (melebihi: boolean) => void;
+  /** Makes the preview editable; called with the edited page after every change. */
+  onSunting?: (html: string) => void;
+}) {
   const { html, kertas: k, onMelebihi } = props;
+  const sunting = useRef(props.onSunting);
+  useEffect(() => {
+    sunting.current = props.onSunting;
+  });
   const roll = gulungan(k);
   const wadah = useRef<HTMLDivElement>(null);
   const frame = useRef<HTMLIFrameElement>(null);
@@ -55,6 +66,10 @@ export function Pratinjau(props: { html: string; kertas: Kertas; onMelebihi?: (m
   const ukurIsi = () => {
     const doc = frame.current?.contentDocument;
     if (!doc) return;
+    if (sunting.current) {
+      pasangSunting(doc);
+      doc.addEventListener("input", () => sunting.current?.(htmlTersunting(doc)));
+    }
     const tinggi = () => setTinggiIsi(doc.documentElement.scrollHeight);
     tinggi();
     void doc.fonts?.ready.then(tinggi);

@@ -12,6 +12,7 @@ import { print } from "../cetak";
 import { KERTAS, kertas as kertasDari } from "../kertas";
 import { pengaturanKini, simpanPengaturan } from "../pengaturan";
 import { Pratinjau } from "../Pratinjau";
+import { PETUNJUK_SUNTING } from "../sunting";
 import type { RekapDokumen } from "../rekapDokumen";
 import type { Usaha } from "../usaha";
 import { totalBalok } from "./barang";
@@ -70,6 +71,9 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
       };
   const adaIsi = data.bagian.some((b) => totalTab(b.tab, b.isian).batang > 0);
   const html = adaIsi && dok.length ? halamanBalok(dok, data, { kertas: k, desimal: props.desimal, usaha: props.usaha, tampilan }) : "";
+  // Edits made in the preview hold only for the page they were made on: any changed choice drops them.
+  const [suntingan, setSuntingan] = useState<{ asal: string; html: string } | null>(null);
+  const dicetak = suntingan?.asal === html ? suntingan.html : html;
   const v = (m3: number) => formatVolume(m3, props.desimal);
   const centangDok = (id: IdDokBalok, on: boolean) => {
     const baru = ditawarkan.map((d) => d.id).filter((x) => (x === id ? on : dok.includes(x)));
@@ -82,7 +86,7 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
     } catch {
       // Choices that cannot be remembered still print.
     }
-    await print(html);
+    await print(dicetak);
   };
 
   return (
@@ -198,7 +202,14 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
         )}
       </div>
       <div className="cetak-kanan">
-        {html ? <Pratinjau html={html} kertas={k} /> : <p>Centang minimal satu tab yang sudah diisi jumlah batangnya.</p>}
+        {html ? (
+          <>
+            <p className="kecil">{PETUNJUK_SUNTING}</p>
+            <Pratinjau html={html} kertas={k} onSunting={(h) => setSuntingan({ asal: html, html: h })} />
+          </>
+        ) : (
+          <p>Centang minimal satu tab yang sudah diisi jumlah batangnya.</p>
+        )}
       </div>
       <div className="tombol">
         <button type="button" onClick={props.tutup}>
