@@ -20,6 +20,7 @@ import {
   type SkalaBesar,
   type TemplateLabel,
 } from "./template";
+import "../setelan/setelan.css";
 
 const HURUF: readonly [HurufLabel, string][] = [
   ["kecil", "Kecil"],

@@ -3,6 +3,7 @@
 import { simpanPengaturan } from "../pengaturan";
 import { usePengaturanDokumen } from "../usePengaturanDokumen";
 import type { AturanBm } from "../../measure/transaksi/biayaVolume";
+import "./setelan.css";
 
 const ATURAN: readonly { id: AturanBm; label: string; keterangan: string }[] = [
   {

@@ -8,6 +8,7 @@ import type { BiayaVolume } from "../../measure/transaksi/biayaVolume";
 import { SetelanBiayaVolume } from "./SetelanBiayaVolume";
 import { SetelanFormPembelian } from "./SetelanFormPembelian";
 import { SetelanPph } from "./SetelanPph";
+import "./setelan.css";
 
 export function SetelanTransaksi() {
   const cloud = useCloud();
