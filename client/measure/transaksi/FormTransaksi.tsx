@@ -11,6 +11,7 @@ import { formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { formatJumlah } from "../../format/angka";
 import { parseHarga } from "../../format/masukan";
+import { bagianRekaman } from "../balok/bagianRekaman";
 import { ukuranRekap } from "../ukuranRekap";
 import type { JenisKayu } from "../jenisKayu";
 import type { Serahan } from "../kalkulator/serahan";
@@ -645,6 +646,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
           kartu={kartuTinjauan({
             jenis,
             lines,
+            bagian: bagianRekaman(dasar),
             jenisKayu,
             rincian: nilaiHarga.rincian,
             pihak: namaPihak,
