@@ -1,9 +1,11 @@
 // The settings page: the account and device settings, this browser's appearance, its document settings,
-// the transaction settings, the required legality papers, the label template and the member's own identity.
+// the transaction settings, the required legality papers, the custom sales documents, the label template and
+// the member's own identity.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
 import { SetelanLabel } from "../../documents/label/SetelanLabel";
+import { SetelanDokumenCustom } from "../../documents/penjualan/SetelanDokumenCustom";
 import { SetelanBm } from "../../documents/setelan/SetelanBm";
 import { SetelanTransaksi } from "../../documents/setelan/SetelanTransaksi";
 import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
@@ -20,6 +22,7 @@ export function HalamanPengaturan() {
       <SetelanTransaksi />
       <SetelanLegalWajib />
       <SetelanBm />
+      <SetelanDokumenCustom />
       <SetelanLabel />
       <IdentitasSaya />
     </div>
