@@ -3,6 +3,7 @@
 import { useState } from "react";
 import { uuidBaru } from "../../cloud/idPengajuan";
 import { SANDBOX_DOKUMEN } from "../cetak";
+import { geser } from "../geser";
 import { usePengaturanDokumen } from "../usePengaturanDokumen";
 import { useUsaha } from "../useUsaha";
 import { tampilanLabel } from "./baris";
@@ -65,13 +66,6 @@ export function SetelanLabel() {
   const t = normalisasiTemplate(usePengaturanDokumen().label);
   const usaha = useUsaha().nama;
   const ubah = (isi: Partial<TemplateLabel>) => simpanTemplate({ ...t, ...isi });
-  const geser = (i: number, arah: -1 | 1) => {
-    const isi = [...t.isi];
-    const j = i + arah;
-    if (j < 0 || j >= isi.length) return;
-    [isi[i], isi[j]] = [isi[j]!, isi[i]!];
-    ubah({ isi });
-  };
   const adaBesar = t.besar.some((id) => t.isi.includes(id));
   const contoh = tampilanLabel(
     t,
@@ -178,10 +172,10 @@ export function SetelanLabel() {
                       A+
                     </button>
                   )}
-                  <button type="button" aria-label={`Naikkan ${f.nama}`} disabled={i === 0} onClick={() => geser(i, -1)}>
+                  <button type="button" aria-label={`Naikkan ${f.nama}`} disabled={i === 0} onClick={() => ubah({ isi: geser(t.isi, i, -1) })}>
                     ↑
                   </button>
-                  <button type="button" aria-label={`Turunkan ${f.nama}`} disabled={i === t.isi.length - 1} onClick={() => geser(i, 1)}>
+                  <button type="button" aria-label={`Turunkan ${f.nama}`} disabled={i === t.isi.length - 1} onClick={() => ubah({ isi: geser(t.isi, i, 1) })}>
                     ↓
                   </button>
                 </>

@@ -3,8 +3,8 @@
 import { useState } from "react";
 import { Dialog } from "../../books/Dialog";
 import { useJalan } from "../../cloud/useJalan";
+import { geser } from "../geser";
 import {
-  geserKolom,
   KOLOM_BAWAAN,
   labelKolom,
   MAKS_KUSTOM,
@@ -90,14 +90,14 @@ export function SetelanFormPembelian(props: SetelanFormPembelianProps) {
                   )}
                 </td>
                 <td>
-                  <button type="button" aria-label={`Naikkan ${label}`} disabled={kunci || i === 0} onClick={() => simpanKolom(geserKolom(kolom, i, -1))}>
+                  <button type="button" aria-label={`Naikkan ${label}`} disabled={kunci || i === 0} onClick={() => simpanKolom(geser(kolom, i, -1))}>
                     ↑
                   </button>
                   <button
                     type="button"
                     aria-label={`Turunkan ${label}`}
                     disabled={kunci || i === kolom.length - 1}
-                    onClick={() => simpanKolom(geserKolom(kolom, i, 1))}
+                    onClick={() => simpanKolom(geser(kolom, i, 1))}
                   >
                     ↓
                   </button>
@@ -138,7 +138,7 @@ export function SetelanFormPembelian(props: SetelanFormPembelianProps) {
                 <button type="button" aria-label={`Ubah ${f.label}`} onClick={() => setUbah(f)}>
                   Ubah
                 </button>
-                <button type="button" aria-label={`Naikkan ${f.label}`} disabled={i === 0} onClick={() => void simpanKustom(geserKolom(kustom, i, -1))}>
+                <button type="button" aria-label={`Naikkan ${f.label}`} disabled={i === 0} onClick={() => void simpanKustom(geser(kustom, i, -1))}>
                   ↑
                 </button>
                 <button type="button" aria-label={`Hapus ${f.label}`} onClick={() => void simpanKustom(kustom.filter((x) => x.id !== f.id))}>

@@ -66,15 +66,6 @@ export function ringkasanKolom(kolom: readonly Kolom[]): string {
   return `${kolom.filter((k) => k.tampil).length} tampil · ${wajib > 0 ? `${wajib} wajib` : "tanpa kolom wajib"}`;
 }
 
-/** One field moved up (-1) or down (+1); a move past either end changes nothing. */
-export function geserKolom<T>(daftar: readonly T[], i: number, arah: -1 | 1): T[] {
-  const j = i + arah;
-  const hasil = [...daftar];
-  if (i < 0 || j < 0 || i >= hasil.length || j >= hasil.length) return hasil;
-  [hasil[i], hasil[j]] = [hasil[j]!, hasil[i]!];
-  return hasil;
-}
-
 export type FormatKustom = "teks" | "angka" | "rupiah" | "tanggal" | "pilihan";
 
 export interface FieldKustom {

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { geserKolom, normaliseKolom, ringkasanKolom } from "../../measure/transaksi/formPembelian";
+import { normaliseKolom, ringkasanKolom } from "../../measure/transaksi/formPembelian";
+import { geser } from "../geser";
 import { ringkasanBiaya, tarifDariIsian } from "./biayaVolumeSetelan";
 import { bacaTarifPph } from "./SetelanPph";
 
@@ -29,7 +30,7 @@ describe("purchase form layout editor", () => {
     [1, 1, ["a", "c", "b"]],
     [0, -1, ["a", "b", "c"]],
     [2, 1, ["a", "b", "c"]],
-  ] as const)("moving item %i by %i", (i, arah, hasil) => expect(geserKolom(["a", "b", "c"], i, arah)).toEqual(hasil));
+  ] as const)("moving item %i by %i", (i, arah, hasil) => expect(geser(["a", "b", "c"], i, arah)).toEqual(hasil));
 });
 
 describe("default tax rate input", () => {
