@@ -61,6 +61,21 @@ test("a new tab, its size, counts and a draft", async ({ page, backend }) => {
   const pratinjau = cetak.locator("iframe").contentFrame();
   await expect(pratinjau.getByText("Terbilang: Tujuh ratus ribu rupiah")).toBeVisible();
   await expect(pratinjau.getByText("Harap diterima barang-barang sebagai berikut:")).toBeVisible();
+
+  // The preview is edited in place for this print; counts and volumes stay as computed.
+  await expect(cetak.getByText(/^✎ Klik teks di pratinjau untuk mengubahnya sebelum dicetak\./)).toBeVisible();
+  const kalimat = pratinjau.getByText("Harap diterima barang-barang sebagai berikut:");
+  await kalimat.click();
+  await page.keyboard.press("End");
+  await page.keyboard.type(" (bongkar di gudang 2)");
+  await expect(pratinjau.locator("td").filter({ hasText: /^\s*0,24(00)?( m³)?\s*$/ }).first()).toHaveAttribute("contenteditable", "false");
+  await cetak.getByRole("button", { name: "Cetak / simpan PDF" }).click();
+  const dicetak = page.locator("iframe[data-cetak]").contentFrame();
+  await expect(dicetak.getByText("Harap diterima barang-barang sebagai berikut: (bongkar di gudang 2)")).toHaveCount(1);
+  expect(await page.locator("iframe[data-cetak]").evaluate((f) => (f as HTMLIFrameElement).contentDocument!.querySelectorAll("[contenteditable]").length)).toBe(0);
+  // A changed choice starts again from the computed page.
+  await cetak.getByLabel("Potongan (Rp)").fill("60000");
+  await expect(pratinjau.getByText("Harap diterima barang-barang sebagai berikut:", { exact: true })).toBeVisible();
   await cetak.getByRole("button", { name: "Tutup" }).click();
 
   // Counts survive a reload: they live in this browser.
