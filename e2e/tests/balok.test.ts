@@ -100,3 +100,30 @@ test("a draft the browser refuses to keep is reported as not saved", async ({ pa
   await expect(page.getByText("Disimpan sebagai draft")).toHaveCount(0);
   await expect(page.getByRole("button", { name: "Draft tersimpan (0)" })).toBeVisible();
 });
+
+test("stock added again after its answer was lost is added once", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "balok-stok");
+  const usaha = await buatUsaha(pemilik, "UD Stok Balok");
+  await masukAplikasi(page, backend, pemilik, "/#/balok");
+  await page.getByLabel("P 130 × T 6 cm L 8").fill("5");
+  // The first write reaches the backend, but its answer never comes back.
+  let dipotong = 0;
+  await page.route("**/rest/v1/produksi**", async (route) => {
+    if (route.request().method() === "POST" && dipotong === 0) {
+      dipotong += 1;
+      await route.fetch();
+      await route.abort("internetdisconnected");
+      return;
+    }
+    await route.fallback();
+  });
+  const stok = page.getByRole("button", { name: "Masuk stok olahan sawmill" });
+  await stok.click();
+  await expect.poll(() => dipotong).toBe(1);
+  await expect(page.getByText("Total Palet · 5 btg")).toBeVisible();
+  await stok.click();
+  await expect(page.getByRole("status")).toHaveText("5 btg Palet masuk stok olahan");
+  const { data, error } = await pemilik.klien.from("produksi").select("id, data").eq("perusahaan_id", usaha.id).is("dihapus", null);
+  expect(error).toBeNull();
+  expect(data).toHaveLength(1);
+});
