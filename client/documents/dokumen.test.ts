@@ -170,3 +170,26 @@ describe("multi-species purchase note", () => {
     expect([...posisi].sort((a, b) => a - b)).toEqual(posisi);
   });
 });
+
+describe("mill result block", () => {
+  const jual = (revisiHasil?: NonNullable<RekapDokumen["transaksi"]>["revisiHasil"]): RekapDokumen => ({
+    id: "s",
+    status: "penjualan",
+    tanggal: "2026-12-14T01:00:00.000Z",
+    items: [garis(30, 10)],
+    nilai: 1_000_000,
+    transaksi: { pihak: "PT Pabrik", noNota: "RB-J-2612-0001", revisiHasil, jenisHasil: "pabrik" },
+  });
+  const teks = (r: RekapDokumen) => transactionDocument(r, opsiUji, "tanpaTurus").replace(/<[^>]+>/g, " ").replace(/\s+/g, " ");
+
+  it("compares logs, volume and value of what was shipped with the mill's count, signed", () => {
+    const t = teks(jual([{ id: "h1", tanggal: "2026-12-15T02:00:00.000Z", batang: 9, volume: 1.25, nilai: 1_100_000 }]));
+    expect(t).toContain("Dikirim : 10 btg · 1,0000 m³ · Rp 1.000.000");
+    expect(t).toContain("Hasil pabrik : 9 btg · 1,2500 m³ · Rp 1.100.000");
+    expect(t).toContain("Selisih : −1 btg · +0,2500 m³ · +Rp 100.000");
+  });
+
+  it("marks a sale still waiting for the mill", () => {
+    expect(teks(jual())).toContain("Nilai sementara — menunggu hasil checker pabrik tujuan.");
+  });
+});

@@ -12,6 +12,7 @@ import { gulungan } from "./kertas";
 import type { OpsiDokumen } from "./opsi";
 import { angka, type RekapDokumen } from "./rekapDokumen";
 import { tanggalJamDokumen } from "../format/tanggal";
+import { daftarHasil, dikirim, tanda, type Angka3 } from "../measure/riwayat/hasilPabrik";
 import { dibayarPabrik, nilaiKayu, penyesuaianTercetak, totalCetak } from "./totalCetak";
 
 export function judulSederhana(r: RekapDokumen): string {
@@ -85,19 +86,24 @@ function harga(r: RekapDokumen, o: OpsiDokumen): string {
   return satu !== undefined ? `<div>Harga: ${esc(formatRupiah(satu))} / m³</div>` : "";
 }
 
-function hasilPabrik(r: RekapDokumen): string {
+// "12 btg · 1,2345 m³ · Rp 1.000.000", each figure signed for a difference.
+function tigaAngka(a: Angka3, o: OpsiDokumen, beda = false): string {
+  const t = (n: number, teks: (x: number) => string) => (beda ? `${tanda(n)}${teks(Math.abs(n))}` : teks(n));
+  return `${t(a.batang, formatJumlah)} btg · ${t(a.volume, (v) => formatVolume(v, o.desimal))} m³ · ${t(a.nilai, formatRupiah)}`;
+}
+
+function hasilPabrik(r: RekapDokumen, o: OpsiDokumen): string {
   if (r.status !== "penjualan") return "";
-  const hasil = r.transaksi?.revisiHasil ?? [];
-  const akhir = hasil[hasil.length - 1];
-  if (akhir && angka(akhir.nilai)) {
-    const dikirim = angka(r.nilai) ? r.nilai : 0;
-    const selisih = akhir.nilai - dikirim;
+  const akhir = daftarHasil(r).at(-1);
+  if (akhir) {
+    const kirim = dikirim(r);
+    const selisih = { batang: akhir.batang - kirim.batang, volume: akhir.volume - kirim.volume, nilai: akhir.nilai - Math.round(kirim.nilai) };
     return (
       `<div class="judul-seksi">Hasil checker pabrik tujuan (${esc(tanggalJamDokumen(akhir.tanggal))})</div>` +
       tabelInfo([
-        ["Dikirim", formatRupiah(dikirim)],
-        ["Hasil pabrik", formatRupiah(akhir.nilai)],
-        ["Selisih", (selisih > 0 ? "+" : "") + formatRupiah(selisih)],
+        ["Dikirim", tigaAngka({ ...kirim, nilai: Math.round(kirim.nilai) }, o)],
+        ["Hasil pabrik", tigaAngka(akhir, o)],
+        ["Selisih", tigaAngka(selisih, o, true)],
       ])
     );
   }
@@ -137,7 +143,7 @@ export function notaSederhana(r: RekapDokumen, o: OpsiDokumen): string {
       ["Total volume", `${formatVolume(t.volume, o.desimal)} m³`],
     ]) +
     harga(r, o) +
-    hasilPabrik(r) +
+    hasilPabrik(r, o) +
     nilai(r, o) +
     catatan(r) +
     tandaTangan(penanda(r, o), o.kertas) +

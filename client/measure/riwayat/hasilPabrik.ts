@@ -31,7 +31,7 @@ function angka(n: unknown): n is number {
 }
 
 /** Readable results of the sale, oldest first; the last is in force. */
-export function daftarHasil(r: Rekap): HasilPabrik[] {
+export function daftarHasil(r: { transaksi?: { revisiHasil?: readonly Record<string, unknown>[] } }): HasilPabrik[] {
   const daftar = Array.isArray(r.transaksi?.revisiHasil) ? r.transaksi.revisiHasil : [];
   return daftar.map((h) => ({
     id: String(h.id ?? ""),
@@ -44,7 +44,7 @@ export function daftarHasil(r: Rekap): HasilPabrik[] {
 }
 
 /** What left our yard: the tally's logs and volume, and the wood value at the agreed prices. */
-export function dikirim(r: Rekap): Angka3 {
+export function dikirim(r: Pick<Rekap, "items" | "nilai" | "harga">): Angka3 {
   const t = totals(r.items ?? []);
   const nilai = angka(r.nilai) ? r.nilai : t.volume * (angka(r.harga) ? r.harga : 0);
   return { batang: t.batang, volume: t.volume, nilai };
