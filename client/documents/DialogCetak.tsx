@@ -2,6 +2,8 @@
 // costs left off the note, and the live preview.
 import { useMemo, useRef, useState } from "react";
 import { formatRupiah } from "../format/uang";
+import type { JenisKayu } from "../measure/jenisKayu";
+import { denganRincianJenis } from "./barisHarga";
 import { nomorAntrian } from "./antrian";
 import { print } from "./cetak";
 import { halamanTransaksi } from "./dokumenTransaksi";
@@ -46,6 +48,8 @@ export interface PropsDialogCetak {
   onTutup: () => void;
   /** Clock for the printed footer. */
   sekarang?: () => Date;
+  /** The company's species, for older records booked without a price breakdown. */
+  jenis?: readonly JenisKayu[];
 }
 
 export function DialogCetak(props: PropsDialogCetak) {
@@ -66,6 +70,8 @@ export function DialogCetak(props: PropsDialogCetak) {
   const penjualan = rekap.status === "penjualan";
   const pilihan = barisPilihan(rekap);
   const dicetak = useMemo(() => terapkanCentang(rekap, dicentang), [rekap, dicentang]);
+  // What the page shows; the record written back keeps its own fields.
+  const tampil = useMemo(() => denganRincianJenis(dicetak, props.jenis ?? []), [dicetak, props.jenis]);
 
   const opsi = (kertas = k): OpsiDokumen => ({
     kertas,
@@ -80,10 +86,10 @@ export function DialogCetak(props: PropsDialogCetak) {
   // was drawn.
   const halaman = () =>
     penjualan
-      ? salesDocuments(dicetak, jual.dok, { ...opsi(), data: jual.data, custom: jual.custom, versi: jual.versi }, p.tanpaWatermark)
-      : halamanTransaksi(dicetak, opsi(), template, p.tanpaWatermark);
+      ? salesDocuments(tampil, jual.dok, { ...opsi(), data: jual.data, custom: jual.custom, versi: jual.versi }, p.tanpaWatermark)
+      : halamanTransaksi(tampil, opsi(), template, p.tanpaWatermark);
   // eslint-disable-next-line react-hooks/exhaustive-deps
-  const html = useMemo(() => halaman(), [dicetak, idKertas, gaya, template, sertakan, p, usaha, semua, jual]);
+  const html = useMemo(() => halaman(), [tampil, idKertas, gaya, template, sertakan, p, usaha, semua, jual]);
 
   const cetak = async () => {
     setSibuk(true);

@@ -1,7 +1,9 @@
 // Price rows of purchase documents and the price of one line. Stored breakdowns are printed as they were
 // booked; records without one (phone entries, manual prices) get rows rebuilt from their lines.
 import { totals, type GarisUkur } from "../measure/garis";
-import type { BarisHarga } from "../measure/harga";
+import { priceLines, variantPriceRows, type BarisHarga } from "../measure/harga";
+import type { JenisKayu } from "../measure/jenisKayu";
+import { tallyLines } from "../measure/tally";
 import { kelompokkan, namaJenis } from "./kelompok";
 import { angka, type RekapDokumen } from "./rekapDokumen";
 
@@ -20,6 +22,20 @@ export function hargaManualVarian(manual: Record<string, number> | undefined, va
 
 function punyaManual(r: RekapDokumen): boolean {
   return Object.keys(r.transaksi?.hargaManual ?? {}).length > 0;
+}
+
+/**
+ * A record booked without a breakdown or manual prices but with a one-species tally (older phone entries)
+ * gets its breakdown worked out again from the species, when that still comes to the booked value within
+ * Rp 1; a flat-priced species gives one empty row per variant carrying its price. Otherwise the record as is.
+ */
+export function denganRincianJenis(r: RekapDokumen, jenis: readonly JenisKayu[]): RekapDokumen {
+  if ((r.rincian?.length ?? 0) > 0 || punyaManual(r) || !r.jenisId || !r.tally || !angka(r.nilai)) return r;
+  const j = jenis.find((x) => x.id === r.jenisId);
+  if (!j) return r;
+  const p = priceLines(j, tallyLines(j, r.tally));
+  if (Math.abs(p.total - r.nilai) > 1) return r;
+  return { ...r, rincian: p.rincian.length > 0 ? p.rincian : variantPriceRows(j) };
 }
 
 /** Price rows before merging. */

@@ -1,7 +1,10 @@
 import { describe, expect, it } from "vitest";
 import type { GarisUkur } from "../measure/garis";
 import { nomorAntrian } from "./antrian";
-import { gabungBarisHarga, hargaGaris } from "./barisHarga";
+import { denganRincianJenis, gabungBarisHarga, hargaGaris } from "./barisHarga";
+import { priceLines } from "../measure/harga";
+import type { JenisKayu } from "../measure/jenisKayu";
+import { tallyLines } from "../measure/tally";
 import { esc, escBaris, logoAman } from "./escape";
 import { judulKelompok } from "./kelompok";
 import { kertas } from "./kertas";
@@ -116,6 +119,37 @@ describe("price rows", () => {
     };
     expect([hargaGaris(r, garis(15)), hargaGaris(r, garis(19)), hargaGaris(r, garis(25))]).toEqual([1_000_000, 1_000_000, 1_500_000]);
     expect(hargaGaris({ id: "x", items: [garis(20)], nilai: 500, rincian: [] }, garis(20))).toBe(5000);
+  });
+
+  it("works an older record's breakdown out again from its species when it still matches the booked value", () => {
+    const meranti: JenisKayu = {
+      id: "m",
+      nama: "Meranti",
+      varian: [{ id: "v1", label: "", panjang: 130, harga: 900_000 }],
+      hargaKelas: [
+        { dMin: 10, dMax: 19, harga: 1_000_000 },
+        { dMin: 20, dMax: 99, harga: 1_500_000 },
+      ],
+    };
+    const tally = { "v1|15": 2, "v1|25": 1 };
+    const nilai = priceLines(meranti, tallyLines(meranti, tally)).total;
+    const lama: RekapDokumen = { id: "r", status: "pembelian", jenisId: "m", tally, items: tallyLines(meranti, tally), nilai };
+    const ulang = denganRincianJenis(lama, [meranti]);
+    expect([15, 25].map((d) => hargaGaris(ulang, { ...garis(d), label: "Meranti" }))).toEqual([1_000_000, 1_500_000]);
+    // A value that no longer matches, manual prices, an unknown species or a stored breakdown: as booked.
+    for (const r of [
+      { ...lama, nilai: nilai + 2 },
+      { ...lama, transaksi: { hargaManual: { v1: 800_000 } } },
+      { ...lama, jenisId: "x" },
+      { ...lama, rincian: [baris("D ≥ 10", 700_000, "v1")] },
+    ]) {
+      expect(denganRincianJenis(r, [meranti])).toBe(r);
+    }
+    // Flat prices: one empty row per variant carrying its price.
+    const rata: JenisKayu = { ...meranti, hargaKelas: [] };
+    const datar = denganRincianJenis({ ...lama, nilai: priceLines(rata, tallyLines(rata, tally)).total }, [rata]);
+    expect(datar.rincian).toEqual([{ label: "Meranti", varian: "v1", batang: 0, volume: 0, harga: 900_000, nilai: 0 }]);
+    expect(hargaGaris(datar, { ...garis(25), label: "Meranti" })).toBe(900_000);
   });
 });
 

@@ -54,6 +54,9 @@ export interface RekapDokumen {
   judul?: string;
   status?: string;
   items?: GarisUkur[];
+  /** One-species tally. */
+  jenisId?: string;
+  tally?: Record<string, number>;
   harga?: number;
   nilai?: number;
   rincian?: BarisHarga[];

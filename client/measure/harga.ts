@@ -64,6 +64,12 @@ function variantRows(j: JenisKayu, lines: readonly GarisUkur[], hargaManual?: (v
   });
 }
 
+/** One row per variant at its own price and without logs: a flat-priced species' price table. */
+export function variantPriceRows(j: JenisKayu): BarisHarga[] {
+  const vs = variants(j);
+  return vs.map((v) => baris(j.nama + akhiran(v, vs), v.id, v.harga, []));
+}
+
 function jumlahkan(rows: readonly BarisHarga[]): number {
   return rows.reduce((t, r) => t + r.nilai, 0);
 }
