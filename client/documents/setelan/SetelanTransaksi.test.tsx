@@ -81,6 +81,8 @@ describe("transaction settings", () => {
   it("what the owner sets here is what a new purchase form shows, computes and checks", async () => {
     const b = pasang();
     await screen.findByRole("group", { name: "Form pembelian" });
+    // The page shows as soon as the membership is known; the engine takes the company a moment later.
+    await waitFor(() => expect(b.mesin.keadaan().pid).toBe(P));
     await act(async () => {
       await b.mesin.simpan("jenis_kayu", meranti as unknown as Rekaman);
       await b.mesin.simpan("jenis_kayu", jati as unknown as Rekaman);
