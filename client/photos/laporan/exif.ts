@@ -1,6 +1,6 @@
 // When and where a chosen photo was taken, from its EXIF data. The file comes from outside: the reader
 // only ever sees its first bytes, gets a time limit, and any failure means "no EXIF data", never an error.
-import { parse } from "exifr";
+import exifr from "exifr";
 import type { Lokasi } from "./tampilan";
 
 /** EXIF lives in the APP1 segment near the start of a JPEG, and a segment holds at most 64 KB. */
@@ -44,10 +44,11 @@ export function derajat(nilai: unknown, ref: unknown, negatif: "S" | "W"): numbe
   return typeof ref === "string" && ref.trim().toUpperCase().startsWith(negatif) ? -Math.abs(v) : v;
 }
 
-export function lokasiExif(tag: Record<string, unknown>): Lokasi | undefined {
-  if (tag.GPSLatitude === undefined || tag.GPSLongitude === undefined) return undefined;
-  const lat = derajat(tag.GPSLatitude, tag.GPSLatitudeRef, "S");
-  const lon = derajat(tag.GPSLongitude, tag.GPSLongitudeRef, "W");
+/** The GPS directory's tags by number: 1 and 2 latitude reference and value, 3 and 4 longitude. */
+export function lokasiExif(gps: Record<string, unknown> | undefined): Lokasi | undefined {
+  if (gps?.[2] === undefined || gps[4] === undefined) return undefined;
+  const lat = derajat(gps[2], gps[1], "S");
+  const lon = derajat(gps[4], gps[3], "W");
   if (!Number.isFinite(lat) || !Number.isFinite(lon)) return undefined;
   if (Math.abs(lat) > 90 || Math.abs(lon) > 180 || (lat === 0 && lon === 0)) return undefined;
   return { lat, lon };
@@ -72,12 +73,13 @@ export async function bacaExif(berkas: Blob): Promise<DataExif> {
   } catch {
     return {};
   }
+  // Tags by number, each directory apart: DateTime in the first, DateTimeOriginal in the EXIF one.
   const tag = await batasWaktu(
-    parse(bita, {
+    exifr.parse(bita, {
       tiff: true,
-      ifd0: { pick: ["DateTime"] },
-      exif: { pick: ["DateTimeOriginal"] },
-      gps: { pick: ["GPSLatitudeRef", "GPSLatitude", "GPSLongitudeRef", "GPSLongitude"] },
+      ifd0: { pick: [306] },
+      exif: { pick: [36867] },
+      gps: { pick: [1, 2, 3, 4] },
       ifd1: false,
       interop: false,
       xmp: false,
@@ -88,15 +90,16 @@ export async function bacaExif(berkas: Blob): Promise<DataExif> {
       userComment: false,
       reviveValues: false,
       translateValues: false,
-      mergeOutput: true,
-    }) as Promise<Record<string, unknown> | undefined>,
+      translateKeys: false,
+      mergeOutput: false,
+    }) as Promise<Record<string, Record<string, unknown> | undefined> | undefined>,
     BATAS_WAKTU_MS,
   );
   if (!tag || typeof tag !== "object") return {};
   const hasil: DataExif = {};
-  const waktu = waktuExif(tag.DateTimeOriginal) ?? waktuExif(tag.DateTime);
+  const waktu = waktuExif(tag.exif?.[36867]) ?? waktuExif(tag.ifd0?.[306]);
   if (waktu) hasil.waktu = waktu;
-  const lokasi = lokasiExif(tag);
+  const lokasi = lokasiExif(tag.gps);
   if (lokasi) hasil.lokasi = lokasi;
   return hasil;
 }
