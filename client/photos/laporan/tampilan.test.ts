@@ -9,13 +9,13 @@ import { judulGambar, namaBerkas, selTampil, susunBaris, teksKeterangan, teksLok
 
 const garis = (label: string | undefined, jumlah: number, volumeSatuan: number): GarisUkur => ({
   id: `${label}-${jumlah}`,
-  metode: "sni",
+  metode: "brereton",
   mode: "diameter",
   panjang: 4,
   jumlah,
   volumeSatuan,
   ...(label === undefined ? {} : { label }),
-}) as GarisUkur;
+});
 
 describe("species and load", () => {
   it.each([
