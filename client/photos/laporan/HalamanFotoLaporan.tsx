@@ -70,11 +70,16 @@ export function HalamanFotoLaporan() {
 
   // Asked once on opening when the place is among the chosen fields.
   const lokasiDipilih = setelan.kolom.includes("lokasi");
-  const pakaiLokasiKini = () =>
+  // Each new source of the place (a request, a photo) outdates the answers still on their way.
+  const urutanLokasi = useRef(0);
+  const pakaiLokasiKini = () => {
+    const ke = ++urutanLokasi.current;
     void mintaLokasi().then((h) => {
+      if (ke !== urutanLokasi.current) return;
       if (h.lokasi) setLokasi(h.lokasi);
       setPesanLokasi(h.pesan ?? "");
     });
+  };
   // eslint-disable-next-line react-hooks/exhaustive-deps
   useEffect(() => (lokasiDipilih ? pakaiLokasiKini() : undefined), []);
 
@@ -131,7 +136,10 @@ export function HalamanFotoLaporan() {
       const asal = asalFoto(cara, exif, new Date());
       setWaktu(asal.waktu);
       setPesanWaktu(asal.pesanWaktu);
-      if (asal.lokasi !== undefined) setLokasi(asal.lokasi);
+      if (asal.lokasi !== undefined) {
+        urutanLokasi.current++;
+        setLokasi(asal.lokasi);
+      }
       if (asal.pesanLokasi !== undefined) setPesanLokasi(asal.pesanLokasi);
       if (cara === "kamera" && lokasiDipilih) pakaiLokasiKini();
     } catch (g) {
