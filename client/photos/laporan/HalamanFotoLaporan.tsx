@@ -188,7 +188,7 @@ export function HalamanFotoLaporan() {
     }
   };
 
-  const pilihBerkas = (cara: "kamera" | "berkas") => (e: React.ChangeEvent<HTMLInputElement>) => {
+  const pilihBerkas = (cara: "kamera" | "berkas", e: React.ChangeEvent<HTMLInputElement>) => {
     const berkas = e.target.files?.[0];
     e.target.value = "";
     if (berkas) void pakaiFoto(cara, berkas);
@@ -205,11 +205,11 @@ export function HalamanFotoLaporan() {
             <legend>Foto</legend>
             <label className="tombol-berkas">
               Ambil foto
-              <input type="file" accept="image/*" capture="environment" onChange={pilihBerkas("kamera")} />
+              <input type="file" accept="image/*" capture="environment" onChange={(e) => pilihBerkas("kamera", e)} />
             </label>
             <label className="tombol-berkas">
               Pilih foto
-              <input type="file" accept="image/*" onChange={pilihBerkas("berkas")} />
+              <input type="file" accept="image/*" onChange={(e) => pilihBerkas("berkas", e)} />
             </label>
             <p className="petunjuk" data-uji="asal-waktu">
               {pesanWaktu}
