@@ -16,7 +16,14 @@ const KALI = 200;
 const keluaran = await mkdtemp(join(tmpdir(), "bench-kalkulator-"));
 const opsi = { configFile: `${AKAR}client/vite.config.ts`, root: `${AKAR}bench/kalkulator`, logLevel: "error" as const };
 await build({ ...opsi, build: { outDir: keluaran, emptyOutDir: true } });
-const server = await preview({ ...opsi, build: { outDir: keluaran }, preview: { host: "127.0.0.1", port: 0, strictPort: false } });
+const server = await preview({ ...opsi, build: { outDir: keluaran }, preview: {
+    host: "127.0.0.1",
+    port: 0,
+    strictPort: false,
+    // A cross-origin isolated page gets a fine clock: otherwise Chromium rounds performance.now() to 0.1 ms,
+    // as coarse as the baseline itself.
+    headers: { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" },
+  } });
 const alamat = server.resolvedUrls!.local[0]!;
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { JenisKayu } from "./jenisKayu";
 import { tallyVolume } from "./rumus";
-import { normaliseTally, tallyLines } from "./tally";
+import { normaliseTally, tallyKey, tallyLines, tallyLinesUbah } from "./tally";
 
 const sengon: JenisKayu = {
   id: "sg",
@@ -50,5 +50,30 @@ describe("tallyLines", () => {
   it("a one-variant species labels lines with its name only", () => {
     const [g] = tallyLines({ id: "m", nama: "Meranti", panjang: 200, harga: 0 }, { "40": 1 });
     expect(g).toMatchObject({ id: "m-v1-40", label: "Meranti", panjang: 2, volumeSatuan: tallyVolume(40, 200) });
+  });
+});
+
+describe("tallyLinesUbah", () => {
+  const awal = { "v1|30": 2, "v1|20": 1, "vk3x9ab|22": 4, "vk3x9ab|10": 1 };
+  it.each<[string, string, number, number]>([
+    ["a new largest diameter", "v1", 40, 3],
+    ["between two rows", "v1", 25, 1],
+    ["a decimal diameter", "v1", 20.5, 2],
+    ["below the first variant's last row", "v1", 5, 1],
+    ["the second variant's first row", "vk3x9ab", 50, 1],
+    ["the very last row", "vk3x9ab", 3, 7],
+    ["a changed count", "vk3x9ab", 22, 9],
+    ["a removed row", "v1", 30, 0],
+    ["the last row removed", "vk3x9ab", 10, 0],
+    ["removing a row that is not there", "v1", 99, 0],
+  ])("%s equals the lines of the changed tally", (_n, varian, diameter, jumlah) => {
+    const baru: Record<string, number> = { ...awal, [tallyKey(varian, diameter)]: jumlah };
+    if (jumlah === 0) delete baru[tallyKey(varian, diameter)];
+    expect(tallyLinesUbah(sengon, tallyLines(sengon, awal), varian, diameter, jumlah)).toEqual(tallyLines(sengon, baru));
+  });
+
+  it("starts from no lines and refuses an unknown variant", () => {
+    expect(tallyLinesUbah(sengon, [], "v1", 12, 2)).toEqual(tallyLines(sengon, { "v1|12": 2 }));
+    expect(() => tallyLinesUbah(sengon, [], "v9", 12, 2)).toThrow();
   });
 });

@@ -49,20 +49,56 @@ export function normaliseTally(j: JenisKayu, tally: Tally | null | undefined): T
   return Object.fromEntries(entries(j, tally).map((e) => [tallyKey(e.varian.id, e.diameter), e.jumlah]));
 }
 
+function garis(j: JenisKayu, vs: readonly Varian[], varian: Varian, diameter: number, jumlah: number): GarisUkur {
+  return {
+    id: `${j.id}-${varian.id}-${String(diameter)}`,
+    metode: "huber",
+    mode: "diameter",
+    tengah: diameter,
+    panjang: varian.panjang / 100,
+    jumlah,
+    volumeSatuan: tallyVolume(diameter, varian.panjang),
+    label: vs.length > 1 ? `${j.nama} · ${variantLabel(varian, vs)}` : j.nama,
+    varian: varian.id,
+  };
+}
+
 /** The measured lines of a tally: by variant position, then diameter descending. */
 export function tallyLines(j: JenisKayu, tally: Tally | null | undefined): GarisUkur[] {
   const vs = variants(j);
   return entries(j, tally)
     .sort((a, b) => a.posisi - b.posisi || b.diameter - a.diameter)
-    .map((e) => ({
-      id: `${j.id}-${e.varian.id}-${String(e.diameter)}`,
-      metode: "huber",
-      mode: "diameter",
-      tengah: e.diameter,
-      panjang: e.varian.panjang / 100,
-      jumlah: e.jumlah,
-      volumeSatuan: tallyVolume(e.diameter, e.varian.panjang),
-      label: vs.length > 1 ? `${j.nama} · ${variantLabel(e.varian, vs)}` : j.nama,
-      varian: e.varian.id,
-    }));
+    .map((e) => garis(j, vs, e.varian, e.diameter, e.jumlah));
+}
+
+/**
+ * The lines of a tally after the count of one known variant at one diameter became `jumlah` (0 removes it),
+ * worked out from the lines before: what `tallyLines` gives for the new tally, at the cost of one search.
+ */
+export function tallyLinesUbah(
+  j: JenisKayu,
+  lama: readonly GarisUkur[],
+  varianId: string,
+  diameter: number,
+  jumlah: number,
+): GarisUkur[] {
+  const vs = variants(j);
+  const posisi = vs.findIndex((v) => v.id === varianId);
+  if (posisi < 0) throw new Error(`varian ${varianId} tidak ada pada ${j.nama}`);
+  const sebelum = (g: GarisUkur) => {
+    const p = vs.findIndex((v) => v.id === g.varian);
+    return p < posisi || (p === posisi && g.tengah! > diameter);
+  };
+  let bawah = 0;
+  let atas = lama.length;
+  while (bawah < atas) {
+    const tengah = (bawah + atas) >> 1;
+    if (sebelum(lama[tengah]!)) bawah = tengah + 1;
+    else atas = tengah;
+  }
+  const ada = bawah < lama.length && lama[bawah]!.varian === varianId && lama[bawah]!.tengah === diameter;
+  const baru = lama.slice();
+  if (jumlah > 0) baru.splice(bawah, ada ? 1 : 0, garis(j, vs, vs[posisi]!, diameter, jumlah));
+  else if (ada) baru.splice(bawah, 1);
+  return baru;
 }

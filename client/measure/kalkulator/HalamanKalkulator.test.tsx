@@ -64,7 +64,11 @@ const ketik = (label: string, teks: string) => fireEvent.change(sel(label), { ta
 const klik = (nama: string | RegExp) => fireEvent.click(screen.getByRole("button", { name: nama }));
 const samping = () => within(screen.getByRole("complementary", { name: "Ringkasan" }));
 const batang = () => samping().getByText((_, el) => el?.getAttribute("data-nilai") === "batang").textContent;
-const tersimpan = () => JSON.parse(localStorage.getItem(KUNCI_TALLY) ?? "{}");
+// The tally is written just after each keystroke's task; leaving the page writes what still waits.
+const tersimpan = () => {
+  window.dispatchEvent(new Event("pagehide"));
+  return JSON.parse(localStorage.getItem(KUNCI_TALLY) ?? "{}");
+};
 
 describe("wide layout", () => {
   it("a sum typed into a cell shows its result and updates the totals as the user types", () => {
@@ -197,13 +201,16 @@ describe("wide layout", () => {
     }
   });
 
-  it("a browser that refuses to keep the tally is told once, and counting goes on", () => {
+  it("a browser that refuses to keep the tally is told once, and counting goes on", async () => {
     const penuh: Penyimpan = { baca: () => undefined, tulis: () => false, hapus: () => {} };
     tampilkan({ penyimpan: penuh });
     ketik("D 12", "2");
     ketik("D 13", "3");
-    expect(screen.getAllByRole("alert").map((e) => e.textContent)).toEqual([PESAN_GAGAL_SIMPAN_LOKAL]);
-    expect(batang()).toMatch(/^5/);
+    expect((await screen.findAllByRole("alert")).map((e) => e.textContent)).toEqual([PESAN_GAGAL_SIMPAN_LOKAL]);
+    ketik("D 14", "1");
+    window.dispatchEvent(new Event("pagehide"));
+    expect(screen.getAllByRole("alert")).toHaveLength(1);
+    expect(batang()).toMatch(/^6/);
   });
 
   it("without the transaction right there are no save buttons but the value stays", () => {

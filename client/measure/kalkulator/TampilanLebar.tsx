@@ -134,7 +134,11 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
   const diameter = diameterTabel(jenis, tally, hanyaTerisi);
   const ringkas = ringkasJenis(jenis, tally);
   const terisi = jenisTerisi(k.tab, k.isi);
-  const volumeMaks = Math.max(0, ...diameter.map((d) => vs.reduce((t, v) => t + jumlahSel(tally, v.id, d) * tallyVolume(d, v.panjang), 0)));
+  const jumlahBaris = diameter.map((d) => vs.map((v) => jumlahSel(tally, v.id, d)));
+  const volumeMaks = jumlahBaris.reduce(
+    (maks, jumlah, i) => Math.max(maks, vs.reduce((t, v, vi) => t + jumlah[vi]! * tallyVolume(diameter[i]!, v.panjang), 0)),
+    0,
+  );
   const rata = rataRataDiameter(jenis, tally);
 
   function ubahSel(d: number, vi: number, baru: number, selKetik?: string) {
@@ -339,12 +343,12 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
           </tr>
         </thead>
         <tbody>
-          {diameter.map((d) => (
+          {diameter.map((d, i) => (
             <BarisLebar
               key={d}
               d={d}
               jenis={jenis}
-              jumlah={vs.map((v) => jumlahSel(tally, v.id, d))}
+              jumlah={jumlahBaris[i]!}
               ketuk={k.ketuk}
               versi={versi}
               desimal={desimal}

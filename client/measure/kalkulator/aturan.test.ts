@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { JenisKayu } from "../jenisKayu";
 import { adalahEkspresi, bersihkanSel, hitungSel, tambahOperator } from "./ekspresi";
-import { aturJumlah, diameterTabel, normaliseIsi, rataRataDiameter, urutkanTab } from "./isian";
+import { aturJumlah, diameterTabel, jumlahBatang, normaliseIsi, rataRataDiameter, ringkasJenis, urutkanTab } from "./isian";
 import { aturKolom, hapusKolomTerakhir, isiKolom, isiKolomTerakhir, kolomMaks } from "./kolom";
 import { catatUbah, riwayatKosong, ulangi, urungkan } from "./riwayatUbah";
 import { selBerikutnya } from "./urutanSel";
@@ -138,6 +138,32 @@ describe("table figures", () => {
     const tally = { "v1|30": 1, "v2|7.5": 2, "v1|12": 1 };
     expect(diameterTabel(meranti, tally, false)).toEqual([7.5, 10, 12, 14, 30]);
     expect(diameterTabel(meranti, tally, true)).toEqual([7.5, 12, 30]);
+  });
+
+  it("figures worked out keystroke by keystroke equal those of the same tally read afresh", () => {
+    const langkah: [string, number][] = [
+      ["v1|12", 3], // inside the range
+      ["v1|30", 1], // a new row outside it
+      ["v2|30", 2], // the same row, other variant
+      ["v1|30", 0], // still counted in v2
+      ["v2|30", 0], // the row leaves the table
+      ["v2|7.5", 4],
+      ["v1|12", 5],
+      ["v1|12", 0],
+    ];
+    let isi = normaliseIsi([meranti], { m: { "v2|14": 1 } });
+    for (const [kunci, n] of langkah) {
+      // Read through once per step, as each render does, so every step starts from remembered figures.
+      diameterTabel(meranti, isi.m, false);
+      jumlahBatang(isi.m);
+      ringkasJenis(meranti, isi.m);
+      isi = normaliseIsi([meranti], aturJumlah(isi, "m", kunci, n));
+      const segar = normaliseIsi([meranti], JSON.parse(JSON.stringify(isi)));
+      expect([kunci, n, diameterTabel(meranti, isi.m, false)]).toEqual([kunci, n, diameterTabel(meranti, segar.m, false)]);
+      expect(jumlahBatang(isi.m)).toBe(jumlahBatang(segar.m));
+      expect(ringkasJenis(meranti, isi.m)).toEqual(ringkasJenis(meranti, segar.m));
+    }
+    expect(diameterTabel(meranti, isi.m, false)).toEqual([7.5, 10, 12, 14]);
   });
 
   it("the mean diameter is count-weighted with one decimal", () => {

@@ -3,22 +3,29 @@ import { totals, type GarisUkur } from "../garis";
 import { priceLines, priceParts, type BarisHarga } from "../harga";
 import { variants, type JenisKayu } from "../jenisKayu";
 import { range, tableDiameters } from "../range";
-import { normaliseTally, tallyKey, tallyLines, type Tally } from "../tally";
+import { normaliseTally, tallyKey, tallyLines, tallyLinesUbah, type Tally } from "../tally";
 
 /** Species id → tally, as kept under "rimbawan-web-tally". */
 export type IsiKalkulator = Record<string, Tally>;
 
 // A keystroke changes one tally of one species; the others keep their objects, so their normalised form and
 // figures are remembered per (tally, species) object pair instead of being recomputed on every render.
-function ingat<V>(hitung: (j: JenisKayu, tally: Tally) => V): (j: JenisKayu, tally: Tally | undefined) => V {
+interface Ingatan<V> {
+  (j: JenisKayu, tally: Tally | undefined): V;
+  /** The remembered figure, without working it out. */
+  lihat(j: JenisKayu, tally: Tally): V | undefined;
+}
+
+function ingat<V>(hitung: (j: JenisKayu, tally: Tally) => V): Ingatan<V> {
   const simpan = new WeakMap<Tally, WeakMap<JenisKayu, V>>();
   const kosong: Tally = {};
-  return (j, tally = kosong) => {
+  const f = (j: JenisKayu, tally: Tally = kosong) => {
     let perJenis = simpan.get(tally);
     if (!perJenis) simpan.set(tally, (perJenis = new WeakMap()));
     if (!perJenis.has(j)) perJenis.set(j, hitung(j, tally));
     return perJenis.get(j)!;
   };
+  return Object.assign(f, { lihat: (j: JenisKayu, tally: Tally) => simpan.get(tally)?.get(j) });
 }
 
 // Tallies known to be in normal form for a species, and those made from one by changing a single key: a
@@ -41,8 +48,23 @@ const normalIngat = ingat((j, tally) => {
   return hasil;
 });
 
+// Tallies are never changed in place, so a sum stays right for as long as its tally object lives.
+const batangIngat = new WeakMap<Tally, number>();
+
 export function jumlahBatang(tally: Tally | undefined): number {
-  return Object.values(tally ?? {}).reduce((a, b) => a + b, 0);
+  if (!tally) return 0;
+  let n = batangIngat.get(tally);
+  if (n === undefined) {
+    // One keystroke away from a summed tally: adjust that sum by the one count that changed.
+    const t = turunan.get(tally);
+    const asal = t && batangIngat.get(t.asal);
+    n =
+      t && asal !== undefined
+        ? asal - (t.asal[t.kunci] ?? 0) + (tally[t.kunci] ?? 0)
+        : Object.values(tally).reduce((a, b) => a + b, 0);
+    batangIngat.set(tally, n);
+  }
+  return n;
 }
 
 /** The contents with one key set; a count of 0 removes the key. */
@@ -82,6 +104,17 @@ export function jenisTerisi(tab: readonly JenisKayu[], isi: IsiKalkulator): Jeni
   return tab.filter((j) => jumlahBatang(normalIngat(j, isi[j.id])) > 0);
 }
 
+// A tally one keystroke away from one already summed gets its lines from that one's: the rest of a large
+// tally is not parsed and sorted again.
+function garisTurunan(j: JenisKayu, tally: Tally): GarisUkur[] | undefined {
+  const t = turunan.get(tally);
+  if (!t || normalUntuk.get(tally) !== j || normalUntuk.get(t.asal) !== j) return undefined;
+  const lama = ringkasJenis.lihat(j, t.asal);
+  if (!lama) return undefined;
+  const pisah = t.kunci.indexOf("|");
+  return tallyLinesUbah(j, lama.lines, t.kunci.slice(0, pisah), Number(t.kunci.slice(pisah + 1)), tally[t.kunci] ?? 0);
+}
+
 export interface Ringkasan {
   lines: GarisUkur[];
   batang: number;
@@ -91,8 +124,8 @@ export interface Ringkasan {
 }
 
 /** Lines, logs, volume and value of one species' tally; the same object while the tally object is the same. */
-export const ringkasJenis = ingat((j, tally): Ringkasan => {
-  const lines = tallyLines(j, tally);
+export const ringkasJenis: Ingatan<Ringkasan> = ingat((j, tally): Ringkasan => {
+  const lines = garisTurunan(j, tally) ?? tallyLines(j, tally);
   const t = totals(lines, { lewatiVolumeSaja: true });
   const p = priceLines(j, lines);
   return { lines, ...t, nilai: p.total, rincian: p.rincian };
@@ -109,18 +142,42 @@ export function ringkasGabungan(terisi: readonly JenisKayu[], isi: IsiKalkulator
   return { lines, ...t, nilai: rincian.reduce((a, r) => a + r.nilai, 0), rincian };
 }
 
-const rentangIngat = new WeakMap<JenisKayu, number[]>();
+const rentangIngat = new WeakMap<JenisKayu, { baris: number[]; ada: Set<number> }>();
+
+function diameterDihitung(normal: Tally): number[] {
+  return Object.keys(normal).map((k) => Number(k.slice(k.indexOf("|") + 1)));
+}
+
+function rentangJenis(j: JenisKayu): { baris: number[]; ada: Set<number> } {
+  let rentang = rentangIngat.get(j);
+  if (!rentang) {
+    const baris = tableDiameters(range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1), []);
+    rentangIngat.set(j, (rentang = { baris, ada: new Set(baris) }));
+  }
+  return rentang;
+}
+
+// The counted diameters outside the species range, per normalised tally. Most counts lie inside the range, and a
+// keystroke can change this list only at the diameter it counted.
+const luarIngat = ingat((j, normal): number[] => {
+  const { ada } = rentangJenis(j);
+  const t = turunan.get(normal);
+  const lama = t && normalUntuk.get(normal) === j ? luarIngat.lihat(j, t.asal) : undefined;
+  if (!t || !lama) return [...new Set(diameterDihitung(normal).filter((d) => !ada.has(d)))];
+  const d = Number(t.kunci.slice(t.kunci.indexOf("|") + 1));
+  if (ada.has(d)) return lama;
+  const masihDihitung = variants(j).some((v) => (normal[tallyKey(v.id, d)] ?? 0) > 0);
+  const sudahAda = lama.includes(d);
+  if (masihDihitung === sudahAda) return lama;
+  return masihDihitung ? [...lama, d] : lama.filter((x) => x !== d);
+});
 
 /** The table's diameters: the species range and every counted diameter; "only filled" keeps counted ones. */
 export function diameterTabel(j: JenisKayu, tally: Tally | undefined, hanyaTerisi: boolean): number[] {
   const normal = normalIngat(j, tally);
-  const dihitung = Object.keys(normal).map((k) => Number(k.slice(k.indexOf("|") + 1)));
-  if (hanyaTerisi) return tableDiameters([], dihitung);
-  let baris = rentangIngat.get(j);
-  if (!baris) rentangIngat.set(j, (baris = tableDiameters(range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1), [])));
-  // Most counts lie inside the range; only diameters outside it need a merge and sort.
-  const dalam = new Set(baris);
-  const luar = dihitung.filter((d) => !dalam.has(d));
+  if (hanyaTerisi) return tableDiameters([], diameterDihitung(normal));
+  const { baris } = rentangJenis(j);
+  const luar = luarIngat(j, normal);
   return luar.length === 0 ? baris : tableDiameters(baris, luar);
 }
 

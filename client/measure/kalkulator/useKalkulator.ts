@@ -19,6 +19,7 @@ import {
   pulihkanDariDesktop,
   type Penyimpan,
 } from "./simpanan";
+import { tulisTertunda, type TulisTertunda } from "./tulisTertunda";
 import { isiUntukUbah, type KeadaanUbah } from "./ubahHitungan";
 
 export const PESAN_GAGAL_SIMPAN_LOKAL =
@@ -70,14 +71,32 @@ export function useKalkulator(o: OpsiKalkulator) {
     [p, beriTahu],
   );
 
+  // The tally's writer; one replaced along with `tulis` writes what it still holds as it goes. Set up before
+  // the effect below runs, as effects run in order.
+  const tunda = useRef<TulisTertunda>(null);
+  useEffect(() => {
+    const t = tulisTertunda(tulis);
+    const sembunyi = () => {
+      if (document.visibilityState === "hidden") t.tuntaskan();
+    };
+    window.addEventListener("pagehide", t.tuntaskan);
+    document.addEventListener("visibilitychange", sembunyi);
+    tunda.current = t;
+    return () => {
+      window.removeEventListener("pagehide", t.tuntaskan);
+      document.removeEventListener("visibilitychange", sembunyi);
+      t.tuntaskan();
+    };
+  }, [tulis]);
+
   // Only changes are written: writing back what was just read would, on the desktop, overwrite the host's copy
   // with the empty contents of a web view that lost its storage, before that copy could be restored.
   const awal = useRef<{ isi?: IsiKalkulator; kolom?: Record<string, KolomJenis> }>({ isi: isiMentah, kolom });
   useEffect(() => {
     if (isiMentah === awal.current.isi) return;
     awal.current.isi = undefined;
-    tulis(KUNCI_TALLY, isiMentah);
-  }, [tulis, isiMentah]);
+    tunda.current!.tulis(KUNCI_TALLY, isiMentah);
+  }, [isiMentah]);
   useEffect(() => {
     if (kolom === awal.current.kolom) return;
     awal.current.kolom = undefined;
