@@ -7,7 +7,7 @@ import { createServer, type Server } from "node:http";
 import { readFileSync, writeFileSync } from "node:fs";
 import type { AddressInfo } from "node:net";
 import { fileURLToPath } from "node:url";
-import { bukaPanggung, test, usahaBaru, type Dunia } from "./syncDunia.ts";
+import { bukaPanggung, sebagai, test, usahaBaru, type Dunia } from "./syncDunia.ts";
 
 const FIXTUR = fileURLToPath(new URL("../fixtures/foto/", import.meta.url));
 const fixtur = (nama: string) => FIXTUR + nama;
@@ -51,6 +51,7 @@ async function buka(page: Page, dunia: Dunia) {
   const { pemilik, pid } = await usahaBaru(dunia.backend);
   await bukaPanggung(page, dunia, pemilik, pid, "e2e/tests/fotolaporanPanggung.tsx");
   await expect(page.getByRole("heading", { name: "Foto Laporan" })).toBeVisible();
+  return { pemilik, pid };
 }
 
 async function pilih(page: Page, nama: string) {
@@ -304,4 +305,47 @@ test("a report filled from a transaction is shared as a download with its captio
     "Peta: https://www.openstreetmap.org/?mlat=-1.200000&mlon=116.800000#map=16/-1.200000/116.800000",
     "Powered by Rimbawan",
   ]);
+});
+
+test("a camera shot takes the time and place of now; a transaction's stored photo is used with its own EXIF", async ({ page, dunia }) => {
+  const { pemilik, pid } = await buka(page, dunia);
+  // The camera's file carries EXIF of another day and place: a shot taken now is stamped with now and here.
+  await page.getByLabel("Ambil foto").setInputFiles(fixtur("exif-gps.jpg"));
+  await expect(page.locator("[data-uji=asal-waktu]")).toHaveText("Waktu saat foto diambil dengan kamera.");
+  const teks = (await tergambar(page, () => page.getByRole("button", { name: /^Stempel/ }).click())).join("\n");
+  expect(teks).toContain("-1.200000, 116.800000 (±25 m)");
+  expect(teks).not.toContain("14 November 2026");
+
+  const path = `${pid}/${crypto.randomUUID()}.jpg`;
+  const { error } = await sebagai(dunia.backend, pemilik).storage.from("lampiran").upload(path, readFileSync(fixtur("exif-gps.jpg")), { contentType: "image/jpeg" });
+  expect(error).toBeNull();
+  await page.evaluate(
+    ([path, hilang]) =>
+      window.__cloud!.simpan("rekap", {
+        ...window.__cloud!.penandaBaru(),
+        id: "rekap-lampiran",
+        tanggal: new Date().toISOString(),
+        status: "penjualan",
+        items: [{ id: "g1", metode: "brereton", mode: "diameter", panjang: 4, jumlah: 3, volumeSatuan: 0.3, label: "Meranti" }],
+        transaksi: { noNota: "RB-J-2611-0002", pihak: "PT Lapis" },
+        lampiran: [
+          { id: "a", dibuat: new Date().toISOString(), path },
+          { id: "b", dibuat: new Date().toISOString(), path: hilang },
+          { id: "c", dibuat: new Date().toISOString(), path: "" },
+        ],
+      }),
+    [path, `${pid}/hilang.jpg`] as const,
+  );
+  await page.getByLabel("Isi dari transaksi").selectOption("rekap-lampiran");
+  // A photo still on the phone has no button.
+  await expect(page.getByRole("button", { name: /^Pakai foto lampiran/ })).toHaveCount(2);
+  await page.getByRole("button", { name: "Pakai foto lampiran 1" }).click();
+  await expect(page.locator("[data-uji=asal-waktu]")).toHaveText(PESAN.exif);
+  await expect(page.locator("[data-uji=asal-lokasi]")).toHaveText(PESAN.lokasiExif);
+  const hasil = await unduh(page, [[200, 60]], "lampiran.png");
+  expect(hasil.nama).toBe("Foto-Laporan-20261114-0735.jpg");
+  mirip(hasil.piksel[0]!, JINGGA);
+
+  await page.getByRole("button", { name: "Pakai foto lampiran 2" }).click();
+  await expect(page.locator(".foto-laporan [role=alert]")).toHaveText("Foto lampiran gagal dimuat.");
 });

@@ -14,7 +14,7 @@ export interface HasilLokasi {
   pesan?: string;
 }
 
-export function mintaLokasi(layanan: Geolocation | undefined = globalThis.navigator?.geolocation): Promise<HasilLokasi> {
+export function mintaLokasi(layanan: Geolocation | null = globalThis.navigator?.geolocation ?? null): Promise<HasilLokasi> {
   if (!layanan) return Promise.resolve({ pesan: PESAN_LOKASI.tanpaLayanan });
   return new Promise((selesai) => {
     layanan.getCurrentPosition(
