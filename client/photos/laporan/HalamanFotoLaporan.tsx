@@ -2,6 +2,7 @@
 // transaction or by hand, downloaded or shared. Nothing here writes to the backend.
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
+import { uuidBaru } from "../../cloud/idPengajuan";
 import { usePengaturanDokumen } from "../../documents/usePengaturanDokumen";
 import { tanggalJam, keWaktu } from "../../format/tanggal";
 import { bacaDesimal } from "../../format/volume";
@@ -124,15 +125,15 @@ export function HalamanFotoLaporan() {
     });
   });
 
+  // A decoded photo holds its pixels until closed: the one replaced, and the last one when the page goes.
+  useEffect(() => () => foto?.gambar.close(), [foto]);
+
   const pakaiFoto = async (cara: "kamera" | "berkas", berkas: File) => {
     setGalat("");
     setPesan("");
     try {
       const [baru, exif] = await Promise.all([bukaFoto(berkas), cara === "berkas" ? bacaExif(berkas) : Promise.resolve({})]);
-      setFoto((lama) => {
-        lama?.gambar.close();
-        return baru;
-      });
+      setFoto(baru);
       const asal = asalFoto(cara, exif, new Date());
       setWaktu(asal.waktu);
       setPesanWaktu(asal.pesanWaktu);
@@ -298,7 +299,7 @@ export function HalamanFotoLaporan() {
             {setelan.custom.length < MAKS_KUSTOM && (
               <button
                 type="button"
-                onClick={() => ubah({ custom: [...setelan.custom, { id: crypto.randomUUID(), label: "", nilai: "" }] })}
+                onClick={() => ubah({ custom: [...setelan.custom, { id: uuidBaru(), label: "", nilai: "" }] })}
               >
                 + Isian
               </button>
