@@ -70,11 +70,10 @@ function tataSel(p: Pena, g: GayaData, s: Sel, lebar: number): Tata {
     lukis(p, x, y) {
       baris.forEach((b, i) => {
         const yy = y + i * lNilai;
-        const labelDi = i === 0 && (muatan || b.startsWith(awalan));
-        if (!labelDi) return p.tulis(hNilai, b, x, yy, g.warnaNilai);
-        const hl = { ...hNilai, tebal: false };
-        p.tulis(hl, awalan, x, yy, g.warnaLabel);
-        p.tulis(hNilai, b.slice(awalan.length), x + (muatan ? p.lebar(hl, awalan) : lebarAwalan), yy, g.warnaNilai);
+        if (i > 0 || !(muatan || b.startsWith(awalan))) return p.tulis(hNilai, b, x, yy, g.warnaNilai);
+        // The label in its own colour, the value right after it in the same font it was measured in.
+        p.tulis(hNilai, awalan, x, yy, g.warnaLabel);
+        p.tulis(hNilai, b.slice(awalan.length), x + lebarAwalan, yy, g.warnaNilai);
       });
     },
   };
