@@ -126,13 +126,16 @@ export function HalamanFotoLaporan() {
   });
 
   // A decoded photo holds its pixels until closed: the one replaced, and the last one when the page goes.
-  useEffect(() => () => foto?.gambar.close(), [foto]);
+  const fotoTerbuka = useRef<FotoTerbuka>(undefined);
+  useEffect(() => () => fotoTerbuka.current?.gambar.close(), []);
 
   const pakaiFoto = async (cara: "kamera" | "berkas", berkas: File) => {
     setGalat("");
     setPesan("");
     try {
       const [baru, exif] = await Promise.all([bukaFoto(berkas), cara === "berkas" ? bacaExif(berkas) : Promise.resolve({})]);
+      fotoTerbuka.current?.gambar.close();
+      fotoTerbuka.current = baru;
       setFoto(baru);
       const asal = asalFoto(cara, exif, new Date());
       setWaktu(asal.waktu);
