@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "functions/login_qr.h"
+#include "functions/undang_supplier.h"
 #include "konfigurasi.h"
 #include "migrations.h"
 #include "static_files.h"
@@ -78,6 +79,10 @@ Backend::Backend(const Config& config)
   server_->route("/storage/v1", [this](const Request& req) { return storage_->handle(req); });
   functions_ = std::make_unique<functions::FunctionService>(keys_.jwtSecret);
   functions_->add("login-qr", functions::loginQr(*apiPool_));
+  functions_->add("undang-supplier",
+                  functions::undangSupplier(
+                      *apiPool_, {[this](const Request& req) { return auth_->handle(req); },
+                                  keys_.serviceRoleKey, publicUrl + "/supplier/"}));
   server_->route("/functions/v1", [this](const Request& req) { return functions_->handle(req); });
   server_->route("/konfigurasi.json", konfigurasiHandler(publicUrl, keys_.anonKey));
   server_->route("/auth/v1/health", [](const Request&) {

@@ -1,6 +1,6 @@
 // The print dialog of a transaction: paper, style or template, which adjustments go on paper, receipts for
 // costs left off the note, and the live preview.
-import { useMemo, useState } from "react";
+import { useMemo, useRef, useState } from "react";
 import { formatRupiah } from "../format/uang";
 import { nomorAntrian } from "./antrian";
 import { print } from "./cetak";
@@ -8,6 +8,10 @@ import { halamanTransaksi } from "./dokumenTransaksi";
 import { pasangWatermark, wrap } from "./halaman";
 import { KERTAS, kertas as kertasDari, type IdKertas } from "./kertas";
 import type { OpsiDokumen } from "./opsi";
+import { salesDocuments, dokumenTercetak } from "./penjualan/dokumenPenjualan";
+import { PilihanPenjualan, pilihanAwal } from "./penjualan/PilihanPenjualan";
+import { PETUNJUK_UBAH } from "./penjualan/pratinjauUbah";
+import { rekapSetelahCetak } from "./penjualan/setelahCetak";
 import { simpanPengaturan, type GayaNota } from "./pengaturan";
 import { barisPilihan, centangAwal, centangBerubah, terapkanCentang } from "./pilihanCetak";
 import { PESAN_MELEBIHI, Pratinjau } from "./Pratinjau";
@@ -55,8 +59,11 @@ export function DialogCetak(props: PropsDialogCetak) {
   const [melebihi, setMelebihi] = useState(false);
   const [sibuk, setSibuk] = useState(false);
   const [galat, setGalat] = useState("");
+  const [jual, setJual] = useState(() => pilihanAwal(rekap, p));
+  const ubahan = useRef<(() => string) | null>(null);
   const k = kertasDari(idKertas);
   const beli = rekap.status === "pembelian";
+  const penjualan = rekap.status === "penjualan";
   const pilihan = barisPilihan(rekap);
   const dicetak = useMemo(() => terapkanCentang(rekap, dicentang), [rekap, dicentang]);
 
@@ -69,19 +76,31 @@ export function DialogCetak(props: PropsDialogCetak) {
     antrian: beli ? nomorAntrian(rekap, semua) : undefined,
     dicetak: sekarang(),
   });
-  // The footer's time is taken when printing; the preview shows the time it was drawn.
+  // The footer's time is taken when printing; the preview (and so an edited sale print) shows the time it
+  // was drawn.
+  const halaman = () =>
+    penjualan
+      ? salesDocuments(dicetak, jual.dok, { ...opsi(), data: jual.data, custom: jual.custom, versi: jual.versi }, p.tanpaWatermark)
+      : halamanTransaksi(dicetak, opsi(), template, p.tanpaWatermark);
   // eslint-disable-next-line react-hooks/exhaustive-deps
-  const html = useMemo(() => halamanTransaksi(dicetak, opsi(), template, p.tanpaWatermark), [dicetak, idKertas, gaya, template, sertakan, p, usaha, semua]);
+  const html = useMemo(() => halaman(), [dicetak, idKertas, gaya, template, sertakan, p, usaha, semua, jual]);
 
   const cetak = async () => {
     setSibuk(true);
     try {
       simpanPengaturan({ kertasNota: idKertas, gayaNota: gaya, templatePembelian: template, notaPenyesuaian: sertakan });
-      if (simpanRekap && centangBerubah(rekap, dicentang)) {
-        // A refused write must not stop the print: the choices then hold for this print only.
-        await simpanRekap(dicetak).catch((galat: unknown) => console.error("simpan pilihan cetak", galat));
+      // The edited preview is printed as edited; its footer keeps the time it was drawn.
+      const isi = (penjualan && ubahan.current?.()) || halaman();
+      let tulis = centangBerubah(rekap, dicentang) ? dicetak : null;
+      if (penjualan) {
+        simpanPengaturan({ dokumenPenjualan: jual.dok, versiDokumen: { ...p.versiDokumen, ...jual.versi } });
+        tulis = rekapSetelahCetak(tulis ?? dicetak, jual.data, dokumenTercetak(jual.dok, jual), jual.custom) ?? tulis;
       }
-      await print(halamanTransaksi(dicetak, opsi(), template, p.tanpaWatermark));
+      if (simpanRekap && tulis) {
+        // A refused write must not stop the print: the choices then hold for this print only.
+        await simpanRekap(tulis).catch((galat: unknown) => console.error("simpan pilihan cetak", galat));
+      }
+      await print(isi);
       setGalat("");
     } catch (e) {
       setGalat(e instanceof Error ? e.message : String(e));
@@ -167,6 +186,8 @@ export function DialogCetak(props: PropsDialogCetak) {
             ))}
           </div>
         )}
+        {penjualan && <PilihanPenjualan rekap={rekap} kertas={k} pilihan={jual} ubah={setJual} />}
+        {penjualan && <div className="keterangan">{PETUNJUK_UBAH}</div>}
         {melebihi && <div className="peringatan">{PESAN_MELEBIHI}</div>}
         {galat && (
           <div role="alert" className="peringatan">
@@ -182,7 +203,7 @@ export function DialogCetak(props: PropsDialogCetak) {
           </button>
         </div>
       </div>
-      <Pratinjau html={html} kertas={k} onMelebihi={setMelebihi} />
+      <Pratinjau html={html} kertas={k} onMelebihi={setMelebihi} dapatDiubah={penjualan} onUbahan={(ambil) => (ubahan.current = ambil)} />
     </div>
   );
 }

@@ -5,6 +5,7 @@ import { SANDBOX_DOKUMEN } from "./cetak";
 import { sisipkanKepala } from "./halaman";
 import { gayaHuruf } from "./huruf";
 import { gulungan, PT_KE_PX, type Kertas } from "./kertas";
+import { bukaUbahan, htmlUbahan } from "./penjualan/pratinjauUbah";
 import "./pratinjau.css";
 
 export type ModePratinjau = "halaman" | "lebar";
@@ -21,8 +22,17 @@ export function skalaPratinjau(mode: ModePratinjau, k: Kertas, ruang: { lebar: n
   return Math.min(keLebar, ruang.tinggi / tinggi, 1.5);
 }
 
-export function Pratinjau(props: { html: string; kertas: Kertas; onMelebihi?: (melebihi: boolean) => void }) {
-  const { html, kertas: k, onMelebihi } = props;
+export interface PropsPratinjau {
+  html: string;
+  kertas: Kertas;
+  onMelebihi?: (melebihi: boolean) => void;
+  /** Texts may be changed for this print; `onUbahan` then gets the reader of the edited page. */
+  dapatDiubah?: boolean;
+  onUbahan?: (ambil: (() => string) | null) => void;
+}
+
+export function Pratinjau(props: PropsPratinjau) {
+  const { html, kertas: k, onMelebihi, dapatDiubah, onUbahan } = props;
   const roll = gulungan(k);
   const wadah = useRef<HTMLDivElement>(null);
   const frame = useRef<HTMLIFrameElement>(null);
@@ -55,6 +65,8 @@ export function Pratinjau(props: { html: string; kertas: Kertas; onMelebihi?: (m
   const ukurIsi = () => {
     const doc = frame.current?.contentDocument;
     if (!doc) return;
+    if (dapatDiubah) bukaUbahan(doc);
+    onUbahan?.(dapatDiubah ? () => htmlUbahan(doc) : null);
     const tinggi = () => setTinggiIsi(doc.documentElement.scrollHeight);
     tinggi();
     void doc.fonts?.ready.then(tinggi);

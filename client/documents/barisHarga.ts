@@ -111,16 +111,21 @@ function bilangan(t: string): number {
   return Number(t.replace(",", "."));
 }
 
-function memuat(bagianKelas: string, d: number): boolean | null {
+/** The bounds of a class label part ("D 15–19" → 15..19, "D ≥ 40" → 40..open), or null when it is none. */
+export function rentangKelas(bagianKelas: string): { dari: number; sampai: number | null } | null {
   const m = RENTANG.exec(bagianKelas);
-  if (m) return bilangan(m[1]!) <= d && d <= bilangan(m[2]!);
+  if (m) return { dari: bilangan(m[1]!), sampai: bilangan(m[2]!) };
   const t = TERBUKA.exec(bagianKelas);
-  if (t) return d >= bilangan(t[1]!);
-  return null;
+  return t ? { dari: bilangan(t[1]!), sampai: null } : null;
+}
+
+function memuat(bagianKelas: string, d: number): boolean | null {
+  const k = rentangKelas(bagianKelas);
+  return k && k.dari <= d && (k.sampai === null || d <= k.sampai);
 }
 
 /** Breakdown rows of the line's species and variant. */
-function barisMilik(rows: readonly BarisHarga[], g: GarisUkur): BarisHarga[] {
+export function barisMilik(rows: readonly BarisHarga[], g: GarisUkur): BarisHarga[] {
   const jenis = namaJenis(g.label ?? "");
   return rows.filter((b) => {
     if (b.varian !== undefined && g.varian !== undefined && b.varian !== g.varian) return false;

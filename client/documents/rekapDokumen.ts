@@ -42,6 +42,8 @@ export interface DetailDokumen {
   penyesuaian?: PenyesuaianDokumen[];
   hargaManual?: Record<string, number>;
   jenisHasil?: "lokasi" | "pabrik";
+  /** Sale papers: typed numbers, transport data and legality marks; read through the sales documents. */
+  dokumen?: unknown;
   revisiHasil?: { id?: string; tanggal?: string; nilai?: number; [lain: string]: unknown }[];
 }
 

@@ -23,9 +23,14 @@ function kata(n: number): string {
   return "";
 }
 
+/** A whole number ≥ 0 in words, lower case: "nol", "empat belas", "dua puluh lima". */
+export function kataBilangan(n: number): string {
+  return n === 0 ? "nol" : kata(n).replace(/\s+/g, " ").trim();
+}
+
 /** "Dua juta lima ratus ribu rupiah". The amount is taken as whole rupiah (rounded); negatives read as their size. */
 export function terbilang(jumlah: number): string {
   const n = Math.abs(Math.round(jumlah));
-  const teks = n === 0 ? "nol" : kata(n).replace(/\s+/g, " ").trim();
+  const teks = kataBilangan(n);
   return `${teks.charAt(0).toUpperCase()}${teks.slice(1)} rupiah`;
 }

@@ -102,7 +102,9 @@ async function buildCompany(name: string): Promise<Company> {
 
   const nota = (noNota: string, status = "pembelian") => ({ status, transaksi: { noNota } });
   await save(company, "pemilik", "jenis_kayu", "jk1", { nama: "Meranti" });
-  await save(company, "pemilik", "master", "sup1", { jenis: "supplier", nama: "Pak Darto" });
+  await save(company, "pemilik", "master", "sup1", {
+    jenis: "supplier", nama: "Pak Darto", kode: "SUP-0001", email: `darto@pemasok-${name}.test`, portal: true,
+  });
   await save(company, "pemilik", "master", "form-pembelian", { jenis: "setelan", kolom: [] });
   await save(company, "pemilik", "rekap", "r-pemilik", nota("RB-P-2611-0012"), utama);
   await save(company, "petugas", "rekap", "r-petugas", nota("RB-P-2611-0007"), utama);
@@ -253,6 +255,19 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
       run: (c) => c.storage.from("lampiran").upload(photoOf(target), new Blob(["direbut"], { type: "image/jpeg" }), { contentType: "image/jpeg", upsert: true }),
     },
     { name: "remove b's photo", expect: "nothing", run: (c) => c.storage.from("lampiran").remove([photoOf(target)]) },
+    // A supplier's portal: whatever the caller, it shows nothing of b (a's supplier sees only a's rows).
+    ...["klaim_akun_supplier", "portal_supplier", "harga_portal_supplier", "merek_portal_supplier"].map((fn): Attempt => (
+      { name: `${fn}`, expect: "nothing", run: (c) => c.rpc(fn) })),
+    { name: "read portal links", expect: "nothing", run: (c) => c.from("akun_supplier").select("*") },
+    { name: "link oneself to b's supplier", expect: "refused", run: (c) => c.from("akun_supplier").insert({ perusahaan_id: B, supplier_id: "sup1" }) },
+    { name: "check b's supplier for an invitation", expect: "refused", run: (c) => c.rpc("undang_supplier_periksa", { pid: B, p_supplier: "sup1" }) },
+    {
+      name: "invite b's supplier", expect: "refused",
+      run: async (c) => {
+        const r = await c.functions.invoke("undang-supplier", { body: { pid: B, supplierId: "sup1" } });
+        return { data: r.data, error: r.error ? { message: String(r.error.message) } : null };
+      },
+    },
     { name: "note numbers of b", expect: "refused", run: (c) => c.rpc("nomor_nota_terakhir", { pid: B, p_periode: "RB-P-2611" }) },
     { name: "invitation code for b", expect: "refused", run: (c) => c.rpc("buat_undangan", { p_perusahaan: B }) },
     ...([
@@ -305,6 +320,10 @@ before(async () => {
     peran: "pemilik", perusahaan_id: a.id, ditambahkan_oleh: a.users.pemilik.id,
   })).client;
   others.anon = newClient();
+  // A supplier of a with portal access, linked to it.
+  const pemasok = await signUp("darto@pemasok-a.test", { peran: "supplier" });
+  assert.equal(await ok("claim", pemasok.client.rpc("klaim_akun_supplier")), 1);
+  others["pemasok-a"] = pemasok.client;
 });
 
 describe("the matrix works through the API", () => {

@@ -5,11 +5,11 @@ import type { Usaha } from "../../documents/usaha";
 import { useJalan } from "../../cloud/useJalan";
 import type { Utang } from "../booking/utang";
 import { bukaLuar } from "../bukaLuar";
+import { DialogCetakSlip } from "../DialogCetakSlip";
 import { teleponPihak, tautanWa } from "../utang/whatsapp";
 import { batalBayar } from "./bayar";
 import { DialogAtur, type CalonKaryawan } from "./DialogAtur";
 import { DialogBayarGaji } from "./DialogBayarGaji";
-import { DialogCetakSlip } from "./DialogCetakSlip";
 import { DialogDraf } from "./DialogDraf";
 import { DialogBeriKasbon, DialogCicilan, DialogTerimaTunai } from "./DialogKasbon";
 import { TabKasbon } from "./TabKasbon";
@@ -19,6 +19,7 @@ import { namaPeriode, periodeDari } from "./hitung";
 import { pisahGaji, type SlipGaji } from "./jenis";
 import { adalahKasbon, sisaKasbon, sisaSetelahGajian, type Kasbon } from "./kasbon";
 import type { PortGaji } from "./port";
+import { dokumenSlip, KERTAS_SLIP, kertasSlipAwal } from "./slipCetak";
 import { teksWaSlip } from "./slipWa";
 import "../buku.css";
 import "./gaji.css";
@@ -163,10 +164,12 @@ export function HalamanGaji(props: HalamanGajiProps) {
       )}
       {d?.jenis === "cetak" && slipDialog && (
         <DialogCetakSlip
-          slip={slipDialog}
-          usaha={props.usaha(slipDialog.cabangId)}
-          kertasNota={props.kertasNota}
-          sisaKasbon={sisaSetelahGajian(slipDialog, props.utang)}
+          judul={`Slip gaji · ${slipDialog.nama}`}
+          pilihan={KERTAS_SLIP}
+          kertasAwal={kertasSlipAwal(props.kertasNota)}
+          dokumen={(k) =>
+            dokumenSlip(slipDialog, { usaha: props.usaha(slipDialog.cabangId), kertas: k, sisaKasbon: sisaSetelahGajian(slipDialog, props.utang) })
+          }
           cetak={props.cetak}
           tutup={tutup}
         />

@@ -2,13 +2,20 @@
 import { kepala, tabel, tabelInfo } from "../../documents/blok";
 import { esc } from "../../documents/escape";
 import { wrap } from "../../documents/halaman";
-import { gulungan, type Kertas } from "../../documents/kertas";
+import { gulungan, kertas, type IdKertas, type Kertas } from "../../documents/kertas";
 import type { Usaha } from "../../documents/usaha";
 import { keWaktu, tanggalBulanTahun } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
 import { namaPeriode, rupiah, totalSlip } from "./hitung";
 import type { SlipGaji } from "./jenis";
 import { gabungKasbon } from "./kasbon";
+
+export const KERTAS_SLIP: readonly IdKertas[] = ["a4", "thermal80", "thermal58"];
+
+/** A roll note paper is kept; anything else prints on A4. */
+export function kertasSlipAwal(kertasNota: IdKertas): IdKertas {
+  return gulungan(kertas(kertasNota)) ? kertasNota : "a4";
+}
 
 function hurufKecilAwal(t: string): string {
   return t.charAt(0).toLowerCase() + t.slice(1);

@@ -7,6 +7,7 @@ import { keWaktu, tanggalPendek } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { bukaLuar } from "../bukaLuar";
+import { DialogCetakSlip } from "../DialogCetakSlip";
 import { kataCari } from "../cari";
 import { KotakCari } from "../KotakCari";
 import { labelPeriode } from "../periode";
@@ -14,11 +15,11 @@ import { tautanWa, teleponPihak } from "../utang/whatsapp";
 import type { PortUpah } from "./bayarUpah";
 import { DialogBayarUpah } from "./DialogBayarUpah";
 import { DialogDetailUpah } from "./DialogDetailUpah";
-import { DialogSlip } from "./DialogSlip";
 import { DialogUpahBaru } from "./DialogUpahBaru";
 import { namaTransaksi, type RekapUpah } from "./kandidat";
 import { PERIODE_UPAH, riwayatUpah, ringkasanUpah, type PeriodeUpah } from "./riwayat";
 import { hariPendek, slipWa } from "./slip";
+import { judulSlip, KERTAS_SLIP, kertasSlipAwal, slipCetak } from "./slipCetak";
 import { deskripsiUpah, kelompokBelumDibayar, skema, type KelompokPekerja, type Upah } from "./upah";
 import "../buku.css";
 import "./upah.css";
@@ -227,12 +228,13 @@ export function HalamanUpah(props: HalamanUpahProps) {
         />
       )}
       {dialog?.jenis === "slip" && (
-        <DialogSlip
-          pekerja={dialog.pekerja}
-          upah={dialog.upah}
-          usaha={props.usaha(dialog.upah[0]?.cabangId)}
-          kertasNota={props.kertasNota}
-          desimal={props.desimal}
+        <DialogCetakSlip
+          judul={judulSlip(dialog.pekerja)}
+          pilihan={KERTAS_SLIP}
+          kertasAwal={kertasSlipAwal(props.kertasNota)}
+          dokumen={(k) =>
+            slipCetak({ pekerja: dialog.pekerja, upah: dialog.upah, usaha: props.usaha(dialog.upah[0]?.cabangId), kertas: k, desimal: props.desimal })
+          }
           cetak={props.cetak}
           tutup={tutup}
         />

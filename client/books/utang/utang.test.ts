@@ -241,5 +241,6 @@ describe("WhatsApp", () => {
     else process.env.TZ = semula;
     expect(tautanWa("a b&c", "62812")).toBe("https://wa.me/62812?text=a%20b%26c");
     expect(tautanWa("x")).toBe("https://wa.me/?text=x");
+    expect(tautanWa("*A & B*\nx")).toBe("https://wa.me/?text=*A%20%26%20B*%0Ax");
   });
 });

@@ -25,10 +25,14 @@ export function qrKedaluwarsa(status: StatusQr, sisa: number): boolean {
 export const STATUS_AKHIR: readonly StatusQr[] = ["ditolak", "kedaluwarsa", "masuk"];
 
 /** The text for a failed call of the server function. */
-export function pesanGalatFungsi(status: number | undefined, isi: unknown): string {
+export function pesanGalatFungsi(
+  status: number | undefined,
+  isi: unknown,
+  belumDipasang = "Login dengan QR belum dipasang di server.",
+): string {
   if (status === undefined) return "Tidak bisa menghubungi server. Periksa koneksi.";
   const galat = typeof isi === "object" && isi !== null ? (isi as { galat?: unknown }).galat : undefined;
   if (typeof galat === "string" && galat !== "") return galat;
-  if (status === 404) return "Login dengan QR belum dipasang di server.";
+  if (status === 404) return belumDipasang;
   return `Gagal (${status}).`;
 }

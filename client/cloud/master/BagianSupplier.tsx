@@ -1,5 +1,6 @@
 // The supplier-only sections of the contact dialog: identity, portal access, wood origin, bank account,
 // the inactive flag and the withholding-tax choice.
+import type { ReactNode } from "react";
 import type { DraftSupplier } from "./aturanSupplier";
 
 export interface BagianSupplierProps {
@@ -7,6 +8,8 @@ export interface BagianSupplierProps {
   ubah: (isi: Partial<DraftSupplier>) => void;
   /** Where suppliers sign in to the portal, for the explanation of portal access. */
   alamatPortal: string;
+  /** The portal e-mail button, shown under the explanation. */
+  emailPortal?: ReactNode;
 }
 
 function Isian(props: { label: string; nilai?: string; onUbah: (t: string) => void; placeholder?: string; inputMode?: "numeric" | "email" }) {
@@ -23,7 +26,7 @@ function Isian(props: { label: string; nilai?: string; onUbah: (t: string) => vo
   );
 }
 
-export function BagianIdentitas({ draft, ubah, alamatPortal }: BagianSupplierProps) {
+export function BagianIdentitas({ draft, ubah, alamatPortal, emailPortal }: BagianSupplierProps) {
   return (
     <>
       <fieldset>
@@ -56,6 +59,7 @@ export function BagianIdentitas({ draft, ubah, alamatPortal }: BagianSupplierPro
           ? `Supplier bisa masuk di ${alamatPortal} dengan email di atas (setelah verifikasi email) untuk melihat profil, utang / piutang, dan histori kiriman. Matikan untuk mencabut akses.`
           : "Mati: supplier tidak bisa melihat datanya di portal supplier."}
       </p>
+      {emailPortal}
       <fieldset>
         <legend>Asal kayu</legend>
         <Isian label="Lokasi lahan / asal kayu" nilai={draft.asalKayu} onUbah={(asalKayu) => ubah({ asalKayu })} />
@@ -75,7 +79,7 @@ export function BagianIdentitas({ draft, ubah, alamatPortal }: BagianSupplierPro
   );
 }
 
-export function BagianPph({ draft, ubah }: Omit<BagianSupplierProps, "alamatPortal">) {
+export function BagianPph({ draft, ubah }: Omit<BagianSupplierProps, "alamatPortal" | "emailPortal">) {
   return (
     <fieldset>
       <legend>Potongan PPh</legend>

@@ -6,6 +6,7 @@ import type { DraftSupplier } from "./aturanSupplier";
 import { BagianPenyesuaian } from "./BagianPenyesuaian";
 import { BagianIdentitas, BagianPph } from "./BagianSupplier";
 import { EditorHargaKhusus } from "./EditorHargaKhusus";
+import { TombolEmailPortal } from "./TombolEmailPortal";
 import { priceForm, type FormHarga } from "./hargaKhususForm";
 import { LABEL_JENIS, type AnggotaTim, type Buyer, type JenisKontak, type Supplier } from "./rekamanMaster";
 import { buildContact, type FormPenyesuaian } from "./simpanKontak";
@@ -21,6 +22,8 @@ export interface DialogKontakProps {
   /** The code a supplier without one gets; absent while codes may not be numbered. */
   kodeBaru?: string;
   alamatPortal: string;
+  /** Sends the stored supplier its portal e-mail; gives the notice. Absent where it cannot be sent. */
+  kirimEmailPortal?: (supplierId: string) => Promise<string>;
   sibuk: boolean;
   galat?: string;
   /** Saves the record; gives false when it failed (the message is in `galat`). */
@@ -86,7 +89,16 @@ export function DialogKontak(props: DialogKontakProps) {
 
       {jenis === "supplier" && (
         <>
-          <BagianIdentitas draft={draft} ubah={ubah} alamatPortal={props.alamatPortal} />
+          <BagianIdentitas
+            draft={draft}
+            ubah={ubah}
+            alamatPortal={props.alamatPortal}
+            emailPortal={
+              props.kirimEmailPortal && (
+                <TombolEmailPortal tersimpan={rekaman as Supplier | undefined} draft={draft} kirim={props.kirimEmailPortal} />
+              )
+            }
+          />
           <fieldset>
             <legend>Harga khusus supplier ini</legend>
             <label>

@@ -1,5 +1,6 @@
 // The "Data master" page on the company's data: the snapshot's master lists, the team, and whether supplier
 // codes may be numbered right now.
+import { kirimEmailPortal } from "./emailPortal";
 import { useCallback, useEffect, useState } from "react";
 import { asalPublik } from "../../bridge/asalPublik";
 import type { JenisKayu } from "../../measure/jenisKayu";
@@ -57,6 +58,7 @@ export function HalamanDataMaster() {
       hapus={(id, jenis) => hapus("master", id, jenis)}
       bacaKode={bacaKode}
       alamatPortal={`${asalPublik()}/supplier/`}
+      kirimEmailPortal={pid ? (id) => kirimEmailPortal(klien, pid, id) : undefined}
     />
   );
 }

@@ -46,6 +46,7 @@ export interface HalamanMasterProps {
    */
   bacaKode: () => Promise<ReadonlyMap<string, string>>;
   alamatPortal: string;
+  kirimEmailPortal?: (supplierId: string) => Promise<string>;
   /** New supplier registrations waiting for review. */
   registrasiBaru?: number;
   bukaRegistrasi?: () => void;
@@ -208,6 +209,7 @@ export function HalamanMaster(props: HalamanMasterProps) {
             jenisKayu={props.jenisKayu}
             kodeBaru={props.bolehBeriKode ? nextCode(master.supplier) : undefined}
             alamatPortal={props.alamatPortal}
+            kirimEmailPortal={props.kirimEmailPortal}
             sibuk={aksi.sibuk}
             galat={aksi.galat}
             onSimpan={(r) => simpanDialog(dialog.jenis, r, !dialog.rekaman)}

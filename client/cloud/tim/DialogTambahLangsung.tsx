@@ -1,12 +1,14 @@
 // The owner creates a staff account with an initial password. The password lives only in this dialog's
 // state and in the WhatsApp text the owner chooses to share.
 import { useState, type FormEvent } from "react";
+import { bukaLuar } from "../../books/bukaLuar";
+import { tautanWa } from "../../books/utang/whatsapp";
 import { Kolom } from "../akun/Kolom";
 import { useCloud } from "../CloudProvider";
 import { useJalan } from "../useJalan";
 import type { PortTim } from "./port";
 import { buatSandiAwal } from "./sandiAwal";
-import { JABATAN_SARAN, pesanWhatsApp, tambahLangsung, tautanWhatsApp } from "./tambahLangsung";
+import { JABATAN_SARAN, pesanWhatsApp, tambahLangsung } from "./tambahLangsung";
 
 export function DialogTambahLangsung(props: { port: PortTim; tutup(): void; muat(): Promise<void> }) {
   const cloud = useCloud();
@@ -32,7 +34,7 @@ export function DialogTambahLangsung(props: { port: PortTim; tutup(): void; muat
   if (selesai) {
     const bagikan = () => {
       const teks = pesanWhatsApp({ nama: selesai.nama, perusahaan: k.perusahaan.nama, email: selesai.email, sandi });
-      window.open(tautanWhatsApp(teks), "_blank", "noopener");
+      void bukaLuar(tautanWa(teks)).catch((galat: unknown) => console.error("buka_eksternal", galat));
     };
     return (
       <div role="dialog" aria-modal="true" aria-label="Petugas ditambahkan" className="dialog">

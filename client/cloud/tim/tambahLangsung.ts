@@ -67,7 +67,3 @@ export function pesanWhatsApp(isi: { nama: string; perusahaan: string; email: st
     "Ganti kata sandi saat pertama masuk.",
   ].join("\n");
 }
-
-export function tautanWhatsApp(teks: string): string {
-  return `https://wa.me/?text=${encodeURIComponent(teks)}`;
-}

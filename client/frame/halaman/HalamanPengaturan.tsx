@@ -3,6 +3,7 @@
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
+import { SetelanDokumenCustom } from "../../documents/penjualan/SetelanDokumenCustom";
 import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
@@ -15,6 +16,7 @@ export function HalamanPengaturan() {
       <PengaturanTampilan />
       <HalamanNotaDokumen />
       <SetelanLegalWajib />
+      <SetelanDokumenCustom />
       <IdentitasSaya />
     </div>
   );

@@ -1,7 +1,7 @@
 // Sends a share text: the system share sheet where there is one, else WhatsApp's link, which on the desktop
 // goes to the system through the host (the web view itself opens no outside windows).
-import { invokeHost } from "../../bridge/desktop";
-import { tautanWhatsApp } from "./teksBagikan";
+import { bukaLuar } from "../../books/bukaLuar";
+import { tautanWa } from "../../books/utang/whatsapp";
 
 export async function kirimTeks(teks: string): Promise<void> {
   if (typeof navigator.share === "function") {
@@ -13,11 +13,5 @@ export async function kirimTeks(teks: string): Promise<void> {
       if (galat instanceof DOMException && galat.name === "AbortError") return;
     }
   }
-  const alamat = tautanWhatsApp(teks);
-  const invoke = invokeHost();
-  if (invoke) {
-    await invoke("buka_eksternal", { url: alamat }).catch((galat: unknown) => console.error("buka_eksternal", galat));
-    return;
-  }
-  window.open(alamat, "_blank", "noopener");
+  await bukaLuar(tautanWa(teks)).catch((galat: unknown) => console.error("buka_eksternal", galat));
 }

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { GarisUkur } from "../garis";
 import type { JenisKayu } from "../jenisKayu";
 import { tallyLines } from "../tally";
-import { shareText, tautanWhatsApp } from "./teksBagikan";
+import { shareText } from "./teksBagikan";
 
 const sengon: JenisKayu = {
   id: "s",
@@ -119,9 +119,5 @@ describe("share text", () => {
       "2. Brereton D 32 / 28 cm × 2 m × 1 btg = 0,141 m³",
     ]);
     expect(teks).toContain("Harga: Rp 1.000.000/m³ → *Rp 701.400*");
-  });
-
-  it("the WhatsApp link carries the text encoded", () => {
-    expect(tautanWhatsApp("*A & B*\nx")).toBe("https://wa.me/?text=*A%20%26%20B*%0Ax");
   });
 });

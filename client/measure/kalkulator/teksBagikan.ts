@@ -167,8 +167,3 @@ export function shareText(r: RekamanBagikan, profil: ProfilBagikan, desimal: Des
   keluar.push("", "_Dihitung dengan Rimbawan_");
   return keluar.filter((x): x is string => x !== null).join("\n");
 }
-
-/** WhatsApp's share link with the text encoded. */
-export function tautanWhatsApp(teks: string): string {
-  return `https://wa.me/?text=${encodeURIComponent(teks)}`;
-}

@@ -9,6 +9,10 @@ import { sisipkanKepala, wrap } from "../../../../client/documents/halaman.ts";
 import { gayaHuruf } from "../../../../client/documents/huruf.ts";
 import { kertas } from "../../../../client/documents/kertas.ts";
 import type { OpsiDokumen } from "../../../../client/documents/opsi.ts";
+import { salesDocuments } from "../../../../client/documents/penjualan/dokumenPenjualan.ts";
+import type { DataDokumen } from "../../../../client/documents/penjualan/data.ts";
+import type { DokumenCustom } from "../../../../client/documents/penjualan/katalog.ts";
+import { bukaUbahan, htmlUbahan } from "../../../../client/documents/penjualan/pratinjauUbah.ts";
 import type { RekapDokumen } from "../../../../client/documents/rekapDokumen.ts";
 import { strukBiaya } from "../../../../client/documents/strukBiaya.ts";
 import type { TemplatePembelian } from "../../../../client/documents/template.ts";
@@ -61,4 +65,20 @@ function dokumenBalok(p: PermintaanBalok): string {
   return sisipkanKepala(html, gayaHuruf());
 }
 
-Object.assign(window, { uji: { dokumen, dokumenBalok, print, ukurGulungan } });
+interface PermintaanJual {
+  rekap: RekapDokumen;
+  dok: string[];
+  versi: Record<string, string>;
+  data: DataDokumen;
+  custom: DokumenCustom[];
+  kertas: string;
+  usaha: Usaha;
+}
+
+/** A sale's print job as the printer writes it into its frame. */
+function dokumenPenjualan(p: PermintaanJual): string {
+  const o = { ...opsi({ rekap: p.rekap, kertas: p.kertas, usaha: p.usaha }), data: p.data, custom: p.custom, versi: p.versi };
+  return sisipkanKepala(salesDocuments(p.rekap, p.dok, o), gayaHuruf());
+}
+
+Object.assign(window, { uji: { dokumen, dokumenBalok, dokumenPenjualan, bukaUbahan, htmlUbahan, print, ukurGulungan } });
