@@ -9,6 +9,8 @@ import { NotifikasiProvider } from "./cloud/notifikasi/NotifikasiProvider";
 import { BingkaiAplikasi } from "./frame/Bingkai";
 import { BannerPembaruan } from "./bridge/BannerPembaruan";
 import { AjakanDesktop } from "./bridge/AjakanDesktop";
+import { HalamanKamera } from "./photos/kamera/HalamanKamera";
+import { idDariFragmen } from "./photos/kamera/idKamera";
 
 const akar = createRoot(document.getElementById("root")!);
 
@@ -18,6 +20,17 @@ muatKonfigurasi((alamat) => fetch(alamat), {
 }).then(
   (k) => {
     const klien = buatKlien(k);
+    const idKamera = idDariFragmen(location.hash);
+    if (idKamera) {
+      // The phone's camera page belongs to its link id: another fragment is another page.
+      addEventListener("hashchange", () => location.reload());
+      akar.render(
+        <StrictMode>
+          <HalamanKamera id={idKamera} klien={klien} />
+        </StrictMode>,
+      );
+      return;
+    }
     akar.render(
       <StrictMode>
         <CloudProvider klien={klien} konfigurasi={k}>

@@ -31,6 +31,8 @@ import { MonitorKoneksi } from "./monitorKoneksi";
 import type { OperasiTertunda } from "./operasi";
 import { bangunPandangan, penandaBaru, type Akses, type Pandangan } from "./pandangan";
 import { PemberitahuanProvider } from "./PemberitahuanProvider";
+import { akhiriPasanganSaatKeluar } from "../photos/kamera/keluarKamera";
+import { saluranSupabase } from "../photos/kamera/saluran";
 import { pewaktuBrowser } from "./pewaktuBrowser";
 import type { PortAntrean } from "./port";
 import { snapshotKosong } from "./snapshot";
@@ -191,6 +193,8 @@ export function CloudProvider(props: {
   const keluar = useCallback(
     async (cakupan: CakupanKeluar = "local") => {
       if (cakupan === "others") return ops.keluarPerangkatLain();
+      // A phone paired to this account stops sending here the moment its user signs out.
+      await akhiriPasanganSaatKeluar(localStorage, saluranSupabase(klien), pewaktuBrowser);
       const { error } = await klien.auth.signOut({ scope: "local" });
       aturPemulihan(false);
       if (error) throw error;

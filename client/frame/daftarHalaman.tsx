@@ -10,9 +10,11 @@ import { HalamanDashboardAplikasi } from "../books/laporan/HalamanDashboardAplik
 import { HalamanLaporanAplikasi } from "../books/laporan/HalamanLaporanAplikasi";
 import { HalamanMakelarAplikasi } from "../books/makelar/HalamanMakelarAplikasi";
 import { HalamanMuatanAplikasi } from "../books/muatan/HalamanMuatanAplikasi";
+import { HalamanProduksiAplikasi } from "../books/produksi/HalamanProduksiAplikasi";
 import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
+import { HalamanVeneerAplikasi } from "../books/veneer/HalamanVeneerAplikasi";
 import { HalamanJejak } from "../cloud/jejak/HalamanJejak";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanNotifikasi } from "../cloud/notifikasi/HalamanNotifikasi";
@@ -76,8 +78,8 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   muatan: { judul: "Laba per Muatan", ikon: "⇶", Komponen: HalamanMuatanAplikasi },
   makelar: { judul: "Komisi Makelar", ikon: "⚖", Komponen: HalamanMakelarAplikasi },
   armada: { judul: "Armada", ikon: "▷", Komponen: HalamanArmadaAplikasi },
-  produksi: { judul: "Produksi Sawmill", ikon: "⊞" },
-  veneer: { judul: "Produksi Veneer", ikon: "≋" },
+  produksi: { judul: "Produksi Sawmill", ikon: "⊞", Komponen: HalamanProduksiAplikasi },
+  veneer: { judul: "Produksi Veneer", ikon: "≋", Komponen: HalamanVeneerAplikasi },
   stok: { judul: "Stok", induk: "catat", ikon: "▥", Komponen: HalamanStokAplikasi },
   master: { judul: "Data Master", induk: "catat", ikon: "☷", Komponen: HalamanDataMaster },
   jenis: { judul: "Jenis Kayu", induk: "menu", ikon: "♣", Komponen: HalamanJenisKayu },

@@ -6,6 +6,7 @@ import { MiniaturFoto } from "./MiniaturFoto";
 import { PenampilFoto } from "./PenampilFoto";
 import { hapusSatuFoto, tambahFoto, type HasilTambah } from "./tambahFoto";
 import { usePortFoto, type PortFoto } from "./usePortFoto";
+import { DialogKamera } from "./kamera/DialogKamera";
 import "./foto.css";
 
 export interface StripLampiranProps {
@@ -13,8 +14,6 @@ export interface StripLampiranProps {
   onSimpan(lampiran: Lampiran[]): Promise<void>;
   bolehUbah: boolean;
   judul?: string;
-  /** Opens the phone camera link with the free slots and the strip's title. */
-  onKameraHp?: (sisa: number, judul: string) => void;
   konfirmasi?: (pesan: string) => boolean;
   /** The storage operations; the signed-in company's when absent. */
   port?: PortFoto;
@@ -33,6 +32,13 @@ export function StripLampiran(props: StripLampiranProps) {
   const [gagal, setGagal] = useState<{ nama: string; pesan: string }[]>([]);
   const [kabar, setKabar] = useState<HasilTambah>({});
   const [dilihat, setDilihat] = useState<number | undefined>(undefined);
+  const [kamera, setKamera] = useState(false);
+  // The list as last saved here: a second photo added before the record's new list comes back down
+  // (the phone's photos arrive one after another) must not drop the first.
+  const terkini = useRef(lampiran);
+  useEffect(() => {
+    terkini.current = lampiran;
+  }, [lampiran]);
   const pilih = useRef<HTMLInputElement>(null);
   const urut = useRef(0);
 
@@ -46,11 +52,14 @@ export function StripLampiran(props: StripLampiranProps) {
       setGagal([]);
       setKabar({});
       const kunci = new Map<File, number>();
-      const hasil = await tambahFoto(berkas, lampiran, {
+      const hasil = await tambahFoto(berkas, terkini.current, {
         perusahaanId: port.perusahaanId,
         unggah: port.unggah,
         hapus: port.hapus,
-        simpan: onSimpan,
+        simpan: async (l) => {
+          await onSimpan(l);
+          terkini.current = l;
+        },
         mulai: (b) => {
           kunci.set(b, ++urut.current);
           setProses((p) => [...p, { kunci: urut.current, berkas: b }]);
@@ -63,7 +72,7 @@ export function StripLampiran(props: StripLampiranProps) {
       setKabar(hasil);
       return hasil.galat;
     },
-    [lampiran, onSimpan, port],
+    [onSimpan, port],
   );
 
   useEffect(() => {
@@ -108,9 +117,7 @@ export function StripLampiran(props: StripLampiranProps) {
       {bisaTambah && !sibuk && (
         <div className="foto-aksi">
           <button type="button" onClick={() => pilih.current?.click()}>Tambah foto</button>
-          {props.onKameraHp && (
-            <button type="button" onClick={() => props.onKameraHp!(MAKS_FOTO - lampiran.length, judul)}>Kamera HP</button>
-          )}
+          <button type="button" onClick={() => setKamera(true)}>Kamera HP</button>
           <input
             ref={pilih}
             type="file"
@@ -139,6 +146,14 @@ export function StripLampiran(props: StripLampiranProps) {
           ))}
           {kabar.galat && !gagal.some((g) => g.pesan === kabar.galat) && <li>{kabar.galat}</li>}
         </ul>
+      )}
+      {kamera && (
+        <DialogKamera
+          judul={judul}
+          sisa={() => Math.max(0, MAKS_FOTO - terkini.current.length)}
+          serahkan={(b) => tambah([b])}
+          tutup={() => setKamera(false)}
+        />
       )}
       {dilihat !== undefined && lampiran[dilihat] && (
         <PenampilFoto

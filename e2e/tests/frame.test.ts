@@ -153,7 +153,7 @@ test("hubs list the built pages the user may open; pages to come and unknown add
   await expect(page.getByRole("heading", { name: "Jenis Kayu", exact: true })).toBeVisible();
   await expect(page.getByText("Belum ada jenis kayu di cloud.")).toBeVisible();
 
-  await page.goto(backend.url + "/#/veneer");
+  await page.goto(backend.url + "/#/foto");
   await expect(page.getByText("Halaman ini belum tersedia di versi ini.")).toBeVisible();
   await page.goto(backend.url + "/#/tidak-ada");
   await expect(page).toHaveURL(/#\/tidak-ada$/);

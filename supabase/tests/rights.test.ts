@@ -750,6 +750,26 @@ cases("activity log and notifications", [
     expect: "1",
   },
   { name: "nobody inserts a notification", as: u.pemilik, sql: `insert into notifikasi (perusahaan_id, penerima, tabel, aksi, judul) values (${A}, ${q(u.pemilik)}, 'kas', 'ubah', 'x')`, expect: denied },
+  ...([
+    ["a close that matched", { saldo: 1_250_000, fisik: 1_250_000 }, "Tutup kas|Fisik Rp 1.250.000 · cocok"],
+    ["a close short of the record", { saldo: 1_250_000, fisik: 1_200_000, alasan: " Uang hilang " }, "Tutup kas|Fisik Rp 1.200.000 · kurang Rp 50.000 · Uang hilang"],
+    ["a close over the record", { saldo: 0, fisik: 1_000_000_000 }, "Tutup kas|Fisik Rp 1.000.000.000 · lebih Rp 1.000.000.000"],
+    ["a close without readable amounts", { fisik: "banyak" }, "Tutup kas|k-tutup"],
+  ] as const).map(([what, tutup, expect]) => ({
+    name: `${what} is logged and notified under the cash-close title`,
+    as: u.petugas,
+    sql: `${insertRow("kas", a.id, "k-tutup", a.dua, { jenis: "keluar", jumlah: 0, kategori: "Tutup kas", catatan: "", tutup })};
+          ${ke(u.pemilik)} select judul, isi from jejak where ref_id = 'k-tutup'; select judul, isi from notifikasi where ref_id = 'k-tutup'`,
+    expect: `${expect}\n${expect}`,
+  })),
+  {
+    name: "a later change of a close keeps the cash-close title",
+    as: u.petugas,
+    sql: `${insertRow("kas", a.id, "k-tutup", a.dua, { jenis: "masuk", jumlah: 0, tutup: { saldo: 5, fisik: 5 } })};
+          update kas set data = data || '{"catatan": "dihitung ulang"}', diubah = now() where id = 'k-tutup';
+          ${ke(u.pemilik)} select judul from jejak where ref_id = 'k-tutup' order by id`,
+    expect: "Tutup kas\nTutup kas diubah",
+  },
   { name: "a deletion is logged with its actor", as: u.pemilik, sql: `${hapus(A, "kas", "k-dua")}; select aksi, judul, pelaku_nama from jejak where ref_id = 'k-dua' order by id desc limit 1`, expect: "{}\nhapus|Kas dihapus|Pemilik" },
   ...(["pemilik", "kepala"] as const).map((who) => ({
     name: `${who} reads the company's log`, as: u[who], sql: `select count(*) > 0 from jejak where perusahaan_id = ${A}`, expect: "t",

@@ -119,6 +119,7 @@ export function HalamanGaji(props: HalamanGajiProps) {
       {tab === "bulanan" && (
         <TabBulanan
           periode={periode}
+          perusahaan={props.namaPerusahaan}
           ubahPeriode={setPeriode}
           atur={atur}
           slip={slip}

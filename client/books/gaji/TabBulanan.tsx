@@ -2,14 +2,18 @@
 import { keWaktu, tanggalPendek } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
 import type { Utang } from "../booking/utang";
+import { useJalan } from "../../cloud/useJalan";
 import { useKirim } from "../useKirim";
 import { aturTanpaSlip, drafBaru } from "./draf";
-import { geserPeriode, namaPeriode, totalBulan, totalSlip } from "./hitung";
+import { bukuGaji, namaBerkasGaji } from "../ekspor/bukuGaji";
+import { unduhXlsx } from "../ekspor/unduh";
+import { geserPeriode, namaPeriode, slipBulan, totalBulan, totalSlip } from "./hitung";
 import type { AturGaji, SlipGaji } from "./jenis";
 import type { PortGaji } from "./port";
 
 export function TabBulanan(props: {
   periode: string;
+  perusahaan: string;
   ubahPeriode(p: string): void;
   atur: readonly AturGaji[];
   slip: readonly SlipGaji[];
@@ -25,8 +29,9 @@ export function TabBulanan(props: {
   hapus(s: SlipGaji): void;
 }) {
   const { kirim, sibuk } = useKirim();
+  const { jalan } = useJalan();
   const bulan = namaPeriode(props.periode);
-  const slip = props.slip.filter((s) => s.periode === props.periode).sort((a, b) => a.nama.localeCompare(b.nama, "id"));
+  const slip = slipBulan(props.slip, props.periode);
   const t = totalBulan(slip);
   const draf = slip.filter((s) => !s.dibayar);
   const kurang = aturTanpaSlip(props.atur, props.slip, props.periode);
@@ -49,6 +54,11 @@ export function TabBulanan(props: {
         <button type="button" aria-label="Bulan berikutnya" onClick={() => props.ubahPeriode(geserPeriode(props.periode, 1))}>
           ▶
         </button>
+        {slip.length > 0 && (
+          <button type="button" onClick={() => void jalan(async () => unduhXlsx(bukuGaji({ slip, periode: props.periode, perusahaan: props.perusahaan }), namaBerkasGaji(props.periode)))}>
+            Unduh Excel
+          </button>
+        )}
         {props.boleh && draf.length > 1 && (
           <button type="button" onClick={() => props.bayar(draf.map((s) => s.id))}>
             Bayar semua draf ({draf.length})

@@ -60,6 +60,11 @@ export function tanggalGajianSlip(periode: string, tanggalGajian: unknown): stri
   return new Date(th, bl, hari, 12).toISOString();
 }
 
+/** The slips of one month, by name. */
+export function slipBulan(slip: readonly SlipGaji[], periode: string): SlipGaji[] {
+  return slip.filter((s) => s.periode === periode).sort((a, b) => a.nama.localeCompare(b.nama, "id"));
+}
+
 export interface TotalBulan {
   jumlah: number;
   pendapatan: number;

@@ -14,11 +14,16 @@ import { infoLaporan, JENIS_LAPORAN, type KunciLaporan } from "./jenisLaporan";
 import type { Cabang } from "./perCabang";
 import { rentangLaporan, teksPeriodeLaporan } from "./periodeLaporan";
 import { susunLaporan, type SumberLaporan } from "./susunLaporan";
+import { bukuLaporan, namaBerkasLaporan } from "../ekspor/bukuLaporan";
+import { unduhXlsx } from "../ekspor/unduh";
+import type { Upah } from "../upah/upah";
 import "../buku.css";
 import "./laporan.css";
 
 export interface HalamanLaporanProps {
   sumber: SumberLaporan;
+  /** Wages, for the workbook's wage sheet. */
+  upah: readonly Upah[];
   cabang: readonly Cabang[];
   cabangAktif: string;
   /** The company block: the selected branch's, else the first branch's. */
@@ -60,17 +65,29 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
   const [sampai, setSampai] = useState(awal[1]);
   const pratinjau = useRef<HTMLDivElement>(null);
   const { desimal } = props;
-  const laporan = susunLaporan(props.sumber, rentangLaporan(dari, sampai));
+  const rentang = rentangLaporan(dari, sampai);
+  const laporan = susunLaporan(props.sumber, rentang);
+  const [galatExcel, setGalatExcel] = useState<string>();
   const periode = teksPeriodeLaporan(dari, sampai);
   const banyakCabang = props.cabang.length > 1;
   const cabangPilih = props.cabang.find((c) => c.id === props.cabangAktif);
   const info = infoLaporan(jenis);
+  const namaCabang = banyakCabang ? (cabangPilih?.nama ?? "Semua cabang") : undefined;
   const { jalan } = useJalan();
 
   const pakai = (c: Cepat) => {
     const [a, b] = rentangCepat(c, kini);
     setDari(a);
     setSampai(b);
+  };
+  const unduh = () => {
+    try {
+      const buku = bukuLaporan({ laporan, upah: props.upah, rentang, periode, perusahaan: props.usaha.nama, cabang: namaCabang, desimal, sekarang: kini });
+      unduhXlsx(buku, namaBerkasLaporan(rentang));
+      setGalatExcel(undefined);
+    } catch (g) {
+      setGalatExcel(`Gagal membuat Excel: ${g instanceof Error ? g.message : String(g)}`);
+    }
   };
   const cetak = () => {
     const isi = pratinjau.current?.querySelector(".dok-isi");
@@ -87,10 +104,18 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
             {banyakCabang && ` · ${cabangPilih?.nama ?? "semua cabang"}`}
           </small>
         </h2>
+        <button
+          type="button"
+          onClick={unduh}
+          title="Satu file berisi lembar Ringkasan, Pembelian, Penjualan, Kas, Utang & Piutang, Upah, Per Jenis Kayu, dan Mitra"
+        >
+          Unduh Excel
+        </button>
         <button type="button" onClick={cetak}>
           Cetak / simpan PDF
         </button>
       </header>
+      {galatExcel && <p role="alert">{galatExcel}</p>}
       <div className="buku-saring">
         <select aria-label="Laporan" value={jenis} onChange={(e) => setJenis(e.target.value as KunciLaporan)}>
           {JENIS_LAPORAN.map((j) => (
@@ -150,7 +175,7 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
           jenis={jenis}
           laporan={laporan}
           periode={periode}
-          cabang={banyakCabang ? (cabangPilih?.nama ?? "Semua cabang") : undefined}
+          cabang={namaCabang}
           desimal={desimal}
         />
       </div>

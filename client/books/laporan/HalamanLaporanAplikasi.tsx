@@ -2,6 +2,7 @@
 import { useCloud } from "../../cloud/CloudProvider";
 import type { EntriKas } from "../booking/kas";
 import type { Utang } from "../booking/utang";
+import type { Upah } from "../upah/upah";
 import { useUsaha } from "../../documents/useUsaha";
 import { usePengaturanDokumen } from "../../documents/usePengaturanDokumen";
 import { HalamanLaporan } from "./HalamanLaporan";
@@ -17,6 +18,7 @@ export function HalamanLaporanAplikasi() {
         kas: cloud.data.kas as unknown as EntriKas[],
         utang: cloud.data.utang as unknown as Utang[],
       }}
+      upah={cloud.data.upah as unknown as Upah[]}
       cabang={cloud.cabang}
       cabangAktif={cloud.cabangAktif}
       usaha={usaha}

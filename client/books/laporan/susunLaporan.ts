@@ -59,7 +59,7 @@ export interface Laporan {
 }
 
 /** Oldest first by record time; records without a readable time keep their place at the start. */
-function urutNaik<T>(daftar: readonly T[], waktuDari: (r: T) => number): T[] {
+export function urutNaik<T>(daftar: readonly T[], waktuDari: (r: T) => number): T[] {
   const kunci = daftar.map((r) => {
     const w = waktuDari(r);
     return Number.isNaN(w) ? -Infinity : w;

@@ -67,7 +67,7 @@ export function nilaiTransaksi(t: TransaksiLaporan): number {
   return angka(t.nilaiAkhir) ?? angka(t.nilai) ?? volumeTransaksi(t) * (angka(t.harga) ?? 0);
 }
 
-function detail(t: TransaksiLaporan): { pihak?: unknown; noNota?: unknown; penyesuaian?: unknown } {
+function detail(t: TransaksiLaporan): Record<string, unknown> & { penyesuaian?: unknown } {
   return t.transaksi && typeof t.transaksi === "object" ? (t.transaksi as Record<string, unknown>) : {};
 }
 
@@ -92,12 +92,17 @@ export function nilaiLaporan(t: TransaksiLaporan): number {
   return akhir === undefined ? nilaiTransaksi(t) : akhir + potonganUangMuka(t);
 }
 
+/** A text field of the transaction's details; "" when it is missing or not a text. */
+export function detailTeks(t: TransaksiLaporan, kunci: "pihak" | "noNota" | "noMobil" | "sopir" | "catatan"): string {
+  return teks(detail(t)[kunci]);
+}
+
 export function pihakTransaksi(t: TransaksiLaporan): string {
-  return teks(detail(t).pihak);
+  return detailTeks(t, "pihak");
 }
 
 export function noNotaTransaksi(t: TransaksiLaporan): string {
-  return teks(detail(t).noNota);
+  return detailTeks(t, "noNota");
 }
 
 /** Milliseconds of the record's `tanggal`, NaN when it has none. */

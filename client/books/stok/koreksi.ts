@@ -3,7 +3,7 @@
 import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { GarisUkur } from "../../measure/garis";
-import { PEMISAH_LABEL, type StokJenis } from "./hitungStok";
+import { PEMISAH_LABEL, type BarisDiameter, type StokJenis } from "./hitungStok";
 
 export type ArahKoreksi = "kurang" | "tambah";
 
@@ -12,7 +12,7 @@ export const ALASAN_KOREKSI: Record<ArahKoreksi, readonly string[]> = {
   tambah: ["Selisih hitung", "Kayu ditemukan", "Lainnya"],
 };
 
-const TOLERANSI_M3 = 1e-9;
+export const TOLERANSI_M3 = 1e-9;
 
 export interface IsianKoreksi {
   arah: ArahKoreksi;
@@ -30,22 +30,33 @@ export function bacaBatang(teks: string): number | undefined {
   return /^\d+$/.test(t) ? Number(t) : undefined;
 }
 
+/** The stored line that takes or adds `n` pieces of one diameter row (corrections and production alike). */
+export function garisDiameter(jenis: string, b: BarisDiameter, n: number): GarisUkur {
+  return {
+    id: `kor-${b.kunci}`,
+    metode: "huber",
+    mode: "diameter",
+    tengah: b.d,
+    panjang: 0,
+    jumlah: n,
+    volumeSatuan: b.volSatuan,
+    label: `${jenis}${PEMISAH_LABEL}${b.varian}`,
+  };
+}
+
+/** The stored line of a whole-species volume: n pieces of volume ÷ n, or volume only when no pieces are given. */
+export function garisVolumeJenis(jenis: string, volume: number, batang: number): GarisUkur {
+  const dasar = { id: `kor-${jenis}`, metode: "huber", mode: "diameter", panjang: 0, label: jenis } as const;
+  return batang > 0 ? { ...dasar, jumlah: batang, volumeSatuan: volume / batang } : { ...dasar, jumlah: 1, volumeSatuan: volume, volumeSaja: true };
+}
+
 function garisPerDiameter(stok: StokJenis, isian: Record<string, number>, arah: ArahKoreksi): GarisUkur[] | { galat: string } {
   const items: GarisUkur[] = [];
   for (const b of stok.rows) {
     const n = isian[b.kunci] ?? 0;
     if (n <= 0) continue;
     if (arah === "kurang" && n > b.sisa) return { galat: `Sisa D ${b.d} (${b.varian}) hanya ${b.sisa} batang.` };
-    items.push({
-      id: `kor-${b.kunci}`,
-      metode: "huber",
-      mode: "diameter",
-      tengah: b.d,
-      panjang: 0,
-      jumlah: n,
-      volumeSatuan: b.volSatuan,
-      label: `${stok.jenis}${PEMISAH_LABEL}${b.varian}`,
-    });
+    items.push(garisDiameter(stok.jenis, b, n));
   }
   if (items.length === 0) return { galat: "Isi jumlah batang yang dikoreksi minimal pada satu diameter." };
   return items;
@@ -58,8 +69,7 @@ function garisVolume(stok: StokJenis, volume: number, batang: number | undefined
   }
   const n = batang ?? 0;
   if (arah === "kurang" && n > stok.sisaBtg) return { galat: `Sisa stok ${stok.jenis} hanya ${formatJumlah(stok.sisaBtg)} batang.` };
-  const dasar = { id: `kor-${stok.jenis}`, metode: "huber", mode: "diameter", panjang: 0, label: stok.jenis } as const;
-  return [n > 0 ? { ...dasar, jumlah: n, volumeSatuan: volume / n } : { ...dasar, jumlah: 1, volumeSatuan: volume, volumeSaja: true }];
+  return [garisVolumeJenis(stok.jenis, volume, n)];
 }
 
 /** The fields of the correction record, or the message that stops it. */

@@ -1,5 +1,5 @@
 // "Scan dari HP": a phone that is already signed in approves this browser by scanning its QR.
-import QRCode from "qrcode";
+import { gambarQr } from "../../format/gambarQr";
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { PortLoginQr } from "./fungsiLoginQr";
 import { isiQr, qrKedaluwarsa, sisaDetik, STATUS_AKHIR, type PermintaanQr, type StatusQr } from "./loginQr";
@@ -26,13 +26,7 @@ export function MasukQr(props: { port: PortLoginQr; masuk(tokenHash: string): Pr
     setStatus("menunggu");
     try {
       const p = { ...(await port.buat(labelPerangkat(navigator.userAgent))), dibuat: Date.now() };
-      const svg = await QRCode.toString(isiQr(p.id), {
-        type: "svg",
-        errorCorrectionLevel: "M",
-        margin: 1,
-        color: { dark: "#1c1917", light: "#ffffff" },
-      });
-      setGambar(`data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`);
+      setGambar(await gambarQr(isiQr(p.id)));
       setSekarang(Date.now());
       setPermintaan(p);
     } catch (g) {

@@ -5,6 +5,8 @@ import { hariKalender, jamMenit, keWaktu, tanggalPanjang } from "../../format/ta
 import { useCloud } from "../CloudProvider";
 import { GalatBackend, tabelTidakAda } from "../galat";
 import { cocokSaringan, type Saringan } from "../notifikasi/notifikasi";
+import { bukuJejak, namaBerkasJejak } from "../../books/ekspor/bukuJejak";
+import { unduhXlsx } from "../../books/ekspor/unduh";
 import { cocokCari, HALAMAN_JEJAK, KOLOM_JEJAK, sambung, type Jejak } from "./cariJejak";
 import "../notifikasi/notifikasi.css";
 
@@ -75,6 +77,13 @@ export function HalamanJejak() {
     <div className="halaman-notifikasi">
       <header className="notif-kepala">
         <h1>Riwayat aktivitas</h1>
+        <button
+          type="button"
+          disabled={tampil.length === 0}
+          onClick={() => unduhXlsx(bukuJejak(tampil, keanggotaan?.perusahaan.nama ?? ""), namaBerkasJejak(new Date()))}
+        >
+          Unduh Excel
+        </button>
       </header>
       <input type="search" aria-label="Cari aktivitas" placeholder="Cari nama, nota, jumlah…" value={cari} onChange={(e) => setCari(e.target.value)} />
       <div className="notif-chip" role="group" aria-label="Saring aktivitas">

@@ -1,0 +1,100 @@
+// The logs a batch takes from log stock: per species either counted per diameter row or as a volume, checked
+// against the stock computed without the batch being edited (so an edit offers its own logs again).
+import { formatJumlah } from "../../format/angka";
+import { formatVolume, type Desimal } from "../../format/volume";
+import type { GarisUkur } from "../../measure/garis";
+import { pecahLabel, type StokJenis } from "../stok/hitungStok";
+import { bacaBatang, garisDiameter, garisVolumeJenis, TOLERANSI_M3 } from "../stok/koreksi";
+import { parseUkuran } from "../../format/masukan";
+
+export interface IsianLog {
+  cara: "diameter" | "volume";
+  /** Pieces typed per diameter row key. */
+  perDiameter: Record<string, string>;
+  volume: string;
+  batang: string;
+}
+
+export function isianLogKosong(s: StokJenis | undefined): IsianLog {
+  return { cara: s && adaBarisDiameter(s) ? "diameter" : "volume", perDiameter: {}, volume: "", batang: "" };
+}
+
+/** Species a batch may take: some volume or pieces remain. */
+export function jenisTersedia(stok: readonly StokJenis[]): StokJenis[] {
+  return stok.filter((s) => s.sisaVol > TOLERANSI_M3 || s.sisaBtg > 0);
+}
+
+/** The per-diameter way is offered only when some row still has pieces. */
+export function adaBarisDiameter(s: StokJenis): boolean {
+  return s.rows.some((b) => b.sisa > 0);
+}
+
+/** The choices of a stored batch, so editing shows what was taken. */
+export function isianDariMasuk(masuk: readonly GarisUkur[]): Record<string, IsianLog> {
+  const hasil: Record<string, IsianLog> = {};
+  for (const g of masuk) {
+    const { jenis, varian } = pecahLabel(g.label);
+    const isi = (hasil[jenis] ??= { cara: "volume", perDiameter: {}, volume: "", batang: "" });
+    if (typeof g.tengah === "number" && varian) {
+      isi.cara = "diameter";
+      const kunci = `${varian}|${g.tengah}`;
+      isi.perDiameter[kunci] = String((Number(isi.perDiameter[kunci]) || 0) + g.jumlah);
+    } else {
+      isi.volume = String(g.volumeSatuan * g.jumlah).replace(".", ",");
+      isi.batang = g.volumeSaja ? "" : String(g.jumlah);
+    }
+  }
+  return hasil;
+}
+
+export interface HasilMasuk {
+  /** The lines read so far; shown in the live figures even while a message stops the save. */
+  items: GarisUkur[];
+  galat?: string;
+}
+
+function perDiameter(s: StokJenis, isian: IsianLog): HasilMasuk {
+  const items: GarisUkur[] = [];
+  let galat: string | undefined;
+  for (const b of s.rows) {
+    const teks = (isian.perDiameter[b.kunci] ?? "").trim();
+    if (!teks) continue;
+    const n = bacaBatang(teks);
+    if (n === undefined) {
+      galat ??= "Jumlah batang harus angka bulat.";
+      continue;
+    }
+    if (n <= 0) continue;
+    if (n > b.sisa) galat ??= `Sisa ${s.jenis} D ${b.d} (${b.varian}) hanya ${formatJumlah(b.sisa)} batang.`;
+    items.push(garisDiameter(s.jenis, b, n));
+  }
+  return { items, galat };
+}
+
+function perVolume(s: StokJenis, isian: IsianLog, desimal: Desimal): HasilMasuk {
+  const volume = parseUkuran(isian.volume) ?? 0;
+  if (!(volume > 0)) return { items: [] };
+  const teksBatang = isian.batang.trim();
+  const batang = teksBatang ? bacaBatang(teksBatang) : 0;
+  const items = [garisVolumeJenis(s.jenis, volume, batang ?? 0)];
+  if (batang === undefined) return { items, galat: "Jumlah batang harus angka bulat." };
+  if (volume > s.sisaVol + TOLERANSI_M3) return { items, galat: `Sisa stok ${s.jenis} hanya ${formatVolume(s.sisaVol, desimal)} m³.` };
+  if (batang > s.sisaBtg) return { items, galat: `Sisa stok ${s.jenis} hanya ${formatJumlah(s.sisaBtg)} batang.` };
+  return { items };
+}
+
+/** The `masuk` lines of the chosen species; a species with nothing typed is skipped silently. */
+export function susunMasuk(stok: readonly StokJenis[], dipilih: readonly string[], isian: Record<string, IsianLog>, desimal: Desimal): HasilMasuk {
+  const items: GarisUkur[] = [];
+  let galat: string | undefined;
+  for (const jenis of dipilih) {
+    const s = stok.find((x) => x.jenis === jenis);
+    if (!s) continue;
+    const isi = isian[jenis] ?? isianLogKosong(s);
+    const h = isi.cara === "diameter" && adaBarisDiameter(s) ? perDiameter(s, isi) : perVolume(s, isi, desimal);
+    items.push(...h.items);
+    galat ??= h.galat;
+  }
+  if (items.length === 0) galat ??= "Isi log yang diolah (per diameter atau volume) minimal satu jenis kayu.";
+  return galat ? { items, galat } : { items };
+}
