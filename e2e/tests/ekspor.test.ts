@@ -76,6 +76,12 @@ test("the reports page and the activity log download workbooks that open with th
 
   await page.goto(`${backend.url}/#/jejak`);
   await expect(page.getByText("Tutup kas", { exact: true }).first()).toBeVisible();
+  await expect(page.getByRole("region", { name: "Hari ini" })).toBeVisible();
+  // The deletion chip hides the day's additions and changes; nothing here was deleted.
+  await page.getByRole("button", { name: "Penghapusan" }).click();
+  await expect(page.getByText("Tidak ada yang cocok dengan filter / pencarian.")).toBeVisible();
+  await expect(page.getByRole("button", { name: "Unduh Excel" })).toBeDisabled();
+  await page.getByRole("button", { name: "Semua" }).click();
   const unduhJejak = page.waitForEvent("download");
   await page.getByRole("button", { name: "Unduh Excel" }).click();
   const jejak = await unduhJejak;

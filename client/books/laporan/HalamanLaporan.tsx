@@ -29,6 +29,8 @@ export interface HalamanLaporanProps {
   /** The company block: the selected branch's, else the first branch's. */
   usaha: Usaha;
   desimal: Desimal;
+  /** The snapshot is still loading: a workbook or print made now would miss records. */
+  memuat?: boolean;
   sekarang?: () => Date;
 }
 
@@ -106,12 +108,13 @@ export function HalamanLaporan(props: HalamanLaporanProps) {
         </h2>
         <button
           type="button"
+          disabled={props.memuat}
           onClick={unduh}
           title="Satu file berisi lembar Ringkasan, Pembelian, Penjualan, Kas, Utang & Piutang, Upah, Per Jenis Kayu, dan Mitra"
         >
           Unduh Excel
         </button>
-        <button type="button" onClick={cetak}>
+        <button type="button" disabled={props.memuat} onClick={cetak}>
           Cetak / simpan PDF
         </button>
       </header>

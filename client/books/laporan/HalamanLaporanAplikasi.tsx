@@ -23,6 +23,7 @@ export function HalamanLaporanAplikasi() {
       cabangAktif={cloud.cabangAktif}
       usaha={usaha}
       desimal={desimal}
+      memuat={cloud.memuatData}
     />
   );
 }

@@ -1,23 +1,25 @@
 // The "Riwayat aktivitas" page for the owner and branch heads: the team's log, newest first, in pages of
 // 100, with a search, filter chips and one group per local day.
 import { useCallback, useEffect, useRef, useState } from "react";
-import { hariKalender, jamMenit, keWaktu, tanggalPanjang } from "../../format/tanggal";
-import { useCloud } from "../CloudProvider";
-import { GalatBackend, tabelTidakAda } from "../galat";
-import { cocokSaringan, type Saringan } from "../notifikasi/notifikasi";
+import { jamMenit, keWaktu } from "../../format/tanggal";
 import { bukuJejak, namaBerkasJejak } from "../../books/ekspor/bukuJejak";
 import { unduhXlsx } from "../../books/ekspor/unduh";
-import { cocokCari, HALAMAN_JEJAK, KOLOM_JEJAK, sambung, type Jejak } from "./cariJejak";
+import { useCloud } from "../CloudProvider";
+import {
+  CHIP_JEJAK,
+  cocokCari,
+  cocokSaringanJejak,
+  HALAMAN_JEJAK,
+  ikonJejak,
+  jejakBelumAktif,
+  judulHariJejak,
+  KOLOM_JEJAK,
+  PESAN_JEJAK_BELUM_AKTIF,
+  sambung,
+  type Jejak,
+  type SaringanJejak,
+} from "./cariJejak";
 import "../notifikasi/notifikasi.css";
-
-const IKON: Record<string, string> = { tambah: "+", ubah: "✎", hapus: "✕", bayar: "¤", draft: "…", keluar: "☺" };
-const CHIP: [Saringan, string][] = [
-  ["semua", "Semua"],
-  ["transaksi", "Transaksi"],
-  ["kas", "Kas"],
-  ["utang", "Utang"],
-  ["tim", "Tim"],
-];
 
 interface Isi {
   daftar: Jejak[];
@@ -33,7 +35,7 @@ export function HalamanJejak() {
   const pid = keanggotaan?.perusahaan.id;
   const [isi, setIsi] = useState<Isi>({ daftar: [], dari: 0, lagi: false, memuat: true });
   const [cari, setCari] = useState("");
-  const [saringan, setSaringan] = useState<Saringan>("semua");
+  const [saringan, setSaringan] = useState<SaringanJejak>("semua");
   const generasi = useRef(0);
 
   const muat = useCallback(
@@ -49,8 +51,7 @@ export function HalamanJejak() {
         .range(dari, dari + HALAMAN_JEJAK - 1);
       if (ke !== generasi.current) return;
       if (j.error) {
-        const g = new GalatBackend(j.error, j.status);
-        const galat = tabelTidakAda(g) ? "Riwayat aktivitas belum tersedia di server: jalankan migrasi 0800_jejak_notifikasi.sql." : g.message;
+        const galat = jejakBelumAktif(j.error) ? PESAN_JEJAK_BELUM_AKTIF : `Gagal memuat: ${j.error.message}`;
         setIsi({ daftar: lama, dari, lagi: false, memuat: false, galat });
         return;
       }
@@ -66,10 +67,11 @@ export function HalamanJejak() {
     if (pid) void muat(0, []);
   }, [pid, muat]);
 
-  const tampil = isi.daftar.filter((j) => cocokSaringan({ tabel: j.tabel, dibaca: null }, saringan) && cocokCari(j, cari));
+  const tampil = isi.daftar.filter((j) => cocokSaringanJejak(j, saringan) && cocokCari(j, cari));
+  const sekarang = new Date();
   const hari = new Map<string, Jejak[]>();
   for (const j of tampil) {
-    const judul = tanggalPanjang(hariKalender(j.waktu));
+    const judul = judulHariJejak(keWaktu(j.waktu), sekarang);
     hari.set(judul, [...(hari.get(judul) ?? []), j]);
   }
 
@@ -77,6 +79,9 @@ export function HalamanJejak() {
     <div className="halaman-notifikasi">
       <header className="notif-kepala">
         <h1>Riwayat aktivitas</h1>
+        <button type="button" disabled={isi.memuat} onClick={() => void muat(0, [])}>
+          {isi.memuat ? "Memuat…" : "Muat ulang"}
+        </button>
         <button
           type="button"
           disabled={tampil.length === 0}
@@ -85,32 +90,49 @@ export function HalamanJejak() {
           Unduh Excel
         </button>
       </header>
-      <input type="search" aria-label="Cari aktivitas" placeholder="Cari nama, nota, jumlah…" value={cari} onChange={(e) => setCari(e.target.value)} />
+      <p>Catatan otomatis setiap data tim ditambah, diubah, atau dihapus (disimpan 1 tahun, tidak bisa diubah).</p>
+      <input
+        type="search"
+        aria-label="Cari aktivitas"
+        placeholder="Cari nama anggota, data, jumlah…"
+        value={cari}
+        onChange={(e) => setCari(e.target.value)}
+      />
       <div className="notif-chip" role="group" aria-label="Saring aktivitas">
-        {CHIP.map(([id, label]) => (
+        {CHIP_JEJAK.map(([id, label]) => (
           <button key={id} type="button" aria-pressed={saringan === id} onClick={() => setSaringan(id)}>
             {label}
           </button>
         ))}
       </div>
       {isi.galat && <p role="alert">{isi.galat}</p>}
-      {!isi.memuat && !isi.galat && tampil.length === 0 && <p className="notif-kosong">Belum ada aktivitas.</p>}
+      {!isi.memuat && !isi.galat && tampil.length === 0 && (
+        <p className="notif-kosong">
+          {isi.daftar.length > 0
+            ? "Tidak ada yang cocok dengan filter / pencarian."
+            : "Belum ada aktivitas. Aktivitas anggota tim muncul di sini setelah datanya tersinkron ke cloud."}
+        </p>
+      )}
       {[...hari].map(([judul, daftar]) => (
         <section key={judul} aria-label={judul}>
           <h2>{judul}</h2>
           <ul className="notif-daftar">
-            {daftar.map((j) => (
-              <li key={j.id}>
-                <span className="notif-tanda" aria-hidden="true">
-                  {IKON[j.aksi] ?? "•"}
-                </span>
-                <span className="notif-teks">
-                  <strong>{j.judul}</strong>
-                  <span>{j.isi}</span>
-                  <small>{[jamMenit(keWaktu(j.waktu)), j.pelaku_nama, j.cabang_nama].filter(Boolean).join(" · ")}</small>
-                </span>
-              </li>
-            ))}
+            {daftar.map((j) => {
+              const ikon = ikonJejak(j);
+              return (
+                <li key={j.id}>
+                  <span className={`jejak-ikon ${ikon.warna}`} role="img" aria-label={ikon.arti}>
+                    {ikon.ikon}
+                  </span>
+                  <span className="notif-teks">
+                    <strong>{j.judul}</strong>
+                    {j.isi && <span>{j.isi}</span>}
+                    <small>{[j.pelaku_nama, j.cabang_nama].filter(Boolean).join(" · ")}</small>
+                  </span>
+                  <small className="jejak-jam">{jamMenit(keWaktu(j.waktu))}</small>
+                </li>
+              );
+            })}
           </ul>
         </section>
       ))}
