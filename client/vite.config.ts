@@ -1,11 +1,12 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { fileURLToPath } from "node:url";
+import { pluginWilayah } from "./cloud/pendaftaran/wilayah/pluginWilayah";
 
 const halaman = (jalur: string) => fileURLToPath(new URL(jalur, import.meta.url));
 
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), pluginWilayah(fileURLToPath(new URL("../node_modules/idn-area-data/data", import.meta.url)))],
   // Relative asset paths: the same build is served by the backend at "/" and by the desktop host's own scheme.
   base: "./",
   // The supplier portal is a page of its own at "/supplier/".

@@ -54,7 +54,7 @@ export const PENGATURAN_AWAL: Readonly<PengaturanDokumen> = {
   namaPph: "PPh 22",
   tarifPph: 0.25,
   pphOtomatis: "tidak",
-  pphUmum: false,
+  pphUmum: true,
   crossCheck: true,
 };
 

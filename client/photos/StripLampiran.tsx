@@ -25,8 +25,15 @@ interface Proses {
 }
 
 export function StripLampiran(props: StripLampiranProps) {
-  const portCloud = usePortFoto();
-  const port = props.port ?? portCloud;
+  return props.port ? <IsiStrip {...props} port={props.port} /> : <StripCloud {...props} />;
+}
+
+function StripCloud(props: StripLampiranProps) {
+  return <IsiStrip {...props} port={usePortFoto()} />;
+}
+
+function IsiStrip(props: StripLampiranProps & { port: PortFoto }) {
+  const { port } = props;
   const { lampiran, onSimpan, bolehUbah, judul = "Foto lampiran", konfirmasi = (p) => window.confirm(p) } = props;
   const [proses, setProses] = useState<Proses[]>([]);
   const [gagal, setGagal] = useState<{ nama: string; pesan: string }[]>([]);

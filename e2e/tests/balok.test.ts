@@ -61,6 +61,21 @@ test("a new tab, its size, counts and a draft", async ({ page, backend }) => {
   const pratinjau = cetak.locator("iframe").contentFrame();
   await expect(pratinjau.getByText("Terbilang: Tujuh ratus ribu rupiah")).toBeVisible();
   await expect(pratinjau.getByText("Harap diterima barang-barang sebagai berikut:")).toBeVisible();
+
+  // The preview is edited in place for this print; counts and volumes stay as computed.
+  await expect(cetak.getByText(/^✎ Klik teks di pratinjau untuk mengubahnya sebelum dicetak\./)).toBeVisible();
+  const kalimat = pratinjau.getByText("Harap diterima barang-barang sebagai berikut:");
+  await kalimat.click();
+  await page.keyboard.press("End");
+  await page.keyboard.type(" (bongkar di gudang 2)");
+  await expect(pratinjau.locator("td").filter({ hasText: /^\s*0,24(00)?( m³)?\s*$/ }).first()).toHaveAttribute("contenteditable", "false");
+  await cetak.getByRole("button", { name: "Cetak / simpan PDF" }).click();
+  const dicetak = page.locator("iframe[data-cetak]").contentFrame();
+  await expect(dicetak.getByText("Harap diterima barang-barang sebagai berikut: (bongkar di gudang 2)")).toHaveCount(1);
+  expect(await page.locator("iframe[data-cetak]").evaluate((f) => (f as HTMLIFrameElement).contentDocument!.querySelectorAll("[contenteditable]").length)).toBe(0);
+  // A changed choice starts again from the computed page.
+  await cetak.getByLabel("Potongan (Rp)").fill("60000");
+  await expect(pratinjau.getByText("Harap diterima barang-barang sebagai berikut:", { exact: true })).toBeVisible();
   await cetak.getByRole("button", { name: "Tutup" }).click();
 
   // Counts survive a reload: they live in this browser.
@@ -84,4 +99,31 @@ test("a draft the browser refuses to keep is reported as not saved", async ({ pa
   await expect(page.getByRole("status")).toHaveText("Draft gagal disimpan: penyimpanan browser penuh atau tidak diizinkan.");
   await expect(page.getByText("Disimpan sebagai draft")).toHaveCount(0);
   await expect(page.getByRole("button", { name: "Draft tersimpan (0)" })).toBeVisible();
+});
+
+test("stock added again after its answer was lost is added once", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "balok-stok");
+  const usaha = await buatUsaha(pemilik, "UD Stok Balok");
+  await masukAplikasi(page, backend, pemilik, "/#/balok");
+  await page.getByLabel("P 130 × T 6 cm L 8").fill("5");
+  // The first write reaches the backend, but its answer never comes back.
+  let dipotong = 0;
+  await page.route("**/rest/v1/produksi**", async (route) => {
+    if (route.request().method() === "POST" && dipotong === 0) {
+      dipotong += 1;
+      await route.fetch();
+      await route.abort("internetdisconnected");
+      return;
+    }
+    await route.fallback();
+  });
+  const stok = page.getByRole("button", { name: "Masuk stok olahan sawmill" });
+  await stok.click();
+  await expect.poll(() => dipotong).toBe(1);
+  await expect(page.getByText("Total Palet · 5 btg")).toBeVisible();
+  await stok.click();
+  await expect(page.getByRole("status")).toHaveText("5 btg Palet masuk stok olahan");
+  const { data, error } = await pemilik.klien.from("produksi").select("id, data").eq("perusahaan_id", usaha.id).is("dihapus", null);
+  expect(error).toBeNull();
+  expect(data).toHaveLength(1);
 });

@@ -94,6 +94,11 @@ test("the species page saves through the store for the owner and is read-only fo
   await page.getByLabel("Nama jenis kayu").fill("Log Sengon");
   await page.getByLabel("Harga (Rp/m³)").fill("150.000");
   await page.getByRole("dialog").getByRole("button", { name: "Simpan" }).click();
+  // The new species' field form is offered at once.
+  const formulir = page.getByRole("dialog", { name: "Dokumen lapangan · Log Sengon" });
+  await expect(formulir.getByText(/^Jenis Log Sengon tersimpan\./)).toBeVisible();
+  await formulir.getByRole("button", { name: "Nanti saja" }).click();
+  await expect(formulir).toHaveCount(0);
   await expect(page.locator("tr[data-jenis]")).toContainText(["Log Sengon"]);
   await page.reload();
   await expect(page.locator("tr[data-jenis]")).toContainText(["Log Sengon"]);

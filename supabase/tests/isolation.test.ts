@@ -19,6 +19,9 @@ interface Company {
   dua: string;
   kosong: string;
   users: Record<Peran, { id: string; client: SupabaseClient }>;
+  /** The registration form's link code and the photo a registrant sent through it. */
+  kodeForm?: string;
+  fotoDaftar?: string;
 }
 
 interface Outcome {
@@ -120,6 +123,16 @@ async function buildCompany(name: string): Promise<Company> {
   }));
   await ok("a photo in the company's folder", users.petugas.client.storage.from("lampiran")
     .upload(photoOf(company), new Blob([marker(name)], { type: "image/jpeg" }), { contentType: "image/jpeg" }));
+  const form = await ok("registration form", owner.from("form_supplier")
+    .upsert({ perusahaan_id: id, setelan: { foto: [{ id: "ktp", label: "KTP" }] } }, { onConflict: "perusahaan_id" }).select("kode").single());
+  company.kodeForm = form.kode as string;
+  company.fotoDaftar = `${id}/${company.kodeForm}/00000000-0000-4000-8000-0000000000d1.jpg`;
+  const publik = newClient();
+  await ok("a registrant's photo", publik.storage.from("pendaftaran")
+    .upload(company.fotoDaftar, new Blob([marker(name)], { type: "image/jpeg" }), { contentType: "image/jpeg" }));
+  await ok("a registration", publik.rpc("kirim_pendaftaran_supplier", {
+    p_kode: company.kodeForm, p_data: { kolom: { nama: marker(name) } }, p_foto: [{ id: "ktp", path: company.fotoDaftar }],
+  }));
   return company;
 }
 
@@ -127,15 +140,15 @@ async function buildCompany(name: string): Promise<Company> {
 async function everything(company: Company): Promise<Record<string, unknown>> {
   const owner = company.users.pemilik.client;
   const state: Record<string, unknown> = {};
-  for (const table of ["perusahaan", "cabang", "anggota", "identitas_anggota", "terhapus", ...SYNCED]) {
+  for (const table of ["perusahaan", "cabang", "anggota", "identitas_anggota", "terhapus", "form_supplier", "pendaftaran_supplier", ...SYNCED]) {
     const column = table === "perusahaan" ? "id" : "perusahaan_id";
-    const order = table === "anggota" || table === "identitas_anggota" ? "user_id" : "id";
+    const order = table === "anggota" || table === "identitas_anggota" ? "user_id" : table === "form_supplier" ? "perusahaan_id" : "id";
     // terhapus holds one row per (tabel, id).
     const rows = owner.from(table).select("*").eq(column, company.id).order(order);
     state[table] = await ok(`read ${table}`, table === "terhapus" ? rows.order("tabel") : rows);
   }
-  state.files = sql(backend, `select name, metadata->>'size' from storage.objects where bucket_id = 'lampiran' order by name`)
-    .split("\n").filter((line) => line.startsWith(company.id));
+  state.files = sql(backend, `select bucket_id, name, metadata->>'size' from storage.objects order by bucket_id, name`)
+    .split("\n").filter((line) => line.split("|")[1]?.startsWith(company.id));
   state.photo = await (await ok("read photo", owner.storage.from("lampiran").download(photoOf(company)))).text();
   return state;
 }
@@ -151,7 +164,8 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
   const B = target.id;
   const A = home?.id ?? "00000000-0000-4000-8000-000000000000";
   const pid = (t: string) => (t === "perusahaan" ? "id" : "perusahaan_id");
-  const readable = ["perusahaan", "cabang", "anggota", "identitas_anggota", "undangan", "terhapus", "jejak", "notifikasi", ...SYNCED];
+  const readable = ["perusahaan", "cabang", "anggota", "identitas_anggota", "undangan", "terhapus", "jejak", "notifikasi",
+    "form_supplier", "pendaftaran_supplier", ...SYNCED];
   const baris = (id: string) => [{ id, jenis: null, dihapus: when }];
   const existing = (t: string) => ({ jenis_kayu: "jk1", master: "sup1", rekap: "r-pemilik", kas: "k-dua" })[t] ?? `${t}-1`;
   return [
@@ -255,6 +269,22 @@ function attemptsAgainst(target: Company, home: Company | null): Attempt[] {
       run: (c) => c.storage.from("lampiran").upload(photoOf(target), new Blob(["direbut"], { type: "image/jpeg" }), { contentType: "image/jpeg", upsert: true }),
     },
     { name: "remove b's photo", expect: "nothing", run: (c) => c.storage.from("lampiran").remove([photoOf(target)]) },
+    // Registration: b's form, submissions and the photos registrants sent.
+    { name: "design b's form", expect: "nothing", run: (c) => c.from("form_supplier").update({ aktif: false, setelan: {} }).eq("perusahaan_id", B).select("*") },
+    { name: "take over b's form", expect: "refused", run: (c) => c.from("form_supplier").upsert({ perusahaan_id: B, aktif: false }, { onConflict: "perusahaan_id" }).select("*") },
+    { name: "review b's registrations", expect: "nothing", run: (c) => c.from("pendaftaran_supplier").update({ status: "disetujui" }).eq("perusahaan_id", B).select("*") },
+    { name: "delete b's registrations", expect: "nothing", run: (c) => c.from("pendaftaran_supplier").delete().eq("perusahaan_id", B).select("*") },
+    { name: "download a registrant's photo of b", expect: "refused", run: (c) => c.storage.from("pendaftaran").download(target.fotoDaftar!) },
+    { name: "list b's registration folder", expect: "nothing", run: (c) => c.storage.from("pendaftaran").list(`${B}/${target.kodeForm}`) },
+    { name: "remove a registrant's photo of b", expect: "nothing", run: (c) => c.storage.from("pendaftaran").remove([target.fotoDaftar!]) },
+    {
+      name: "upload into b's registration folder under a guessed code", expect: "refused",
+      run: (c) => c.storage.from("pendaftaran").upload(`${B}/${"0".repeat(24)}/00000000-0000-4000-8000-0000000000d2.jpg`, new Blob(["x"], { type: "image/jpeg" }), { contentType: "image/jpeg" }),
+    },
+    {
+      name: "overwrite a registrant's photo of b", expect: "refused",
+      run: (c) => c.storage.from("pendaftaran").upload(target.fotoDaftar!, new Blob(["direbut"], { type: "image/jpeg" }), { contentType: "image/jpeg", upsert: true }),
+    },
     // A supplier's portal: whatever the caller, it shows nothing of b (a's supplier sees only a's rows).
     ...["klaim_akun_supplier", "portal_supplier", "harga_portal_supplier", "merek_portal_supplier"].map((fn): Attempt => (
       { name: `${fn}`, expect: "nothing", run: (c) => c.rpc(fn) })),

@@ -785,6 +785,40 @@ cases("activity log and notifications", [
   { name: "clients cannot purge the log", as: u.pemilik, sql: "select hapus_jejak_lama()", expect: denied },
 ]);
 
+// Supplier registration: a form of company a and one submission, made as the backend makes them.
+const formA = `${as("postgres")} insert into form_supplier (perusahaan_id, setelan) values (${A}, '{"foto":[{"id":"ktp","label":"KTP"}]}');
+  insert into pendaftaran_supplier (perusahaan_id, data) values (${A}, '{"kolom":{"nama":"Pak Darto"}}');`;
+const sebagai = (who: string, sql: string) => `${formA} ${ke(who)} ${sql}`;
+cases("supplier registration", [
+  ...(["pemilik", "kepala", "petugas", "tally", "gaji"] as const).map((who) => ({
+    name: `${who} reads the form`, as: u[who], sql: sebagai(u[who], "select count(*) from form_supplier"), expect: "1",
+  })),
+  { name: "the owner changes the form", as: u.pemilik, sql: sebagai(u.pemilik, count("update form_supplier set aktif = false")), expect: "1" },
+  ...(["kepala", "petugas"] as const).map((who) => ({
+    name: `${who} changes no form`, as: u[who], sql: sebagai(u[who], count("update form_supplier set aktif = false")), expect: "0",
+  })),
+  { name: "no member adds a second form", as: u.pemilik, sql: sebagai(u.pemilik, `insert into form_supplier (perusahaan_id) values (${A})`), expect: { code: "23505" } },
+  { name: "a form is not moved to another company", as: u.pemilik, sql: sebagai(u.pemilik, `update form_supplier set perusahaan_id = ${B}`), expect: denied },
+  ...(["pemilik", "kepala", "petugas"] as const).flatMap((who) => [
+    { name: `${who} (key kontak) reads submissions`, as: u[who], sql: sebagai(u[who], "select count(*) from pendaftaran_supplier"), expect: "1" },
+    { name: `${who} (key kontak) reviews them`, as: u[who], sql: sebagai(u[who], count("update pendaftaran_supplier set status = 'ditolak'")), expect: "1" },
+  ]),
+  ...(["tally", "gaji"] as const).flatMap((who) => [
+    { name: `${who} (no kontak) reads no submission`, as: u[who], sql: sebagai(u[who], "select count(*) from pendaftaran_supplier"), expect: "0" },
+    { name: `${who} (no kontak) reviews none`, as: u[who], sql: sebagai(u[who], count("update pendaftaran_supplier set status = 'ditolak'")), expect: "0" },
+  ]),
+  { name: "the owner deletes a submission", as: u.pemilik, sql: sebagai(u.pemilik, count("delete from pendaftaran_supplier")), expect: "1" },
+  ...(["kepala", "petugas"] as const).map((who) => ({
+    name: `${who} deletes no submission`, as: u[who], sql: sebagai(u[who], count("delete from pendaftaran_supplier")), expect: "0",
+  })),
+  { name: "no member inserts a submission directly", as: u.pemilik, sql: sebagai(u.pemilik, `insert into pendaftaran_supplier (perusahaan_id) values (${A})`), expect: denied },
+  { name: "the reviewer is the caller, whatever is sent", as: u.petugas, sql: sebagai(u.petugas, `update pendaftaran_supplier set status = 'disetujui', ditinjau_oleh = ${q(u.pemilik)} returning ditinjau_oleh = ${q(u.petugas)}`), expect: "t" },
+  ...Object.entries({ "b.pemilik": b.user.pemilik, luar: w.luar, anon: "anon" }).flatMap(([who, as]) => [
+    { name: `${who} reads no form of a`, as, sql: sebagai(as, `select count(*) from form_supplier where perusahaan_id = ${A}`), expect: as === "anon" ? denied : "0" },
+    { name: `${who} reads no submission of a`, as, sql: sebagai(as, "select count(*) from pendaftaran_supplier"), expect: as === "anon" ? denied : "0" },
+  ]),
+]);
+
 const results = await db.runAll(groups.flatMap((g) => g.list.map((c) => ({ caller: c.as, sql: c.sql }))));
 let offset = 0;
 for (const { title, list } of groups) {

@@ -1,5 +1,5 @@
 // "Tambah <kind>" / "Ubah <kind>" for suppliers, buyers and employees.
-import { useState } from "react";
+import { useState, type ReactNode } from "react";
 import { formatJumlah } from "../../format/angka";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import type { DraftSupplier } from "./aturanSupplier";
@@ -30,6 +30,8 @@ export interface DialogKontakProps {
   onSimpan: (rekaman: Supplier | Buyer) => Promise<boolean>;
   onTutup: () => void;
   idBaru: () => string;
+  /** The document photos of the registration a supplier was approved from. */
+  dokumenPendaftaran?: (pendaftaranId: string) => ReactNode;
 }
 
 function penyesuaianAwal(b: Buyer | undefined): FormPenyesuaian[] {
@@ -108,6 +110,7 @@ export function DialogKontak(props: DialogKontakProps) {
             {draft.hargaKhusus && <EditorHargaKhusus jenis={props.jenisKayu} form={harga} onUbah={setHarga} />}
           </fieldset>
           <BagianPph draft={draft} ubah={ubah} />
+          {draft.pendaftaranId && props.dokumenPendaftaran?.(draft.pendaftaranId)}
         </>
       )}
       {jenis === "buyer" && (

@@ -10,6 +10,9 @@ import { readTeam, useTeam } from "./anggotaTim";
 import { readSupplierCodes } from "./kodeBackend";
 import { HalamanMaster, type DaftarMaster } from "./HalamanMaster";
 import { mayAssignCodes } from "./kodeSupplier";
+import { DialogRegistrasi } from "../pendaftaran/DialogRegistrasi";
+import { DokumenPendaftaran } from "../pendaftaran/DokumenPendaftaran";
+import { useJumlahBaru } from "../pendaftaran/useJumlahBaru";
 
 function useOnline(): boolean {
   const [online, setOnline] = useState(() => navigator.onLine);
@@ -41,24 +44,51 @@ export function HalamanDataMaster() {
     await muatUlang();
     return readSupplierCodes(klien, pid);
   }, [muatUlang, klien, pid]);
+  const [registrasi, setRegistrasi] = useState(false);
+  const { jumlah: registrasiBaru, hitungLagi } = useJumlahBaru(klien, pid);
+  const usaha = cloud.keanggotaan?.perusahaan;
   return (
-    <HalamanMaster
-      master={cloud.data.master as unknown as DaftarMaster}
-      jenisKayu={cloud.data.jenis as unknown as JenisKayu[]}
-      boleh={cloud.boleh}
-      pemilik={cloud.keanggotaan?.peran === "pemilik"}
-      tim={tim}
-      bolehBeriKode={mayAssignCodes({
-        online,
-        merah: warna === "merah",
-        menunggu: cloud.tertunda.menunggu,
-        dimuat: pid !== undefined && !cloud.memuatData && !cloud.galatData,
-      })}
-      simpan={simpanMaster}
-      hapus={(id, jenis) => hapus("master", id, jenis)}
-      bacaKode={bacaKode}
-      alamatPortal={`${asalPublik()}/supplier/`}
-      kirimEmailPortal={pid ? (id) => kirimEmailPortal(klien, pid, id) : undefined}
-    />
+    <>
+      <HalamanMaster
+        master={cloud.data.master as unknown as DaftarMaster}
+        jenisKayu={cloud.data.jenis as unknown as JenisKayu[]}
+        boleh={cloud.boleh}
+        pemilik={cloud.keanggotaan?.peran === "pemilik"}
+        tim={tim}
+        bolehBeriKode={mayAssignCodes({
+          online,
+          merah: warna === "merah",
+          menunggu: cloud.tertunda.menunggu,
+          dimuat: pid !== undefined && !cloud.memuatData && !cloud.galatData,
+        })}
+        simpan={simpanMaster}
+        hapus={(id, jenis) => hapus("master", id, jenis)}
+        bacaKode={bacaKode}
+        alamatPortal={`${asalPublik()}/supplier/`}
+        registrasiBaru={registrasiBaru}
+        bukaRegistrasi={() => setRegistrasi(true)}
+        kirimEmailPortal={pid ? (id) => kirimEmailPortal(klien, pid, id) : undefined}
+        dokumenPendaftaran={(id) => pid && <DokumenPendaftaran klien={klien} pid={pid} pendaftaranId={id} />}
+      />
+      {registrasi && usaha && cloud.akun && (
+        <DialogRegistrasi
+          klien={klien}
+          pid={usaha.id}
+          uid={cloud.akun}
+          usaha={usaha.nama}
+          wilayah={[usaha.kabupaten, usaha.provinsi].filter(Boolean).join(", ")}
+          pemilik={cloud.keanggotaan?.peran === "pemilik"}
+          bolehTinjau={cloud.boleh("kontak")}
+          suppliers={(cloud.data.master as unknown as DaftarMaster).supplier}
+          tim={tim}
+          simpanSupplier={(s) => simpanMaster(s, "supplier")}
+          idBaru={() => crypto.randomUUID()}
+          asalPublik={asalPublik()}
+          alamatPortal={`${asalPublik()}/supplier/`}
+          onBerubah={hitungLagi}
+          tutup={() => setRegistrasi(false)}
+        />
+      )}
+    </>
   );
 }

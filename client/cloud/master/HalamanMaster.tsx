@@ -1,6 +1,6 @@
 // The "Data master" screen: suppliers, buyers and employees (key kontak) and vehicles (key kendaraan), each in
 // a tab with a search, a table whose rows open their dialog, and for the owner a delete cross.
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useRef, useState, type ReactNode } from "react";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { usePemberitahuan } from "../PemberitahuanProvider";
 import { useJalan } from "../useJalan";
@@ -52,6 +52,7 @@ export interface HalamanMasterProps {
   bukaRegistrasi?: () => void;
   konfirmasi?: (pesan: string) => boolean;
   idBaru?: () => string;
+  dokumenPendaftaran?: (pendaftaranId: string) => ReactNode;
 }
 
 const KUNCI: Record<JenisDataMaster, string> = { supplier: "kontak", buyer: "kontak", karyawan: "kontak", kendaraan: "kendaraan" };
@@ -215,6 +216,7 @@ export function HalamanMaster(props: HalamanMasterProps) {
             onSimpan={(r) => simpanDialog(dialog.jenis, r, !dialog.rekaman)}
             onTutup={() => setDialog(null)}
             idBaru={idBaru}
+            dokumenPendaftaran={props.dokumenPendaftaran}
           />
         ))}
     </section>

@@ -88,4 +88,30 @@ describe("field form dialog", () => {
     expect(document.querySelector("iframe")!.getAttribute("srcdoc")).not.toContain("Cacat");
     expect(screen.queryByRole("button", { name: "Kembalikan tampilan bawaan" })).toBeNull();
   });
+  it("the title's size, weight, slant, underline and alignment are set in the style tab and printed", () => {
+    render(<DialogFormLapangan jenis={jenis} usaha={usaha} onTutup={() => undefined} />);
+    fireEvent.click(screen.getByRole("tab", { name: "Gaya" }));
+    for (let i = 0; i < 20; i++) fireEvent.click(screen.getByRole("button", { name: "Besarkan judul" }));
+    fireEvent.click(screen.getByRole("button", { name: "Besarkan huruf" }));
+    fireEvent.click(screen.getByLabelText("Tebal"));
+    fireEvent.click(screen.getByLabelText("Miring"));
+    fireEvent.click(screen.getByLabelText("Garis bawah"));
+    fireEvent.click(screen.getByLabelText("Kanan"));
+    expect(screen.getByText("22 pt")).toBeTruthy();
+    expect(screen.getByText("11 pt")).toBeTruthy();
+    const disimpan = JSON.parse(localStorage.getItem(KUNCI_FORM_LAPANGAN)!) as SetelanForm;
+    expect(disimpan.setelan.gaya).toEqual({ ukuran: 11, ukuranJudul: 22, judulTebal: false, judulMiring: true, judulGaris: true, rataJudul: "kanan" });
+    const html = (screen.getByTitle("Pratinjau dokumen") as HTMLIFrameElement).srcdoc;
+    expect(html).toContain(".fl .fl-judul{font-size:22pt;font-weight:400;font-style:italic;text-decoration:underline;text-align:right;");
+  });
+
+  it("opened right after a new species it says so and can be left for later", () => {
+    const tutup = vi.fn();
+    render(<DialogFormLapangan jenis={jenis} usaha={usaha} jenisBaru onTutup={tutup} />);
+    expect(screen.getByText(/tersimpan\. Dokumen lapangan untuk turus sudah dibuat sesuai format jenis ini\./).textContent).toBe(
+      "Jenis Meranti tersimpan. Dokumen lapangan untuk turus sudah dibuat sesuai format jenis ini. Cetak sekarang, atau nanti lewat tombol Dokumen lapangan di daftar jenis kayu.",
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Nanti saja" }));
+    expect(tutup).toHaveBeenCalled();
+  });
 });

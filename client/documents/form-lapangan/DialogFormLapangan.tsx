@@ -1,6 +1,7 @@
 // The full-screen field form dialog of one species: what the form holds, its style, the live preview and
 // printing. Every change is kept in this browser at once and sent to the account after a short pause.
 import { useEffect, useMemo, useRef, useState } from "react";
+import { formatMaks } from "../../format/angka";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { print } from "../cetak";
 import { kertas as kertasDari } from "../kertas";
@@ -42,7 +43,20 @@ const BAGIAN_ISI: [string, string][] = [
   ["jumlah", "Baris jumlah di tabel"],
 ];
 
-export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun?: AkunSetelan; onTutup: () => void }) {
+const RATA_JUDUL: readonly [Gaya["rataJudul"], string][] = [
+  ["kiri", "Kiri"],
+  ["tengah", "Tengah"],
+  ["kanan", "Kanan"],
+];
+
+export function DialogFormLapangan(props: {
+  jenis: JenisKayu;
+  usaha: Usaha;
+  akun?: AkunSetelan;
+  /** Opened right after the species was created. */
+  jenisBaru?: boolean;
+  onTutup: () => void;
+}) {
   const [s, setS] = useState<SetelanForm>(() => bacaBrowser() ?? normalisasiSetelan({}));
   const [lembar, setLembar] = useState("1");
   const [tab, setTab] = useState<"isi" | "gaya">("isi");
@@ -149,6 +163,12 @@ export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun
         <h2>Dokumen lapangan · {props.jenis.nama}</h2>
       </header>
       <div className="setelan-cetak">
+      {props.jenisBaru && (
+        <p className="keterangan">
+          Jenis <strong>{props.jenis.nama}</strong> tersimpan. Dokumen lapangan untuk turus sudah dibuat sesuai format jenis ini. Cetak sekarang,
+          atau nanti lewat tombol <strong>Dokumen lapangan</strong> di daftar jenis kayu.
+        </p>
+      )}
       <div role="tablist">
         <button type="button" role="tab" aria-selected={tab === "isi"} onClick={() => setTab("isi")}>
           Isi dokumen
@@ -251,13 +271,37 @@ export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun
               ))}
             </select>
           </label>
-          <button type="button" onClick={() => ubahGaya({ ukuran: gaya.ukuran - 0.5 })}>
+          <button type="button" aria-label="Kecilkan huruf" onClick={() => ubahGaya({ ukuran: gaya.ukuran - 0.5 })}>
             −
           </button>
-          <span>{gaya.ukuran} pt</span>
-          <button type="button" onClick={() => ubahGaya({ ukuran: gaya.ukuran + 0.5 })}>
+          <span>{formatMaks(gaya.ukuran, 1)} pt</span>
+          <button type="button" aria-label="Besarkan huruf" onClick={() => ubahGaya({ ukuran: gaya.ukuran + 0.5 })}>
             +
           </button>
+          <fieldset>
+            <legend>Judul</legend>
+            <button type="button" aria-label="Kecilkan judul" onClick={() => ubahGaya({ ukuranJudul: gaya.ukuranJudul - 0.5 })}>
+              −
+            </button>
+            <span>{formatMaks(gaya.ukuranJudul, 1)} pt</span>
+            <button type="button" aria-label="Besarkan judul" onClick={() => ubahGaya({ ukuranJudul: gaya.ukuranJudul + 0.5 })}>
+              +
+            </button>
+            <label>
+              <input type="checkbox" checked={gaya.judulTebal} onChange={(e) => ubahGaya({ judulTebal: e.target.checked })} /> Tebal
+            </label>
+            <label>
+              <input type="checkbox" checked={gaya.judulMiring} onChange={(e) => ubahGaya({ judulMiring: e.target.checked })} /> Miring
+            </label>
+            <label>
+              <input type="checkbox" checked={gaya.judulGaris} onChange={(e) => ubahGaya({ judulGaris: e.target.checked })} /> Garis bawah
+            </label>
+            {RATA_JUDUL.map(([id, label]) => (
+              <label key={id}>
+                <input type="radio" name="rata-judul" checked={gaya.rataJudul === id} onChange={() => ubahGaya({ rataJudul: id })} /> {label}
+              </label>
+            ))}
+          </fieldset>
           <fieldset>
             <legend>Warna</legend>
             {Object.entries(WARNA).map(([id, w]) => (
@@ -283,7 +327,7 @@ export function DialogFormLapangan(props: { jenis: JenisKayu; usaha: Usaha; akun
       {status ? <p className="keterangan" role="status">{status}</p> : null}
       <div className="tombol">
       <button type="button" onClick={tutup}>
-        Tutup
+        {props.jenisBaru ? "Nanti saja" : "Tutup"}
       </button>
       <button type="button" onClick={() => void print(html)}>
         {jumlahLembar > 1 ? `Cetak ${jumlahLembar} lembar` : "Cetak"}

@@ -1,6 +1,6 @@
 // "Cetak dokumen balok": settings on the left, the preview on the right; prints the ticked papers from the
 // calculator's counts or from a saved sawn-timber transaction.
-import { useMemo, useState } from "react";
+import { useMemo, useRef, useState } from "react";
 import { formatJumlah } from "../../format/angka";
 import { teksTanggalLokal } from "../../format/tanggal";
 import { formatRupiah } from "../../format/uang";
@@ -12,6 +12,7 @@ import { print } from "../cetak";
 import { KERTAS, kertas as kertasDari } from "../kertas";
 import { pengaturanKini, simpanPengaturan } from "../pengaturan";
 import { Pratinjau } from "../Pratinjau";
+import { PETUNJUK_UBAH } from "../penjualan/pratinjauUbah";
 import type { RekapDokumen } from "../rekapDokumen";
 import type { Usaha } from "../usaha";
 import { totalBalok } from "./barang";
@@ -70,6 +71,8 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
       };
   const adaIsi = data.bagian.some((b) => totalTab(b.tab, b.isian).batang > 0);
   const html = adaIsi && dok.length ? halamanBalok(dok, data, { kertas: k, desimal: props.desimal, usaha: props.usaha, tampilan }) : "";
+  // Reads the preview as edited; a changed choice loads a fresh page, so earlier edits are gone.
+  const ubahan = useRef<(() => string) | null>(null);
   const v = (m3: number) => formatVolume(m3, props.desimal);
   const centangDok = (id: IdDokBalok, on: boolean) => {
     const baru = ditawarkan.map((d) => d.id).filter((x) => (x === id ? on : dok.includes(x)));
@@ -82,7 +85,7 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
     } catch {
       // Choices that cannot be remembered still print.
     }
-    await print(html);
+    await print(ubahan.current?.() ?? html);
   };
 
   return (
@@ -198,7 +201,14 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
         )}
       </div>
       <div className="cetak-kanan">
-        {html ? <Pratinjau html={html} kertas={k} /> : <p>Centang minimal satu tab yang sudah diisi jumlah batangnya.</p>}
+        {html ? (
+          <>
+            <p className="kecil">{PETUNJUK_UBAH}</p>
+            <Pratinjau html={html} kertas={k} dapatDiubah onUbahan={(ambil) => (ubahan.current = ambil)} />
+          </>
+        ) : (
+          <p>Centang minimal satu tab yang sudah diisi jumlah batangnya.</p>
+        )}
       </div>
       <div className="tombol">
         <button type="button" onClick={props.tutup}>

@@ -12,7 +12,7 @@ import type { RekapJenis } from "../../measure/pemakaian";
 export function HalamanJenisKayu() {
   const cloud = useCloud();
   const usaha = useUsaha();
-  const [dokumen, setDokumen] = useState<JenisKayu | null>(null);
+  const [dokumen, setDokumen] = useState<{ jenis: JenisKayu; baru: boolean } | null>(null);
   const akun = useMemo(() => (cloud.akun ? akunSupabase(cloud.klien) : undefined), [cloud.akun, cloud.klien]);
   return (
     <>
@@ -24,9 +24,12 @@ export function HalamanJenisKayu() {
         await cloud.simpan("jenis_kayu", j as unknown as Rekaman);
       }}
       hapus={(j) => cloud.hapus("jenis_kayu", j.id)}
-      bukaDokumenLapangan={setDokumen}
+      bukaDokumenLapangan={(jenis) => setDokumen({ jenis, baru: false })}
+      setelahJenisBaru={(jenis) => setDokumen({ jenis, baru: true })}
     />
-    {dokumen ? <DialogFormLapangan jenis={dokumen} usaha={usaha} akun={akun} onTutup={() => setDokumen(null)} /> : null}
+    {dokumen ? (
+      <DialogFormLapangan jenis={dokumen.jenis} jenisBaru={dokumen.baru} usaha={usaha} akun={akun} onTutup={() => setDokumen(null)} />
+    ) : null}
     </>
   );
 }

@@ -2,7 +2,9 @@
 import { useState } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
 import type { Rekaman } from "../../cloud/tabel";
+import { CetakTransaksi } from "../../documents/CetakTransaksi";
 import { DialogLabel } from "../../documents/label/DialogLabel";
+import type { RekapDokumen } from "../../documents/rekapDokumen";
 import { useUsaha } from "../../documents/useUsaha";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { HalamanKalkulator } from "../../measure/kalkulator/HalamanKalkulator";
@@ -15,6 +17,7 @@ export function HalamanKalkulatorCloud() {
   const [desimal] = useState(() => bacaDesimalProfil());
   const usaha = useUsaha();
   const [label, setLabel] = useState<Rekaman | null>(null);
+  const [cetak, setCetak] = useState<Rekaman | null>(null);
   return (
     <>
       <HalamanKalkulator
@@ -26,12 +29,12 @@ export function HalamanKalkulatorCloud() {
         desimal={desimal}
         penandaBaru={() => cloud.penandaBaru()}
         simpan={form.buka}
-        // Printing the saved note comes with the documents; until then saving ends here.
-        cetak={() => undefined}
+        cetak={setCetak}
         formTerbuka={form.terbuka}
         cetakLabel={setLabel}
       />
       {form.form}
+      {cetak && <CetakTransaksi rekap={cetak as unknown as RekapDokumen} onTutup={() => setCetak(null)} />}
       {label ? <DialogLabel rekaman={label} usaha={usaha.nama} desimal={desimal} onTutup={() => setLabel(null)} /> : null}
     </>
   );

@@ -1,9 +1,14 @@
 // The settings page: the account and device settings, this browser's appearance, its document settings,
-// the required legality papers and the member's own identity; the label settings join as their page is built.
+// the transaction settings, the required legality papers, the custom sales documents, the label template,
+// the member's own identity and the region data's credit.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
+import { SumberWilayah } from "../../cloud/pendaftaran/wilayah/SumberWilayah";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
+import { SetelanLabel } from "../../documents/label/SetelanLabel";
 import { SetelanDokumenCustom } from "../../documents/penjualan/SetelanDokumenCustom";
+import { SetelanBm } from "../../documents/setelan/SetelanBm";
+import { SetelanTransaksi } from "../../documents/setelan/SetelanTransaksi";
 import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
@@ -15,9 +20,13 @@ export function HalamanPengaturan() {
       <PengaturanAkun />
       <PengaturanTampilan />
       <HalamanNotaDokumen />
+      <SetelanTransaksi />
       <SetelanLegalWajib />
+      <SetelanBm />
       <SetelanDokumenCustom />
+      <SetelanLabel />
       <IdentitasSaya />
+      <SumberWilayah />
     </div>
   );
 }

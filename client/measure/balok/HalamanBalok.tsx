@@ -2,7 +2,7 @@
 // are shared through the cloud; counts and drafts stay in this browser.
 import { useMemo, useState } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
-import { uuidBaru } from "../../cloud/idPengajuan";
+import { useIdPengajuan, uuidBaru } from "../../cloud/idPengajuan";
 import { DialogCetakBalok, type SumberCetak } from "../../documents/kayu-olahan/DialogCetakBalok";
 import type { RekapDokumen } from "../../documents/rekapDokumen";
 import { useUsaha } from "../../documents/useUsaha";
@@ -37,6 +37,8 @@ type Form =
 
 export function HalamanBalok() {
   const cloud = useCloud();
+  // A stock entry saved again after a failure keeps its ids, so it is never added twice.
+  const pengajuanStok = useIdPengajuan();
   const formTransaksi = useFormTransaksi();
   const [desimal] = useState(() => bacaDesimalProfil());
   const usaha = useUsaha();
@@ -160,15 +162,17 @@ export function HalamanBalok() {
 
   async function keStok(t: TabBalok, isi: IsianBalok): Promise<boolean> {
     try {
-      await cloud.simpan("produksi", {
-        ...cloud.penandaBaru(),
-        id: uuidBaru(),
-        tanggal: new Date().toISOString(),
-        jenis: "koreksi",
-        arah: "tambah",
-        hasil: barisProduk(t, isi).map((b) => ({ ...b, id: uuidBaru() })),
-        catatan: `Kalkulator Balok · ${t.nama}`,
-      });
+      await pengajuanStok.jalankan((id) =>
+        cloud.simpan("produksi", {
+          ...cloud.penandaBaru(),
+          id: id(`stok:${t.id}`),
+          tanggal: new Date().toISOString(),
+          jenis: "koreksi",
+          arah: "tambah",
+          hasil: barisProduk(t, isi).map((b, i) => ({ ...b, id: id(`stok:${t.id}:${i}`) })),
+          catatan: `Kalkulator Balok · ${t.nama}`,
+        }),
+      );
       return true;
     } catch (galat) {
       tampilkan(galat instanceof Error ? galat.message : String(galat));

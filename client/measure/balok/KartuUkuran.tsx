@@ -69,6 +69,7 @@ export function KartuUkuran(props: {
                     dataSel={`balok:${u.id}|${l}`}
                     onUbah={(x) => props.ubahSel(l, x)}
                     onKeyDown={keSelBerikut}
+                    operatorSentuh
                   />
                 </td>
                 <td>{formatVolume(volumeSel(u.panjang, l, u.tebal, n), props.desimal)}</td>

@@ -5,6 +5,7 @@ import { PESAN_KIND_DITOLAK, pesanGagalTab } from "./pesan";
 import { bacaTeksLebar, daftarTab, teksKolomLebar, teksUkuran, urutBerikut, type TabBalok } from "./tab";
 import { teksBagikanBalok } from "./teksBagikan";
 import { bagianTerpilih, rekamanBalok, tanyaHargaKosong } from "./transaksi";
+import { ukuranRekap } from "../ukuranRekap";
 import { barisHargaBagian, barisProduk, totalBagian, totalTab, totalUkuran, volumeSel, type BagianBalok } from "./volume";
 
 const usuk: TabBalok = {
@@ -157,6 +158,22 @@ describe("saving as a transaction", () => {
     expect((r.rincian as unknown[]).length).toBe(2);
     expect(tanyaHargaKosong(bagian)).toBe("Harga per m³ Palet masih kosong (nilai Rp 0). Lanjutkan?");
     expect(tanyaHargaKosong(bagian.slice(0, 1))).toBeNull();
+  });
+});
+
+describe("pieces and volume of a stored record", () => {
+  const bagian = [{ tab: usuk, isian: { "uk-a|10": 12 }, harga: 2_500_000 }];
+  const log = { id: "g", metode: "sni", mode: "diameter", tengah: 30, panjang: 1.3, jumlah: 5, volumeSatuan: 0.1 };
+  test.each([
+    ["logs only", { items: [log] }, 5, 0.5],
+    ["sawn-timber parts only", { items: [], balok: bagian }, 12, 0.24],
+    ["both", { items: [log], balok: bagian }, 17, 0.74],
+    ["unreadable parts are left out", { balok: [null, { tab: "x" }, ...bagian] }, 12, 0.24],
+    ["nothing", {}, 0, 0],
+  ])("%s", (_nama, r, batang, volume) => {
+    const u = ukuranRekap(r as Parameters<typeof ukuranRekap>[0]);
+    expect(u.batang).toBe(batang);
+    expect(u.volume).toBeCloseTo(volume, 9);
   });
 });
 

@@ -1,5 +1,18 @@
 import { useState, type KeyboardEvent, type Ref } from "react";
-import { adalahEkspresi, bersihkanSel, hitungSel } from "./ekspresi";
+import { adalahEkspresi, bersihkanSel, hitungSel, tambahOperator } from "./ekspresi";
+import "./selJumlah.css";
+
+const OPERATOR_SENTUH = [
+  ["+", "+"],
+  ["-", "−"],
+  ["×", "×"],
+  ["÷", "÷"],
+] as const;
+
+/** A screen driven by touch, where no keyboard offers the operators. */
+export function layarSentuh(): boolean {
+  return typeof window.matchMedia === "function" && window.matchMedia("(pointer: coarse)").matches;
+}
 
 export interface SelJumlahProps {
   jumlah: number;
@@ -13,11 +26,14 @@ export interface SelJumlahProps {
   versi?: number;
   inputRef?: Ref<HTMLInputElement>;
   dataSel?: string;
+  /** On touch screens the focused cell offers + − × ÷ buttons. */
+  operatorSentuh?: boolean;
 }
 
 /** A count cell that accepts small sums such as 10+10 and shows "= 20" beside them. */
 export function SelJumlah({ inputRef, ...props }: SelJumlahProps) {
   const [ketik, setKetik] = useState<{ teks: string; versi?: number } | null>(null);
+  const [fokus, setFokus] = useState(false);
   // Typed text stands only while it still says the stored count (or does not evaluate); a count changed
   // elsewhere, by undo or by another control, shows instead.
   const sah = ketik && ketik.versi === props.versi && [null, props.jumlah].includes(hitungSel(ketik.teks));
@@ -32,9 +48,13 @@ export function SelJumlah({ inputRef, ...props }: SelJumlahProps) {
         inputMode="numeric"
         autoComplete="off"
         value={teks ?? (props.jumlah > 0 ? String(props.jumlah) : "")}
-        onFocus={props.onFocus}
+        onFocus={() => {
+          setFokus(true);
+          props.onFocus?.();
+        }}
         onBlur={() => {
           setKetik(null);
+          setFokus(false);
           props.onBlur?.();
         }}
         onChange={(e) => {
@@ -46,6 +66,24 @@ export function SelJumlah({ inputRef, ...props }: SelJumlahProps) {
         onKeyDown={props.onKeyDown}
       />
       {hasil !== null && <output className="hasil-sel">= {hasil}</output>}
+      {props.operatorSentuh && fokus && layarSentuh() && (
+        <span className="operator-sentuh">
+          {OPERATOR_SENTUH.map(([op, tampil]) => (
+            <button
+              key={op}
+              type="button"
+              tabIndex={-1}
+              aria-label={`Operator ${tampil}`}
+              // Pressing a button must not take the focus from the cell, or the typed text would be dropped.
+              onPointerDown={(e) => e.preventDefault()}
+              onMouseDown={(e) => e.preventDefault()}
+              onClick={() => setKetik({ teks: tambahOperator(teks ?? (props.jumlah > 0 ? String(props.jumlah) : ""), op), versi: props.versi })}
+            >
+              {tampil}
+            </button>
+          ))}
+        </span>
+      )}
     </span>
   );
 }

@@ -59,8 +59,8 @@ export function hitungSel(teks: string): number | null {
   return Math.min(JUMLAH_MAKS, Math.max(0, Math.floor(nilai + 1e-9)));
 }
 
-/** The keypad's operator keys: append the operator, replacing one already at the end. */
-export function tambahOperator(teks: string, operator: "+" | "-" | "×"): string {
+/** The keypad's and touch buttons' operator keys: append the operator, replacing one already at the end. */
+export function tambahOperator(teks: string, operator: "+" | "-" | "×" | "÷"): string {
   const t = bersihkanSel(teks);
   if (t === "") return t;
   return bersihkanSel(t.replace(/[+\-×÷]$/, "") + operator);

@@ -8,6 +8,7 @@ import { tautanWa } from "../../books/utang/whatsapp";
 import { useCloud } from "../../cloud/CloudProvider";
 import { useJalan } from "../../cloud/useJalan";
 import type { Rekaman } from "../../cloud/tabel";
+import { DialogLabel } from "../../documents/label/DialogLabel";
 import { useUsaha } from "../../documents/useUsaha";
 import { formatJumlah, formatMaks } from "../../format/angka";
 import { keWaktu, tanggalJam } from "../../format/tanggal";
@@ -30,7 +31,7 @@ import { DialogLegal } from "./DialogLegal";
 import { daftarHasil, dikirim, tanda } from "./hasilPabrik";
 import { legalStatus, type LegalWajib } from "./legal";
 import { LencanaRekap } from "./LencanaRekap";
-import { ukuranRekap } from "./saring";
+import { ukuranRekap } from "../ukuranRekap";
 
 const m3 = (v: number) => formatMaks(v, 4);
 
@@ -67,7 +68,7 @@ export function DetailRiwayat(props: {
   const usaha = useUsaha(props.rekap.cabangId);
   const { jalan, sibuk, galat } = useJalan();
   const hapusLampiran = useHapusLampiran();
-  const [dialog, setDialog] = useState<"pabrik" | "legal" | null>(null);
+  const [dialog, setDialog] = useState<"pabrik" | "legal" | "label" | null>(null);
   // The dialog follows the stored record, so a saved mill result or paper shows at once.
   const r = (cloud.semua.riwayat.find((x) => x.id === props.rekap.id) as Rekap | undefined) ?? props.rekap;
   const k = cloud.keanggotaan;
@@ -267,6 +268,11 @@ export function DetailRiwayat(props: {
             desimal={props.desimal}
             port={port}
           />
+          {(r.items ?? []).some((g) => g.jumlah > 0) && (
+            <button type="button" onClick={() => setDialog("label")}>
+              Label kayu
+            </button>
+          )}
           <button type="button" onClick={bagikan}>
             {labelBagikan(r, telepon)}
           </button>
@@ -316,6 +322,9 @@ export function DetailRiwayat(props: {
           port={cloud}
           tutup={() => setDialog(null)}
         />
+      )}
+      {dialog === "label" && (
+        <DialogLabel rekaman={r as unknown as Rekaman} usaha={usaha.nama} desimal={props.desimal} onTutup={() => setDialog(null)} />
       )}
       {dialog === "legal" && (
         <DialogLegal

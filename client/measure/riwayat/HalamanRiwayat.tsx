@@ -18,7 +18,8 @@ import { useFormTransaksi } from "../transaksi/useFormTransaksi";
 import { DetailRiwayat } from "./DetailRiwayat";
 import { bacaLegalWajib } from "./legal";
 import { LencanaRekap } from "./LencanaRekap";
-import { JENIS_SARING, saringRiwayat, totalRiwayat, ukuranRekap, type JenisSaring } from "./saring";
+import { ukuranRekap } from "../ukuranRekap";
+import { JENIS_SARING, saringRiwayat, totalRiwayat, type JenisSaring } from "./saring";
 import "../../books/buku.css";
 import "./riwayat.css";
 

@@ -1,7 +1,7 @@
 // What the history list shows: kind, period and search filters, and the totals of the shown records.
 import { cocokCari, kataCari } from "../../books/cari";
 import { dalamRentang, type Rentang } from "../../books/periode";
-import { totals } from "../garis";
+import { ukuranRekap } from "../ukuranRekap";
 import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import { legalStatus, type LegalWajib } from "./legal";
 
@@ -47,11 +47,6 @@ export interface TotalRiwayat {
   batang: number;
   volume: number;
   nilai: number;
-}
-
-/** Logs and volume of a record from its measured lines. */
-export function ukuranRekap(r: Rekap): { batang: number; volume: number } {
-  return totals(r.items ?? []);
 }
 
 export function totalRiwayat(daftar: readonly Rekap[]): TotalRiwayat {

@@ -9,6 +9,7 @@ import { price } from "../harga";
 import type { JenisKayu } from "../jenisKayu";
 import type { Serahan } from "../kalkulator/serahan";
 import { tallyLines } from "../tally";
+import { rekamanBalok } from "../balok/transaksi";
 import { FormTransaksi, type FormTransaksiProps } from "./FormTransaksi";
 import type { PengaturanTransaksi } from "./pengaturan";
 import { siapkanDunia } from "./uji/dunia";
@@ -43,6 +44,7 @@ async function tampilkan(x: { serahan?: Partial<Serahan>; pengaturan?: Partial<P
       pengaturan: { ...aturan, ...x.pengaturan },
       kasOtomatis: true,
       desimal: 3,
+      portFoto: d.portFoto,
       onSelesai: selesai,
       sekarang: () => new Date(2026, 10, 5, 8, 0),
       idBaru: () => `id-${++idKe}`,
@@ -93,6 +95,71 @@ describe("the transaction form", () => {
     klik("Simpan");
     expect(screen.getByText("Pembayaran awal melebihi total.")).toBeTruthy();
     expect(d.tabel("rekap")).toEqual([]);
+  });
+
+  it("a purchase lays its fields out in the owner's order; a sale keeps its own", async () => {
+    const urutan = () =>
+      dialog()
+        .getAllByText(/^(Supplier|Buyer|No\. nota|No\. invoice|Nama nota|No\. mobil|Sopir|Catatan)/, { selector: "label" })
+        .map((l) => l.firstChild?.textContent);
+    await tampilkan({
+      isi: async (d) => {
+        await d.mesin.simpan("master", { id: "form-pembelian", kolom: [{ id: "catatan" }, { id: "sopir", tampil: false }, { id: "supplier" }] }, "setelan");
+      },
+    });
+    expect(urutan()).toEqual(["Catatan", "No. mobil", "Supplier", "No. nota (otomatis)", "Nama nota"]);
+    cleanup();
+    await tampilkan({ serahan: { jenis: "penjualan" } });
+    expect(urutan()).toEqual(["Buyer", "No. invoice (otomatis)", "Nama nota", "No. mobil", "Sopir", "Catatan"]);
+  });
+
+  it.each([
+    ["waiting for the mill", undefined, /^Nilai di atas sementara \(harga yang ditetapkan sebagai acuan\)\. Setelah hasil checker pabrik keluar/],
+    [
+      "with the mill's result",
+      [{ id: "h1", tanggal: "", batang: 9, volume: 0.81234, nilai: 800000, catatan: "" }],
+      "Sudah ada hasil pabrik (9 btg, 0,8123 m³, Rp 800.000); total memakai nominal itu. Ubah lewat Riwayat → Hasil pabrik.",
+    ],
+  ])("a sale's mill choice explains itself: %s", async (_nama, revisiHasil, teks) => {
+    const lama = { ...dasarBaru(), status: "penjualan", transaksi: { pihak: "PT Kayu", jenisHasil: "pabrik", revisiHasil } };
+    await tampilkan({ serahan: { jenis: "penjualan", dasar: lama, baru: !revisiHasil } });
+    expect(within(screen.getByRole("group", { name: "Hasil penjualan" })).getByText(teks)).toBeTruthy();
+  });
+
+  it("field documents are photos added on the form: required ones hold the save until one is there", async () => {
+    const d = await tampilkan({
+      isi: async (d) => {
+        await d.mesin.simpan("master", { id: "form-pembelian", kolom: [{ id: "dokumen", wajib: true }] }, "setelan");
+      },
+    });
+    klik("Simpan");
+    expect(screen.getByText("Dokumen lapangan wajib: unggah minimal 1 foto nota / dokumen.")).toBeTruthy();
+    const strip = within(screen.getByRole("region", { name: "Dokumen lapangan (foto) *" }));
+    fireEvent.change(strip.getByLabelText("Pilih foto"), { target: { files: [new File(["x"], "nota.jpg", { type: "image/jpeg" })] } });
+    await waitFor(() => expect(strip.getByText("Dokumen lapangan (foto) * (1/3)")).toBeTruthy());
+    klik("Simpan");
+    await waitFor(() => expect(d.selesai).toHaveBeenCalled());
+    expect(d.tabel("rekap")[0]!.lampiran).toEqual([{ id: "foto-1", dibuat: new Date(0).toISOString(), path: "perusahaan-1/foto-1.jpg" }]);
+  });
+
+  it("a photo removed while editing a stored record leaves the record at once, before its file goes", async () => {
+    const foto = { id: "f1", dibuat: "2026-11-05T01:00:00.000Z", path: "perusahaan-1/f1.jpg" };
+    const lama = { ...dasarBaru(), status: "pembelian", lampiran: [foto], transaksi: { pihak: "UMUM", noNota: "RB-P-2611-0007", penyesuaian: [] } };
+    const d = await tampilkan({ serahan: { dasar: lama, baru: false }, isi: async (d) => void (await d.mesin.simpan("rekap", lama)) });
+    d.berkas.add(foto.path);
+    const konfirmasi = vi.spyOn(window, "confirm").mockReturnValue(true);
+    fireEvent.click(screen.getByRole("button", { name: "Buka foto 1" }));
+    fireEvent.click(within(screen.getByRole("dialog", { name: "Lihat foto" })).getByRole("button", { name: "Hapus" }));
+    await waitFor(() => expect(d.berkas.size).toBe(0));
+    expect(d.tabel("rekap")[0]!.lampiran).toEqual([]);
+    konfirmasi.mockRestore();
+  });
+
+  it("a sale from the beam calculator shows its pieces and volume in the summary bar", async () => {
+    const usuk = { id: "t1", nama: "Usuk", ukuran: [{ id: "u", panjang: 400, tebal: 5, lebar: [10] }] };
+    const dasar = rekamanBalok([{ tab: usuk, isian: { "u|10": 12 }, harga: 2_500_000 }], { stempel: {}, id: "b1", tanggal: "2026-11-05T01:00:00.000Z" });
+    await tampilkan({ serahan: { jenis: "penjualan", dasar } });
+    expect(dialog().getByText(/^12 batang · 0,240 m³ ·/)).toBeTruthy();
   });
 
   it("after a failure halfway, Simpan again completes the save without duplicates", async () => {

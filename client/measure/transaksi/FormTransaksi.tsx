@@ -1,5 +1,5 @@
 // The dialog that completes a tally into a purchase or sale and saves it with what it books.
-import { useMemo, useState } from "react";
+import { Fragment, useMemo, useState, type ReactNode } from "react";
 import type { Semua } from "../../cloud/snapshot";
 import type { Rekaman } from "../../cloud/tabel";
 import { IdPengajuan, uuidBaru } from "../../cloud/idPengajuan";
@@ -11,7 +11,8 @@ import { formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { formatJumlah } from "../../format/angka";
 import { parseHarga } from "../../format/masukan";
-import { totals } from "../garis";
+import { bagianRekaman } from "../balok/bagianRekaman";
+import { ukuranRekap } from "../ukuranRekap";
 import type { JenisKayu } from "../jenisKayu";
 import type { Serahan } from "../kalkulator/serahan";
 import { BagianPenyesuaian } from "./BagianPenyesuaian";
@@ -19,6 +20,7 @@ import { barisBawaanBuyer, initialRows, pphIkutSupplier } from "./barisAwal";
 import { costAmount, type BiayaVolume } from "./biayaVolume";
 import { DialogTinjauan } from "./DialogTinjauan";
 import { normaliseKolom, normaliseKustom, type FieldKustom, type IdKolom } from "./formPembelian";
+import { keteranganHasilPabrik } from "./keteranganHasil";
 import { ikutTotalTeks } from "./ikutTotalTeks";
 import {
   bacaTarifKomisi,
@@ -54,6 +56,9 @@ import {
 import { kartuTinjauan } from "./tinjauan";
 import { downPaymentsOf } from "./uangMuka";
 import { validasiTransaksi } from "./validasi";
+import { lampiranDari, type Lampiran } from "../../photos/lampiran";
+import { StripLampiran } from "../../photos/StripLampiran";
+import type { PortFoto } from "../../photos/usePortFoto";
 import "./transaksi.css";
 
 export interface FormTransaksiProps {
@@ -68,10 +73,14 @@ export interface FormTransaksiProps {
   tim?: readonly { nama: string }[];
   tanyaNomor?: TanyaNomor;
   desimal: Desimal;
+  /** Where the field documents' photos are stored. */
+  portFoto: PortFoto;
   onSelesai(r?: Rekaman): void;
   sekarang?: () => Date;
   idBaru?: () => string;
 }
+
+const ISIAN_PENJUALAN: readonly IdKolom[] = ["supplier", "noNota", "judul", "noMobil", "sopir"];
 
 function setelan(semua: Semua, id: string): Record<string, unknown> | undefined {
   return semua.master.setelan.find((s) => s.id === id);
@@ -110,7 +119,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
   const kolomWajib = (id: IdKolom) => pembelian && kolom.some((k) => k.id === id && k.tampil && k.wajib);
 
   const lines = dasar.items ?? [];
-  const jumlah = totals(lines);
+  const jumlah = ukuranRekap(dasar);
   const konteks = useMemo(() => pricingContext(dasar, semua.jenis as unknown as JenisKayu[]), [dasar, semua.jenis]);
   const jenisKayu = konteks?.jenis ?? [];
 
@@ -141,6 +150,14 @@ export function FormTransaksi(props: FormTransaksiProps) {
   const [kasOtomatis, setKasOtomatis] = useState(props.kasOtomatis);
   const [pesan, setPesan] = useState<string | null>(null);
   const [tinjau, setTinjau] = useState(false);
+  const [lampiran, setLampiran] = useState<Lampiran[]>(() => lampiranDari(dasar));
+  // A record already stored takes its new photo list at once, so a photo removed here is never still
+  // referenced by it once its file is gone, even when the form is then cancelled.
+  const simpanLampiran = async (baru: Lampiran[]) => {
+    const kini = semua.riwayat.find((x) => x.id === dasar.id);
+    if (kini) await props.toko.simpan("rekap", { ...kini, lampiran: baru });
+    setLampiran(baru);
+  };
 
   const pihakBeli = pembelian ? resolveSupplier(suppliers, pihakTeks) : undefined;
   const supplier = pihakBeli?.supplier;
@@ -266,7 +283,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
         petugas: petugasTally.join(", "),
         petugasBm: petugasBm.join(", "),
         catatan,
-        dokumen: (dasar.lampiran ?? []).length,
+        dokumen: lampiran.length,
       },
       kustom: kustom.map((f) => ({ field: f, teks: isiKustom[f.id] ?? "", tersimpan: t0.isianKustom?.find((i) => i.id === f.id)?.nilai })),
       petugasTally: pembelian ? petugasTally : [],
@@ -303,6 +320,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
             nilai: nilaiHarga.total,
             rincian: nilaiHarga.rincian.filter((r) => r.batang > 0),
             nilaiAkhir,
+            lampiran,
             transaksi: {
               pihak: namaPihak,
               ...(pembelian ? { kodePihak: pihakBeli!.kodePihak, infoLain: gantiNamaPenjual(t0.infoLain, pihakBeli!.namaPenjual) } : {}),
@@ -347,6 +365,82 @@ export function FormTransaksi(props: FormTransaksiProps) {
   const tarifKomisi = bacaTarifKomisi(makelar.cara, makelar.tarifTeks);
   const termsBerlaku = { nama: namaMakelar(makelar.nama), cara: makelar.cara, tarif: tarifKomisi ?? 0 };
 
+  const isianKolom: Partial<Record<IdKolom, ReactNode>> = {
+    supplier: (
+      <label>
+        {labelPihak}
+        {kolomWajib("supplier") || !pembelian ? " *" : ""}
+        <input list="daftar-pihak-transaksi" value={pihakTeks} onChange={(e) => gantiPihak(e.target.value)} />
+        <datalist id="daftar-pihak-transaksi">
+          {(pembelian ? activeSuppliers(suppliers).map(displayName) : buyers.map((b) => teks(b.nama))).map((n) => (
+            <option key={n} value={n} />
+          ))}
+        </datalist>
+        {pihakBeli && <small>{keteranganSupplier(pihakBeli, kolomWajib("supplier"))}</small>}
+      </label>
+    ),
+    noNota: (
+      <label>
+        {pembelian ? "No. nota (otomatis)" : "No. invoice (otomatis)"}
+        <input readOnly value={noNotaTampil} />
+        <small>Nomor nota dibuat otomatis</small>
+      </label>
+    ),
+    judul: (
+      <label>
+        Nama nota{kolomWajib("judul") ? " *" : ""}
+        <input value={judul} placeholder={judulAwal} maxLength={120} onChange={(e) => setJudul(e.target.value)} />
+      </label>
+    ),
+    noMobil: (
+      <label>
+        No. mobil{kolomWajib("noMobil") ? " *" : ""}
+        <input list="daftar-kendaraan-transaksi" value={noMobil} onChange={(e) => gantiPlat(e.target.value.toUpperCase())} />
+        <datalist id="daftar-kendaraan-transaksi">
+          {kendaraan.map((k) => (
+            <option key={k.id} value={teks(k.noMobil)} />
+          ))}
+        </datalist>
+      </label>
+    ),
+    sopir: (
+      <label>
+        Sopir{kolomWajib("sopir") ? " *" : ""}
+        <input value={sopir} onChange={(e) => setSopir(e.target.value)} />
+      </label>
+    ),
+    petugas: (
+      <PilihPetugas label="Petugas tally" wajib={kolomWajib("petugas")} dipilih={petugasTally} onUbah={setPetugasTally} kandidat={kandidat} />
+    ),
+    petugasBm: (
+      <PilihPetugas
+        label="Petugas BM"
+        wajib={kolomWajib("petugasBm")}
+        dipilih={petugasBm}
+        onUbah={setPetugasBm}
+        kandidat={[...kandidat, ...bmDipakai]}
+        bolehBaru
+      />
+    ),
+    catatan: (
+      <label>
+        Catatan{kolomWajib("catatan") ? " *" : ""}
+        <textarea value={catatan} onChange={(e) => setCatatan(e.target.value)} />
+      </label>
+    ),
+    dokumen: (
+      <StripLampiran
+        judul={`Dokumen lapangan (foto)${kolomWajib("dokumen") ? " *" : ""}`}
+        lampiran={lampiran}
+        bolehUbah
+        onSimpan={simpanLampiran}
+        port={props.portFoto}
+      />
+    ),
+  };
+  // A purchase follows the owner's layout; a sale has its fixed order, its note and documents after its own fields.
+  const urutanIsian: readonly IdKolom[] = pembelian ? kolom.map((k) => k.id) : ISIAN_PENJUALAN;
+
   return (
     <div role="dialog" aria-modal="true" aria-labelledby="judul-form-transaksi" className="dialog form-transaksi">
       <h2 id="judul-form-transaksi">{judulDialog.charAt(0).toUpperCase() + judulDialog.slice(1)}</h2>
@@ -354,62 +448,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
         {formatJumlah(jumlah.batang)} batang · {formatVolume(jumlah.volume, props.desimal)} m³ · <strong>{formatRupiah(nilaiAkhir)}</strong>
       </p>
 
-      {kolomTampil("supplier") && (
-        <label>
-          {labelPihak}
-          {kolomWajib("supplier") || !pembelian ? " *" : ""}
-          <input list="daftar-pihak-transaksi" value={pihakTeks} onChange={(e) => gantiPihak(e.target.value)} />
-          <datalist id="daftar-pihak-transaksi">
-            {(pembelian ? activeSuppliers(suppliers).map(displayName) : buyers.map((b) => teks(b.nama))).map((n) => (
-              <option key={n} value={n} />
-            ))}
-          </datalist>
-          {pihakBeli && <small>{keteranganSupplier(pihakBeli, kolomWajib("supplier"))}</small>}
-        </label>
-      )}
-      {kolomTampil("noNota") && (
-        <label>
-          {pembelian ? "No. nota (otomatis)" : "No. invoice (otomatis)"}
-          <input readOnly value={noNotaTampil} />
-          <small>Nomor nota dibuat otomatis</small>
-        </label>
-      )}
-      {kolomTampil("judul") && (
-        <label>
-          Nama nota{kolomWajib("judul") ? " *" : ""}
-          <input value={judul} placeholder={judulAwal} maxLength={120} onChange={(e) => setJudul(e.target.value)} />
-        </label>
-      )}
-      {kolomTampil("noMobil") && (
-        <label>
-          No. mobil{kolomWajib("noMobil") ? " *" : ""}
-          <input list="daftar-kendaraan-transaksi" value={noMobil} onChange={(e) => gantiPlat(e.target.value.toUpperCase())} />
-          <datalist id="daftar-kendaraan-transaksi">
-            {kendaraan.map((k) => (
-              <option key={k.id} value={teks(k.noMobil)} />
-            ))}
-          </datalist>
-        </label>
-      )}
-      {kolomTampil("sopir") && (
-        <label>
-          Sopir{kolomWajib("sopir") ? " *" : ""}
-          <input value={sopir} onChange={(e) => setSopir(e.target.value)} />
-        </label>
-      )}
-      {pembelian && kolomTampil("petugas") && (
-        <PilihPetugas label="Petugas tally" wajib={kolomWajib("petugas")} dipilih={petugasTally} onUbah={setPetugasTally} kandidat={kandidat} />
-      )}
-      {pembelian && kolomTampil("petugasBm") && (
-        <PilihPetugas
-          label="Petugas BM"
-          wajib={kolomWajib("petugasBm")}
-          dipilih={petugasBm}
-          onUbah={setPetugasBm}
-          kandidat={[...kandidat, ...bmDipakai]}
-          bolehBaru
-        />
-      )}
+      {urutanIsian.map((id) => kolomTampil(id) && <Fragment key={id}>{isianKolom[id]}</Fragment>)}
       {pembelian &&
         kustom.map((f) => (
           <FieldKustomInput key={f.id} field={f} nilai={isiKustom[f.id] ?? ""} tersimpan={t0.isianKustom?.find((i) => i.id === f.id)?.nilai}
@@ -438,20 +477,12 @@ export function FormTransaksi(props: FormTransaksiProps) {
               />
               Menunggu hasil checker pabrik
             </label>
+            {(jenisHasil === "pabrik" || nilaiHasilPabrik(dasar) !== undefined) && <small>{keteranganHasilPabrik(dasar)}</small>}
           </fieldset>
         </>
       )}
-      {kolomTampil("catatan") && (
-        <label>
-          Catatan{kolomWajib("catatan") ? " *" : ""}
-          <textarea value={catatan} onChange={(e) => setCatatan(e.target.value)} />
-        </label>
-      )}
-      {kolomTampil("dokumen") && (
-        <p>
-          Dokumen lapangan (foto){kolomWajib("dokumen") ? " *" : ""}: {(dasar.lampiran ?? []).length}
-        </p>
-      )}
+      {!pembelian && isianKolom.catatan}
+      {!pembelian && isianKolom.dokumen}
 
       <section aria-label="Sumber harga" className="sumber-harga">
         {pilihan.map((p) => (
@@ -615,6 +646,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
           kartu={kartuTinjauan({
             jenis,
             lines,
+            bagian: bagianRekaman(dasar),
             jenisKayu,
             rincian: nilaiHarga.rincian,
             pihak: namaPihak,

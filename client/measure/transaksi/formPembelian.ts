@@ -60,6 +60,12 @@ export function normaliseKolom(tersimpan: unknown): Kolom[] {
   return hasil;
 }
 
+/** The editor's summary: "<n> tampil · <m> wajib", or "tanpa kolom wajib" when no field is required. */
+export function ringkasanKolom(kolom: readonly Kolom[]): string {
+  const wajib = kolom.filter((k) => k.wajib).length;
+  return `${kolom.filter((k) => k.tampil).length} tampil · ${wajib > 0 ? `${wajib} wajib` : "tanpa kolom wajib"}`;
+}
+
 export type FormatKustom = "teks" | "angka" | "rupiah" | "tanggal" | "pilihan";
 
 export interface FieldKustom {

@@ -77,4 +77,15 @@ describe("review cards", () => {
     expect(kartu.find((k) => k.judul === "Buyer")).toMatchObject({ nilai: "-", peringatan: "Nama belum diisi" });
     expect(kartu.at(-1)!.judul).toBe("Total tagihan");
   });
+  it("a sale from the beam calculator counts its tabs, pieces and volume", () => {
+    const tab = (id: string, nama: string) => ({ id, nama, ukuran: [{ id: "u", panjang: 400, tebal: 5, lebar: [10] }] });
+    const kartu = kartuTinjauan(
+      bahan({ jenis: "penjualan", lines: [], bagian: [{ tab: tab("a", "Usuk"), isian: { "u|10": 12 }, harga: 0 }, { tab: tab("b", "Reng"), isian: { "u|10": 3 }, harga: 0 }] }),
+    );
+    expect(kartu.slice(0, 3)).toEqual([
+      { judul: "Jumlah jenis kayu", nilai: "2 jenis", rincian: ["Usuk", "Reng"] },
+      { judul: "Total batang", nilai: "15 btg", rincian: ["Usuk: 12 btg", "Reng: 3 btg"] },
+      { judul: "Total volume", nilai: "0,30 m³", rincian: ["Usuk: 0,24 m³", "Reng: 0,06 m³"] },
+    ]);
+  });
 });

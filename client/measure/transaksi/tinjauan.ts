@@ -6,6 +6,7 @@ import { formatVolume, type Desimal } from "../../format/volume";
 import { lineLogs, lineVolume, representativeDiameter, type GarisUkur } from "../garis";
 import type { BarisHarga } from "../harga";
 import type { JenisKayu } from "../jenisKayu";
+import { totalTab, type BagianBalok } from "../balok/volume";
 import { speciesOfLine } from "./biayaVolume";
 import type { JenisTransaksi } from "./rekap";
 
@@ -19,6 +20,8 @@ export interface KartuTinjauan {
 export interface BahanTinjauan {
   jenis: JenisTransaksi;
   lines: readonly GarisUkur[];
+  /** Sawn-timber parts of a record from the beam calculator, one group per tab. */
+  bagian?: readonly BagianBalok[];
   jenisKayu: readonly JenisKayu[];
   rincian: readonly BarisHarga[];
   pihak: string;
@@ -72,18 +75,23 @@ function kartuDiameter(judul: string, d: number, kelompok: readonly Kelompok[]):
 
 export function kartuTinjauan(b: BahanTinjauan): KartuTinjauan[] {
   const kelompok = kelompokkan(b.lines, b.jenisKayu);
-  const banyak = kelompok.length > 1;
+  const jumlah = [
+    ...kelompok.map((k) => ({ nama: k.nama, batang: batang(k.lines), volume: volume(k.lines) })),
+    ...(b.bagian ?? []).map((p) => ({ nama: p.tab.nama, ...totalTab(p.tab, p.isian) })),
+  ];
+  const banyak = jumlah.length > 1;
+  const jumlahSemua = (f: "batang" | "volume") => jumlah.reduce((t, k) => t + k[f], 0);
   const kartu: KartuTinjauan[] = [
-    { judul: "Jumlah jenis kayu", nilai: `${kelompok.length} jenis`, rincian: kelompok.map((k) => k.nama) },
+    { judul: "Jumlah jenis kayu", nilai: `${jumlah.length} jenis`, rincian: jumlah.map((k) => k.nama) },
     {
       judul: "Total batang",
-      nilai: `${formatJumlah(batang(b.lines))} btg`,
-      rincian: banyak ? kelompok.map((k) => `${k.nama}: ${formatJumlah(batang(k.lines))} btg`) : [],
+      nilai: `${formatJumlah(jumlahSemua("batang"))} btg`,
+      rincian: banyak ? jumlah.map((k) => `${k.nama}: ${formatJumlah(k.batang)} btg`) : [],
     },
     {
       judul: "Total volume",
-      nilai: `${formatVolume(volume(b.lines), b.desimal)} m³`,
-      rincian: banyak ? kelompok.map((k) => `${k.nama}: ${formatVolume(volume(k.lines), b.desimal)} m³`) : [],
+      nilai: `${formatVolume(jumlahSemua("volume"), b.desimal)} m³`,
+      rincian: banyak ? jumlah.map((k) => `${k.nama}: ${formatVolume(k.volume, b.desimal)} m³`) : [],
     },
   ];
   const diameterAda = b.lines.filter((g) => lineLogs(g) > 0).map(diameter).filter((d): d is number => d !== null);

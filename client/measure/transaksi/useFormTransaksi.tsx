@@ -6,6 +6,7 @@ import { readTeam, useTeam } from "../../cloud/master/anggotaTim";
 import type { Rekaman } from "../../cloud/tabel";
 import type { Desimal } from "../../format/volume";
 import type { Serahan } from "../kalkulator/serahan";
+import { usePortFoto } from "../../photos/usePortFoto";
 import { FormTransaksi } from "./FormTransaksi";
 import { tanyaNomorBackend } from "./nomorBackend";
 import { bacaDesimalProfil, bacaKasOtomatis, bacaPengaturan, type PengaturanTransaksi } from "./pengaturan";
@@ -26,6 +27,7 @@ export function useFormTransaksi(): { buka(s: Serahan): Promise<Rekaman | undefi
   const { klien, monitor } = cloud;
   const bacaTim = useMemo(() => (pid: string) => readTeam(klien, pid), [klien]);
   const tim = useTeam(terbuka ? bacaTim : undefined, pid);
+  const portFoto = usePortFoto();
   const tanyaNomor = useMemo(
     () => (pid ? tanyaNomorBackend(klien, pid, () => navigator.onLine && monitor.status().warna !== "merah") : undefined),
     [klien, pid, monitor],
@@ -53,6 +55,7 @@ export function useFormTransaksi(): { buka(s: Serahan): Promise<Rekaman | undefi
       tanyaNomor={tanyaNomor}
       tim={tim}
       desimal={terbuka.desimal}
+      portFoto={portFoto}
       onSelesai={(r) => {
         setTerbuka(null);
         selesai.current?.(r);

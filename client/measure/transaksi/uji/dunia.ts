@@ -3,9 +3,28 @@ import { MesinSinkron } from "../../../cloud/mesinSinkron";
 import { penandaBaru } from "../../../cloud/pandangan";
 import type { Rekaman } from "../../../cloud/tabel";
 import { AntreanPalsu, BackendPalsu, JamPalsu, LokalPalsu } from "../../../cloud/uji/palsu";
+import { lampiranBaru, type Lampiran } from "../../../photos/lampiran";
+import type { PortFoto } from "../../../photos/usePortFoto";
 import type { Toko } from "../simpan";
 
 export const PERUSAHAAN = "perusahaan-1";
+
+/** The photo storage edge: files are only noted by path. */
+export function portFotoUji(perusahaanId = PERUSAHAAN) {
+  const berkas = new Set<string>();
+  let nomor = 0;
+  const portFoto: PortFoto = {
+    perusahaanId,
+    unggah: async (b: File, pid: string) => {
+      const lampiran = lampiranBaru(pid, new Date(0), `foto-${++nomor}`);
+      berkas.add(lampiran.path);
+      return { lampiran, sourceSize: b.size, storedSize: b.size };
+    },
+    hapus: async (l: Lampiran) => void berkas.delete(l.path),
+    muat: async () => undefined,
+  };
+  return { portFoto, berkas };
+}
 
 export async function siapkanDunia(opsi: { desktop?: boolean } = {}) {
   const jam = new JamPalsu();
@@ -35,5 +54,6 @@ export async function siapkanDunia(opsi: { desktop?: boolean } = {}) {
   /** Live rows of a backend table as records. */
   const tabel = (t: string) =>
     backend.hidup(PERUSAHAAN, t).map((b) => ({ ...b.data, id: b.id }) as Record<string, unknown>);
-  return { jam, backend, antrean, dunia, mesin, toko, tabel };
+  const { portFoto, berkas } = portFotoUji();
+  return { jam, backend, antrean, dunia, mesin, toko, tabel, portFoto, berkas };
 }
