@@ -22,6 +22,7 @@ import { HalamanTim } from "../cloud/tim/HalamanTim";
 import { HalamanBalok } from "../measure/balok/HalamanBalok";
 import { HalamanHarga } from "../measure/harga/HalamanHarga";
 import { HalamanRiwayat } from "../measure/riwayat/HalamanRiwayat";
+import { HalamanFotoLaporan } from "../photos/laporan/HalamanFotoLaporan";
 import { HalamanJenisKayu } from "./halaman/HalamanJenisKayu";
 import { HalamanKalkulatorCloud } from "./halaman/HalamanKalkulatorCloud";
 import { HalamanPengaturan } from "./halaman/HalamanPengaturan";
@@ -67,7 +68,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   kalkulator: { judul: "Kalkulator", ikon: "∑", Komponen: HalamanKalkulatorCloud },
   balok: { judul: "Kalkulator Balok", ikon: "▭", Komponen: HalamanBalok },
   riwayat: { judul: "Riwayat", induk: "catat", ikon: "☰", Komponen: HalamanRiwayat },
-  foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉" },
+  foto: { judul: "Foto Laporan", induk: "catat", ikon: "◉", Komponen: HalamanFotoLaporan },
   harga: { judul: "Generator Harga", ikon: "%", Komponen: HalamanHarga },
   kas: { judul: "Kas", induk: "catat", ikon: "¤", Komponen: HalamanKasAplikasi },
   utang: { judul: "Utang / Piutang", induk: "catat", ikon: "⇄", Komponen: HalamanUtangAplikasi },

@@ -158,8 +158,11 @@ test("hubs list the built pages the user may open; pages to come and unknown add
   await expect(page.getByRole("heading", { name: "Jenis Kayu", exact: true })).toBeVisible();
   await expect(page.getByText("Belum ada jenis kayu di cloud.")).toBeVisible();
 
+  // Every page an owner may open is built now (the platform console is only for operators without a
+  // company): the field report opens its own screen from its address.
   await page.goto(backend.url + "/#/foto");
-  await expect(page.getByText("Halaman ini belum tersedia di versi ini.")).toBeVisible();
+  await expect(page.getByRole("heading", { name: "Foto Laporan", level: 2 })).toBeVisible();
+  await expect(page.getByText("Halaman ini belum tersedia di versi ini.")).toHaveCount(0);
   await page.goto(backend.url + "/#/tidak-ada");
   await expect(page).toHaveURL(/#\/tidak-ada$/);
   await expect(page.getByRole("heading", { name: "Dashboard", level: 1 })).toBeVisible();
