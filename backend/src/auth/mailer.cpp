@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -35,11 +36,16 @@ void Mailer::send(const Mail& mail) {
                                                   {"token_hash", mail.tokenHash},
                                                   {"redirect_to", mail.redirectTo}});
   auto path = outbox_ / name;
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-  if (fd < 0) throw std::runtime_error("outbox not writable: " + path.string());
+  // Written beside the outbox and moved in whole, so a reader of the outbox never sees half a mail.
+  auto draft = outbox_.parent_path() / ("." + outbox_.filename().string() + "-" + name);
+  int fd = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) throw std::runtime_error("outbox not writable: " + draft.string());
   bool ok = write(fd, body.data(), body.size()) == static_cast<ssize_t>(body.size());
   close(fd);
-  if (!ok) throw std::runtime_error("outbox write failed: " + path.string());
+  if (!ok || std::rename(draft.c_str(), path.c_str()) != 0) {
+    std::remove(draft.c_str());
+    throw std::runtime_error("outbox write failed: " + path.string());
+  }
   if (smtpUrl_) sendSmtp(mail);
 }
 
