@@ -1,35 +1,48 @@
-// The edge-function handlers a hosted project runs (supabase/functions/_shared), run here in Node
-// against our backend as if it were that project, answer exactly like the backend's built-in
-// functions: both sit on the same database procedures, so a case is played through both and the
-// answers compared. The hosted gateway's own token check is the platform's and is not played here.
+// The edge functions a hosted project runs (supabase/functions), run here against our backend as if
+// it were that project, answer exactly like the backend's built-in functions: all sit on the same
+// database procedures, so a case is played through each and the answers compared. Each runs twice:
+// its web-standard handler in Node, and its index.ts under Deno. The hosted gateway's own token
+// check is the platform's and is not played here.
 import assert from "node:assert/strict";
 import { randomUUID } from "node:crypto";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { SupabaseClient } from "@supabase/supabase-js";
-import { startBackend, type Backend } from "../../backend/test/support/backend.ts";
+import { ROOT, startBackend, type Backend } from "../../backend/test/support/backend.ts";
 import { lastMail } from "../../backend/test/support/fixtures.ts";
 import { sql } from "../../backend/test/support/minted_users.ts";
 import { loginQr } from "../functions/_shared/login_qr.ts";
 import { undangSupplier } from "../functions/_shared/undang_supplier.ts";
+import { denoCheck, denoServe, type DenoServer } from "./support/deno.ts";
 import { newClient, signUp, supplier, usaha, type Usaha } from "./support/usaha.ts";
 
 let backend: Backend;
-let hosted: Record<string, (req: Request) => Promise<Response>>;
-// The built-in function sees the test's loopback connection; the hosted handler is given the same.
+type Fungsi = Record<string, (req: Request) => Promise<Response>>;
+let hosted: Fungsi;
+let deno: Fungsi;
+const servers: DenoServer[] = [];
+// The built-in function sees the test's loopback connection; the Node handler is given the same.
 const ALAMAT = "127.0.0.1";
+const ENTRIES = { "login-qr": "login-qr/index.ts", "undang-supplier": "undang-supplier/index.ts" };
+const FUNCTIONS = join(ROOT, "supabase/functions");
 
 /**
- * A fetch that serves /functions/v1/NAME with the hosted handlers in process and sends everything
- * else to the backend, so a supabase-js client calls the hosted functions as it would on a project.
+ * A fetch that serves /functions/v1/NAME with the given functions and sends everything else to the
+ * backend, so a supabase-js client calls them as it would on a project.
  */
-const hostedFetch: typeof fetch = async (input, init) => {
+const fetchVia = (fungsi: Fungsi): typeof fetch => async (input, init) => {
   const req = new Request(input, init);
   const name = /^\/functions\/v1\/([^/]+)$/.exec(new URL(req.url).pathname)?.[1];
-  return name && hosted[name] ? hosted[name](req) : fetch(req);
+  return name && fungsi[name] ? fungsi[name](req) : fetch(req);
 };
 
-type Jalur = "bawaan" | "hosted";
-const JALUR: Jalur[] = ["bawaan", "hosted"];
+async function teruskan(req: Request, url: string): Promise<Response> {
+  const body = req.method === "GET" ? undefined : await req.arrayBuffer();
+  return fetch(url, { method: req.method, headers: req.headers, body });
+}
+
+type Jalur = "bawaan" | "node" | "deno";
+const JALUR: Jalur[] = ["bawaan", "node", "deno"];
 
 interface Jawaban {
   status: number;
@@ -38,7 +51,7 @@ interface Jawaban {
 
 /** Calls a function through supabase-js `functions` as the given client (anon when none). */
 async function panggil(jalur: Jalur, fn: string, body: object | string, options: { token?: string; method?: "GET" | "POST" } = {}): Promise<Jawaban> {
-  const client = newClient(backend, jalur === "hosted" ? { fetch: hostedFetch } : {});
+  const client = newClient(backend, jalur === "bawaan" ? {} : { fetch: fetchVia(jalur === "node" ? hosted : deno) });
   const headers = options.token ? { Authorization: `Bearer ${options.token}` } : undefined;
   const method = options.method ?? "POST";
   const { data, error } = await client.functions.invoke(fn, { body: method === "GET" ? undefined : body, headers, method });
@@ -67,8 +80,26 @@ before(async () => {
   const settings = { url: backend.url, anonKey: backend.anonKey, serviceRoleKey: backend.serviceKey, portalUrl: `${backend.url}/supplier/` };
   const login = loginQr(settings);
   hosted = { "login-qr": (req) => login(req, ALAMAT), "undang-supplier": undangSupplier(settings) };
+  // What a hosted project gives its functions, and the one secret they need set.
+  const env = {
+    SUPABASE_URL: backend.url, SUPABASE_ANON_KEY: backend.anonKey, SUPABASE_SERVICE_ROLE_KEY: backend.serviceKey,
+    RIMBAWAN_PORTAL_URL: settings.portalUrl,
+  };
+  deno = {};
+  for (const [name, entry] of Object.entries(ENTRIES)) {
+    const server = await denoServe(join(FUNCTIONS, entry), env);
+    servers.push(server);
+    deno[name] = (req) => teruskan(req, server.url);
+  }
 });
-after(() => backend.stop());
+after(async () => {
+  await Promise.all(servers.map((s) => s.stop()));
+  await backend.stop();
+});
+
+test("the edge functions type-check under Deno", () => {
+  denoCheck(Object.values(ENTRIES).map((e) => join(FUNCTIONS, e)));
+});
 
 describe("login-qr on a hosted project", () => {
   test("answers every request like the built-in function", async () => {
@@ -92,14 +123,14 @@ describe("login-qr on a hosted project", () => {
     }
   });
 
-  test("a request made through the hosted function signs the browser in once, whichever function polls", async () => {
-    const p = (await panggil("hosted", "login-qr", { aksi: "buat", perangkat: "Firefox" })).isi as { id: string; rahasia: string; kode: string };
+  test("a request made through one function signs the browser in once, whichever function polls", async () => {
+    const p = (await panggil("deno", "login-qr", { aksi: "buat", perangkat: "Firefox" })).isi as { id: string; rahasia: string; kode: string };
     const hp = await signUp(backend, "hp@hosted.test");
     assert.deepEqual((await panggil("bawaan", "login-qr", { aksi: "status", id: p.id, rahasia: p.rahasia })).isi, { status: "menunggu" });
     assert.equal((await hp.client.rpc("login_qr_pindai", { p_id: p.id })).data.perangkat, "Firefox");
     assert.equal((await hp.client.rpc("login_qr_jawab", { p_id: p.id, p_kode: p.kode })).data, "disetujui");
 
-    const masuk = await panggil("hosted", "login-qr", { aksi: "status", id: p.id, rahasia: p.rahasia });
+    const masuk = await panggil("node", "login-qr", { aksi: "status", id: p.id, rahasia: p.rahasia });
     const { token_hash } = masuk.isi as { status: string; token_hash: string };
     assert.deepEqual(bentuk(masuk.isi), { status: "masuk", token_hash: "<hex64>" });
     assert.deepEqual(await panggil("bawaan", "login-qr", { aksi: "status", id: p.id, rahasia: p.rahasia }),
@@ -109,10 +140,10 @@ describe("login-qr on a hosted project", () => {
     assert.equal(data.user?.id, hp.id);
   });
 
-  test("both functions count one rate limit per client address", async () => {
+  test("all of them count one rate limit per client address", async () => {
     // What the earlier tests asked for already counts, so go until one of them refuses.
     let r: Jawaban = { status: 200, isi: null };
-    for (let i = 0; i < 40 && r.status === 200; i++) r = await panggil(JALUR[i % 2], "login-qr", { aksi: "buat" });
+    for (let i = 0; i < 40 && r.status === 200; i++) r = await panggil(JALUR[i % JALUR.length], "login-qr", { aksi: "buat" });
     const refusal = { status: 429, isi: { galat: "Terlalu sering meminta QR. Tunggu sebentar lalu coba lagi." } };
     assert.deepEqual(r, refusal);
     for (const jalur of JALUR) assert.deepEqual(await panggil(jalur, "login-qr", { aksi: "buat" }), refusal, jalur);
@@ -133,6 +164,7 @@ describe("undang-supplier on a hosted project", () => {
     await supplier(a, "ada", { kode: "SUP-0001", nama: "Bu Ada", email: "ada@pemasok.test", portal: true });
     await supplier(a, "baru1", { kode: "SUP-0002", nama: "Pak Satu", email: "satu@pemasok.test", portal: true });
     await supplier(a, "baru2", { kode: "SUP-0003", nama: " Pak Dua ", email: "Dua@pemasok.test", portal: true });
+    await supplier(a, "baru3", { kode: "SUP-0006", nama: "Pak Tiga", email: "tiga@pemasok.test", portal: true });
     await supplier(a, "mati", { kode: "SUP-0004", nama: "Pak Mati", email: "mati@pemasok.test" });
     await supplier(a, "tanpa", { kode: "SUP-0005", nama: "Tanpa Email", portal: true });
   });
@@ -163,18 +195,20 @@ describe("undang-supplier on a hosted project", () => {
       panggil(jalur, "undang-supplier", { pid: a.id, supplierId }, { token: await token(a.pemilik) });
 
     assert.deepEqual(await undang("bawaan", "baru1"), { status: 200, isi: { jenis: "undangan", email: "satu@pemasok.test" } });
-    assert.deepEqual(await undang("hosted", "baru2"), { status: 200, isi: { jenis: "undangan", email: "dua@pemasok.test" } });
+    assert.deepEqual(await undang("node", "baru2"), { status: 200, isi: { jenis: "undangan", email: "dua@pemasok.test" } });
+    assert.deepEqual(await undang("deno", "baru3"), { status: 200, isi: { jenis: "undangan", email: "tiga@pemasok.test" } });
+    assert.equal(lastMail(backend, "tiga@pemasok.test")!.redirect_to, `${backend.url}/supplier/`);
     const undangan = lastMail(backend, "dua@pemasok.test")!;
     assert.equal(undangan.type, "invite");
     assert.equal(undangan.redirect_to, `${backend.url}/supplier/`);
     assert.equal(sql(backend, `select raw_user_meta_data->>'peran' || ' ' || (raw_user_meta_data->>'nama') from auth.users where email = 'dua@pemasok.test'`),
       "supplier Pak Dua");
 
-    assert.deepEqual(await undang("hosted", "ada"), { status: 200, isi: { jenis: "pemberitahuan", email: "ada@pemasok.test" } });
+    assert.deepEqual(await undang("deno", "ada"), { status: 200, isi: { jenis: "pemberitahuan", email: "ada@pemasok.test" } });
     assert.equal(lastMail(backend, "ada@pemasok.test")!.type, "magiclink");
 
     // The auth service mails one address only so often; both functions pass that on alike.
-    for (const [jalur, supplierId, email] of [["hosted", "baru1", "satu"], ["bawaan", "baru2", "dua"], ["bawaan", "ada", "ada"]] as const) {
+    for (const [jalur, supplierId, email] of [["node", "baru1", "satu"], ["deno", "baru2", "dua"], ["bawaan", "baru3", "tiga"], ["node", "ada", "ada"]] as const) {
       assert.deepEqual(await undang(jalur, supplierId), {
         status: 429, isi: { galat: `Email portal ke ${email}@pemasok.test baru saja dikirim. Tunggu sebentar lalu coba lagi.` },
       }, `${supplierId} (${jalur})`);
@@ -182,15 +216,18 @@ describe("undang-supplier on a hosted project", () => {
   });
 
   test("answers preflights and every answer for browsers", async () => {
-    const pre = await hosted["undang-supplier"](new Request("http://127.0.0.1/functions/v1/undang-supplier", {
-      method: "OPTIONS", headers: { Origin: "http://127.0.0.1:5173", "Access-Control-Request-Method": "POST" },
-    }));
-    assert.equal(pre.status, 200);
-    assert.equal(pre.headers.get("access-control-allow-origin"), "*");
-    assert.deepEqual(pre.headers.get("access-control-allow-headers")!.split(/,\s*/).sort(), ["apikey", "authorization", "content-type", "x-client-info"]);
-    const refusal = await hosted["login-qr"](new Request("http://127.0.0.1/functions/v1/login-qr", { method: "POST", body: "{" }));
-    assert.equal(refusal.status, 400);
-    assert.equal(refusal.headers.get("access-control-allow-origin"), "*");
-    assert.equal(refusal.headers.get("content-type"), "application/json");
+    for (const [jalur, fungsi] of [["node", hosted], ["deno", deno]] as const) {
+      const pre = await fungsi["undang-supplier"](new Request("http://127.0.0.1/functions/v1/undang-supplier", {
+        method: "OPTIONS", headers: { Origin: "http://127.0.0.1:5173", "Access-Control-Request-Method": "POST" },
+      }));
+      assert.equal(pre.status, 200, jalur);
+      assert.equal(pre.headers.get("access-control-allow-origin"), "*", jalur);
+      assert.deepEqual(pre.headers.get("access-control-allow-headers")!.split(/,\s*/).sort(),
+        ["apikey", "authorization", "content-type", "x-client-info"], jalur);
+      const refusal = await fungsi["login-qr"](new Request("http://127.0.0.1/functions/v1/login-qr", { method: "POST", body: "{" }));
+      assert.equal(refusal.status, 400, jalur);
+      assert.equal(refusal.headers.get("access-control-allow-origin"), "*", jalur);
+      assert.equal(refusal.headers.get("content-type"), "application/json", jalur);
+    }
   });
 });
