@@ -20,7 +20,7 @@ export function denoCheck(entries: string[]): void {
     execFileSync(DENO, ["check", ...OFFLINE, ...entries], { env: denoEnv(dir), stdio: "pipe" });
   } catch (e) {
     const err = e as { stdout?: Buffer; stderr?: Buffer };
-    throw new Error(`deno check failed\n${err.stdout?.toString() ?? ""}${err.stderr?.toString() ?? ""}`);
+    throw new Error(`deno check failed\n${err.stdout?.toString() ?? ""}${err.stderr?.toString() ?? ""}`, { cause: e });
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
