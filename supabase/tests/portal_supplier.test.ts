@@ -3,57 +3,13 @@
 // once, and the company side's undang-supplier function with its refusals and limits.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { createClient, type SupabaseClient } from "@supabase/supabase-js";
+import type { SupabaseClient } from "@supabase/supabase-js";
 import { startBackend, type Backend } from "../../backend/test/support/backend.ts";
 import { lastMail } from "../../backend/test/support/fixtures.ts";
 import { sql } from "../../backend/test/support/minted_users.ts";
+import { newClient, ok, signUp, simpan, supplier, usaha, when, type Usaha } from "./support/usaha.ts";
 
 let backend: Backend;
-const when = "2026-11-05T03:00:00.000Z";
-
-function newClient(): SupabaseClient {
-  return createClient(backend.url, backend.anonKey, { auth: { persistSession: false, autoRefreshToken: false } });
-}
-
-async function signUp(email: string, data: object = {}): Promise<{ id: string; client: SupabaseClient }> {
-  const client = newClient();
-  const { data: answer, error } = await client.auth.signUp({ email, password: "kata-sandi-uji-1", options: { data } });
-  assert.equal(error, null, `sign-up ${email}`);
-  return { id: answer.user!.id, client };
-}
-
-async function ok<T>(what: string, call: PromiseLike<{ data: T; error: unknown }>): Promise<T> {
-  const { data, error } = await call;
-  assert.equal(error, null, `${what}: ${JSON.stringify(error)}`);
-  return data;
-}
-
-interface Usaha {
-  id: string;
-  pemilik: SupabaseClient;
-  tanpaKontak: SupabaseClient;
-}
-
-async function usaha(nama: string): Promise<Usaha> {
-  const pemilik = await signUp(`pemilik@${nama}.test`);
-  const id = (await ok("buat_perusahaan", pemilik.client.rpc("buat_perusahaan", {
-    p_nama: `Usaha ${nama}`, p_nama_saya: "Pemilik", p_cabang: "", p_provinsi: "Jawa Tengah", p_kabupaten: "Kudus", p_alamat: "",
-  }))) as string;
-  const staf = await signUp(`kasir@${nama}.test`);
-  const kode = await ok("buat_undangan", pemilik.client.rpc("buat_undangan", { p_perusahaan: id }));
-  await ok("join", staf.client.rpc("gabung_dengan_kode", { p_kode: kode, p_nama_saya: "Kasir" }));
-  await ok("rights", pemilik.client.from("anggota").update({ akses: ["kas", "transaksi"] }).eq("perusahaan_id", id).eq("user_id", staf.id));
-  return { id, pemilik: pemilik.client, tanpaKontak: staf.client };
-}
-
-async function simpan(u: Usaha, tabel: string, id: string, data: object, jenis?: string) {
-  const row: Record<string, unknown> = { perusahaan_id: u.id, id, data, diubah: when };
-  if (jenis) row.jenis = jenis;
-  else if (tabel !== "jenis_kayu") row.tanggal = when;
-  await ok(`save ${tabel} ${id}`, u.pemilik.from(tabel).upsert(row, { onConflict: "perusahaan_id,id" }));
-}
-
-const supplier = (u: Usaha, id: string, data: object) => simpan(u, "master", id, data, "supplier");
 
 const pembelian = (kodePihak: string, noNota: string, status = "pembelian") => ({
   status, tanggal: when, jenisId: "jk1", nilai: 2_000_000, nilaiAkhir: 1_900_000,
@@ -77,8 +33,8 @@ const portal = (c: SupabaseClient) => panggil<{ pid: string; profil: Record<stri
 
 before(async () => {
   backend = await startBackend({ env: { RIMBAWAN_AUTH_MAIL_INTERVAL: "0" } });
-  a = await usaha("a");
-  b = await usaha("b");
+  a = await usaha(backend, "a");
+  b = await usaha(backend, "b");
   await simpan(a, "jenis_kayu", "jk1", { nama: "Meranti", harga: 1_500_000, varian: [{ id: "v1", label: "", panjang: 130, harga: 1_500_000 }] });
   await supplier(a, "sup1", {
     kode: "SUP-0001", nama: "Pak Darto", email: "Darto@Pemasok.test ", portal: true, catatan: "sering telat",
@@ -98,8 +54,8 @@ before(async () => {
   await simpan(a, "utang", "u2", { arah: "piutang", tipePihak: "supplier", pihak: " pak darto", panjar: true, jumlah: 500_000, tanggal: when });
   await simpan(a, "utang", "u3", { arah: "utang", tipePihak: "supplier", pihak: "Bu Sri", jumlah: 100_000, rekapId: "r2", tanggal: when });
   await simpan(a, "utang", "u4", { arah: "piutang", tipePihak: "buyer", pihak: "Pak Darto", jumlah: 7, tanggal: when });
-  darto = await signUp("darto@pemasok.test", { peran: "supplier" });
-  sri = await signUp("sri@pemasok.test", { peran: "supplier" });
+  darto = await signUp(backend, "darto@pemasok.test", { peran: "supplier" });
+  sri = await signUp(backend, "sri@pemasok.test", { peran: "supplier" });
 });
 after(() => backend?.stop());
 
@@ -133,10 +89,10 @@ describe("portal procedures", () => {
   });
 
   test("accounts with no supplier, or an unconfirmed e-mail, link nothing and see nothing", async () => {
-    const orang = await signUp("orang@luar.test");
+    const orang = await signUp(backend, "orang@luar.test");
     assert.equal(await panggil(orang.client, "klaim_akun_supplier"), 0);
     assert.deepEqual(await portal(orang.client), []);
-    const mati = await signUp("mati@pemasok.test");
+    const mati = await signUp(backend, "mati@pemasok.test");
     assert.equal(await panggil(mati.client, "klaim_akun_supplier"), 0, "portal off");
 
     sql(backend, `update auth.users set email_confirmed_at = null where id = '${sri.id}'`);
@@ -147,7 +103,7 @@ describe("portal procedures", () => {
       sql(backend, `update auth.users set email_confirmed_at = now() where id = '${sri.id}'`);
     }
     assert.equal(await panggil(sri.client, "klaim_akun_supplier"), 1);
-    const anon = await newClient().rpc("portal_supplier");
+    const anon = await newClient(backend).rpc("portal_supplier");
     assert.ok(anon.error, "anonymous callers are refused");
   });
 
@@ -175,9 +131,9 @@ describe("portal procedures", () => {
       pid: u.id, p_tabel: "master", baris: [{ id, jenis: "supplier", dihapus: when }],
     }));
     const ada = (id: string) => sql(backend, `select count(*) from auth.users where id = '${id}'`) === "1";
-    const sendiri = await signUp("sendiri@pemasok.test", { peran: "supplier" });
+    const sendiri = await signUp(backend, "sendiri@pemasok.test", { peran: "supplier" });
     await supplier(a, "sup5", { kode: "SUP-0005", nama: "Sendiri", email: "sendiri@pemasok.test", portal: true });
-    const staf = await signUp("kasir2@pemasok.test", { peran: "supplier" });
+    const staf = await signUp(backend, "kasir2@pemasok.test", { peran: "supplier" });
     const kode = await ok("buat_undangan", b.pemilik.rpc("buat_undangan", { p_perusahaan: b.id }));
     await ok("join b", staf.client.rpc("gabung_dengan_kode", { p_kode: kode, p_nama_saya: "Kasir" }));
     await supplier(a, "sup6", { kode: "SUP-0006", nama: "Kasir Dua", email: "kasir2@pemasok.test", portal: true });

@@ -819,6 +819,25 @@ cases("supplier registration", [
   ]),
 ]);
 
+// The server functions' procedures: login-qr's only through the service role, undang-supplier's
+// open to anyone but answering a refusal to all but signed-in members holding kontak.
+const fungsiUndang = (pid: string) => `select fungsi_undang_supplier(${q(JSON.stringify({ pid, supplierId: "x" }))})->>'status'`;
+cases("server function procedures", [
+  { name: "the service role runs login-qr's procedure", as: "service_role", sql: `select fungsi_login_qr('{"aksi":"hapus"}', 'x')->>'status'`, expect: "400" },
+  ...Object.entries({ anon: "anon", "a.pemilik": a.user.pemilik }).map(([who, as]) => ({
+    name: `${who} cannot run login-qr's procedure`, as, sql: `select fungsi_login_qr('{"aksi":"buat"}', 'x')`, expect: denied,
+  })),
+  ...Object.entries({ anon: "anon", service_role: "service_role" }).map(([who, as]) => ({
+    name: `${who} is told to sign in by undang-supplier's procedure`, as, sql: fungsiUndang(a.id), expect: "401",
+  })),
+  { name: "a member without kontak is refused by undang-supplier's procedure", as: a.user.tally, sql: fungsiUndang(a.id), expect: "403" },
+  { name: "an owner of another company is refused by it", as: b.user.pemilik, sql: fungsiUndang(a.id), expect: "403" },
+  ...Object.entries({ anon: "anon", "a.pemilik": a.user.pemilik, service_role: "service_role" }).flatMap(([who, as]) => [
+    { name: `${who} reads no rate-limit counter`, as, sql: "select count(*) from batas_fungsi", expect: denied },
+    { name: `${who} cannot count a request itself`, as, sql: "select hak.boleh_lagi('x', 1, 1)", expect: denied },
+  ]),
+]);
+
 const results = await db.runAll(groups.flatMap((g) => g.list.map((c) => ({ caller: c.as, sql: c.sql }))));
 let offset = 0;
 for (const { title, list } of groups) {

@@ -1,7 +1,7 @@
 // The login-qr server function: a browser asks for a QR sign-in request ({"aksi": "buat"}) and
-// polls it with its secret ({"aksi": "status"}). The requests live in the database (login_qr_*
-// procedures), which this function calls as the service role; the phone answers through its own
-// procedures.
+// polls it with its secret ({"aksi": "status"}). Parsing, rate limits and answers are the
+// database's fungsi_login_qr, called as the service role with the client's address; the phone
+// answers through its own procedures.
 #pragma once
 
 #include "functions/function_service.h"

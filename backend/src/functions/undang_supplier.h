@@ -1,8 +1,8 @@
 // The undang-supplier server function: a member holding kontak mails a supplier the way into the
 // supplier portal. A supplier without an account gets an invitation that creates one; one with an
-// account gets a sign-in link. Who may ask, and for which supplier, is decided by the database
-// (undang_supplier_periksa, run as the caller); this shell adds the rate limits and hands the mail
-// to the auth service as an administrator would, so it is never an open mail relay.
+// account gets a sign-in link. Who may ask, for which supplier, how often, and which mail it gets
+// is decided by the database (fungsi_undang_supplier, run as the caller); this shell hands that
+// mail to the auth service as an administrator would, so it is never an open mail relay.
 #pragma once
 
 #include <string>

@@ -17,6 +17,8 @@ export interface Backend {
 }
 
 export interface BackendOptions {
+  /** The app's migration folder, when not supabase/migrations (an older release's files). */
+  appMigrations?: string;
   /** Extra migration folders applied after the app's own (test fixtures). */
   migrations?: string[];
   env?: Record<string, string>;
@@ -29,7 +31,7 @@ export async function startBackend(options: BackendOptions = {}): Promise<Backen
   const dataDir = options.dataDir ?? mkdtempSync(join(tmpdir(), "rimbawan-backend-"));
   const args = [
     "--platform", join(ROOT, "backend/platform"),
-    "--migrations", join(ROOT, "supabase/migrations"),
+    "--migrations", options.appMigrations ?? join(ROOT, "supabase/migrations"),
     ...(options.migrations ?? []).flatMap((m) => ["--migrations", m]),
     "--web", join(ROOT, "client/dist"),
   ];
