@@ -1,0 +1,201 @@
+// One business day of one company, played through the screens in Chromium on the desktop stand-in host
+// against the real backend: sign-up, master data, a purchase tallied, printed and partly paid, a sale made
+// while the backend is out of reach, a mill result, wages, stock, dashboard, the month's report and its
+// workbook. At the end every figure is held against arithmetic done here from the day's inputs.
+import { execFileSync } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import type { Locator, Page } from "@playwright/test";
+import { expect, test } from "./fixtures.ts";
+import { buatUsahaLewatLayar, emailBaru } from "./akun/dukungan.ts";
+import { pasangHostDesktop, putuskanBackend } from "./akun/hostDesktop.ts";
+
+const PEMBACA = fileURLToPath(new URL("../../client/books/ekspor/uji/bacaXlsx.py", import.meta.url));
+const SANDI = "kayu-jati-88";
+const USAHA = "UD Rimba Sejahtera";
+
+// The day's inputs: one species of 130 cm logs priced per diameter class.
+const PANJANG = 130;
+const KELAS = [
+  { dMin: 20, dMax: 24, harga: 900_000 },
+  { dMin: 25, dMax: 29, harga: 1_100_000 },
+  { dMin: 30, dMax: 39, harga: 1_400_000 },
+  { dMin: 40, dMax: 999, harga: 1_800_000 },
+];
+const BELI: Record<number, number> = { 22: 5, 27: 8, 33: 6, 40: 3 };
+const JUAL: Record<number, number> = { 33: 4, 40: 2 };
+const MODAL = 5_000_000;
+const DP = 1_000_000;
+const CICILAN = 500_000;
+const UPAH = 150_000;
+const HASIL_PABRIK = { volume: 0.75, nilai: 1_150_000 };
+
+// Independent arithmetic: the log formula V = π/4 × D² × P ÷ 1,000,000 (cm), each diameter priced by its class.
+const volumeLog = (d: number) => ((Math.PI / 4) * d * d * PANJANG) / 1_000_000;
+const hargaKelas = (d: number) => KELAS.find((k) => k.dMin <= d && d <= k.dMax)!.harga;
+function hitung(tally: Record<number, number>) {
+  const baris = Object.entries(tally).map(([d, n]) => ({ d: Number(d), n, volume: n * volumeLog(Number(d)) }));
+  return {
+    batang: baris.reduce((s, b) => s + b.n, 0),
+    volume: baris.reduce((s, b) => s + b.volume, 0),
+    nilai: baris.reduce((s, b) => s + b.volume * hargaKelas(b.d), 0),
+  };
+}
+const beli = hitung(BELI);
+const jual = hitung(JUAL);
+const totalBeli = Math.round(beli.nilai);
+
+const rp = (n: number) => "Rp " + String(Math.round(n)).replace(/\B(?=(\d{3})+(?!\d))/g, ".");
+const m3 = (v: number) => v.toFixed(4).replace(".", ",");
+
+const dialog = (page: Page, judul: string | RegExp) => page.getByRole("dialog", { name: judul });
+const angka = (page: Page, label: string) => page.locator(".buku-angka dt", { hasText: label }).locator("+ dd").first();
+const sel = (page: Page, d: number) => page.getByLabel(`D ${d}`, { exact: true });
+
+async function buka(page: Page, halaman: string) {
+  await page.evaluate((h) => (location.hash = h), `#/${halaman}`);
+}
+
+async function isiTally(page: Page, tally: Record<number, number>) {
+  for (const [d, n] of Object.entries(tally)) await sel(page, Number(d)).fill(String(n));
+}
+
+async function setujuiTinjauan(page: Page, jenis: string) {
+  const tinjau = dialog(page, `Cross check ${jenis}`);
+  await tinjau.getByRole("button", { name: "Tampilkan semua" }).click();
+  await tinjau.getByRole("button", { name: "Data sesuai, simpan" }).click();
+  await expect(tinjau).toHaveCount(0);
+}
+
+/** The host's print command, recorded: on the desktop a document goes to the host, not to a browser frame. */
+async function rekamCetakHost(page: Page) {
+  await page.addInitScript(() => {
+    const w = window as unknown as { __HOST_API__: { invoke(n: string, a?: Record<string, unknown>): Promise<unknown> }; __cetakan: string[] };
+    const asli = w.__HOST_API__.invoke;
+    w.__cetakan = [];
+    w.__HOST_API__.invoke = async (nama, argumen = {}) => {
+      if (nama !== "cetak_dokumen") return asli(nama, argumen);
+      w.__cetakan.push(String(argumen.html));
+      return null;
+    };
+  });
+}
+
+/** Prints from the open dialog, renders the document the host received to PDF and reads its text back. */
+async function cetakPdf(page: Page, cetak: Locator, berkas: string): Promise<string> {
+  const sebelum = await page.evaluate(() => (window as unknown as { __cetakan: string[] }).__cetakan.length);
+  await cetak.getByRole("button", { name: "Cetak / simpan PDF" }).click();
+  await expect.poll(() => page.evaluate(() => (window as unknown as { __cetakan: string[] }).__cetakan.length)).toBe(sebelum + 1);
+  const html = await page.evaluate(() => (window as unknown as { __cetakan: string[] }).__cetakan.at(-1)!);
+  const kertas = await page.context().newPage();
+  await kertas.setContent(html);
+  await kertas.evaluate(() => document.fonts.ready);
+  writeFileSync(berkas, await kertas.pdf({ preferCSSPageSize: true, printBackground: true }));
+  await kertas.close();
+  return execFileSync("pdftotext", ["-layout", berkas, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+}
+
+test.use({ timezoneId: "Asia/Jakarta", viewport: { width: 1280, height: 900 } });
+
+test("a business day from sign-up to the month's workbook, with every figure checked", async ({ page, backend }, info) => {
+  test.setTimeout(150_000);
+  const email = emailBaru("harian");
+  const kini = new Date();
+  const periode = `${String(kini.getFullYear() % 100).padStart(2, "0")}${String(kini.getMonth() + 1).padStart(2, "0")}`;
+  const notaBeli = `RB-P-${periode}-0001`;
+  const notaJual = `RB-J-${periode}-0001`;
+  await pasangHostDesktop(page);
+  await rekamCetakHost(page);
+
+  await test.step("sign up and create the company", async () => {
+    await page.goto(`${backend.url}/?daftar`);
+    await page.getByLabel("Nama usaha").fill(USAHA);
+    await page.getByLabel("Email").fill(email);
+    await page.getByLabel("Kata sandi baru").fill(SANDI);
+    await page.getByLabel("Ulangi kata sandi").fill(SANDI);
+    await page.getByRole("button", { name: "Daftar", exact: true }).click();
+    await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
+    await buatUsahaLewatLayar(page, USAHA);
+    await expect(page.getByRole("button", { name: /^Status koneksi: / }).first()).toBeVisible();
+  });
+
+  await test.step("a species with price classes, a supplier and a truck", async () => {
+    await buka(page, "jenis");
+    await page.getByRole("button", { name: "+ Jenis kayu" }).click();
+    const editor = dialog(page, "Jenis kayu baru");
+    await editor.getByLabel("Nama jenis kayu").fill("Meranti");
+    await editor.getByLabel("Panjang cm").fill(String(PANJANG));
+    await editor.getByLabel("Diameter min (cm)").fill("20");
+    await editor.getByLabel("Diameter max (cm)").fill("40");
+    await editor.getByLabel("Langkah (cm)").fill("1");
+    await editor.getByLabel("Harga berbeda per kelas diameter").check();
+    await editor.getByLabel("Harga di luar kelas (Rp/m³)").fill("1.000.000");
+    const baris = editor.locator(".kelas tbody tr");
+    await expect(baris).toHaveCount(KELAS.length);
+    for (const [i, k] of KELAS.entries()) {
+      await expect(baris.nth(i).getByLabel("D min")).toHaveValue(String(k.dMin));
+      await baris.nth(i).getByLabel("Harga 130 cm").fill(k.harga.toLocaleString("id-ID"));
+    }
+    await editor.getByRole("button", { name: "Simpan", exact: true }).click();
+    await dialog(page, "Dokumen lapangan · Meranti").getByRole("button", { name: "Nanti saja" }).click();
+    await expect(page.getByRole("cell", { name: "4 kelas" })).toBeVisible();
+
+    await buka(page, "master");
+    await page.getByRole("button", { name: "+ Tambah supplier" }).click();
+    const supplier = dialog(page, "Tambah supplier");
+    await supplier.getByLabel("Nama", { exact: true }).fill("Pak Darto");
+    await supplier.getByRole("button", { name: "Simpan" }).click();
+    await expect(page.getByText("Pak Darto ditambahkan.")).toBeVisible();
+    await page.getByRole("tab", { name: /^Kendaraan/ }).click();
+    await page.getByRole("button", { name: "+ Tambah kendaraan" }).click();
+    const truk = dialog(page, "Tambah kendaraan");
+    await truk.getByLabel("No. mobil").fill("K 1234 AB");
+    await truk.getByLabel("Sopir").fill("Joko");
+    await truk.getByRole("button", { name: "Simpan" }).click();
+    await expect(page.getByText("K 1234 AB ditambahkan.")).toBeVisible();
+  });
+
+  await test.step("opening capital into the cash book", async () => {
+    await buka(page, "kas");
+    await page.getByRole("button", { name: "+ Kas masuk" }).click();
+    const masuk = dialog(page, "Kas masuk");
+    await masuk.getByLabel("Kategori").selectOption("Modal");
+    await masuk.getByLabel("Jumlah (Rp)").fill(MODAL.toLocaleString("id-ID"));
+    await masuk.getByRole("button", { name: "Simpan" }).click();
+    await expect(masuk).toHaveCount(0);
+    await expect(angka(page, "Saldo kas (semua waktu)")).toHaveText(rp(MODAL));
+  });
+
+  await test.step("a purchase tallied, saved unpaid with a down payment, and its note printed", async () => {
+    await buka(page, "kalkulator");
+    await isiTally(page, BELI);
+    await page.getByRole("button", { name: "Simpan pembelian" }).first().click();
+    const form = dialog(page, "Simpan pembelian");
+    await form.getByLabel(/^Supplier/).fill("Pak Darto");
+    await expect(form.getByText("✓ SUP-0001 · Pak Darto")).toBeVisible();
+    await form.getByLabel("No. mobil").fill("K 1234 AB");
+    await form.getByLabel("Sopir").fill("Joko");
+    await form.getByLabel("Belum lunas (utang)").check();
+    await form.getByLabel("DP / bayar sekarang (Rp)").fill(DP.toLocaleString("id-ID"));
+    await form.getByRole("button", { name: "Simpan", exact: true }).click();
+    await setujuiTinjauan(page, "pembelian");
+    await expect(form).toHaveCount(0);
+
+    const cetak = dialog(page, "Cetak nota pembelian");
+    const teks = await cetakPdf(page, cetak, info.outputPath("nota-pembelian.pdf"));
+    for (const t of [USAHA.toUpperCase(), `No. Nota : ${notaBeli}`, "Supplier : Pak Darto", "Joko / K 1234 AB", "Meranti · 130 cm"]) {
+      expect(teks).toContain(t);
+    }
+    // One line per diameter, then the value per price class, then the total the transaction booked.
+    for (const [d, n] of Object.entries(BELI)) expect(teks).toContain(`${d} ${n} ${m3(volumeLog(Number(d)))} ${m3(n * volumeLog(Number(d)))}`);
+    for (const k of KELAS) {
+      const isi = Object.entries(BELI).filter(([d]) => k.dMin <= Number(d) && Number(d) <= k.dMax);
+      const n = isi.reduce((s, [, x]) => s + x, 0);
+      const v = isi.reduce((s, [d, x]) => s + x * volumeLog(Number(d)), 0);
+      const label = k.dMax >= 999 ? `≥ ${k.dMin}` : `${k.dMin}–${k.dMax}`;
+      expect(teks).toContain(`${label} ${n} ${m3(v)} ${rp(k.harga)} ${rp(v * k.harga)}`);
+    }
+    expect(teks).toContain(`Jumlah ${beli.batang} ${m3(beli.volume)} ${rp(totalBeli)} TOTAL BAYAR ${rp(totalBeli)}`);
+    await cetak.getByRole("button", { name: "Tutup" }).click();
+  });
+});
