@@ -48,6 +48,12 @@ const totalBeli = Math.round(beli.nilai);
 const rp = (n: number) => "Rp " + String(Math.round(n)).replace(/\B(?=(\d{3})+(?!\d))/g, ".");
 const m3 = (v: number) => v.toFixed(4).replace(".", ",");
 
+type Sel = Record<string, [string, string | number, string, boolean]>;
+interface Lembar {
+  nama: string;
+  sel: Sel;
+}
+
 const dialog = (page: Page, judul: string | RegExp) => page.getByRole("dialog", { name: judul });
 const angka = (page: Page, label: string) => page.locator(".buku-angka dt", { hasText: label }).locator("+ dd").first();
 const sel = (page: Page, d: number) => page.getByLabel(`D ${d}`, { exact: true });
@@ -197,5 +203,147 @@ test("a business day from sign-up to the month's workbook, with every figure che
     }
     expect(teks).toContain(`Jumlah ${beli.batang} ${m3(beli.volume)} ${rp(totalBeli)} TOTAL BAYAR ${rp(totalBeli)}`);
     await cetak.getByRole("button", { name: "Tutup" }).click();
+  });
+
+  await test.step("part of the debt paid from the debts page", async () => {
+    await buka(page, "utang");
+    await expect(angka(page, "Sisa utang (kita berutang)")).toHaveText(rp(totalBeli - DP));
+    await page.getByRole("button", { name: "Bayar", exact: true }).click();
+    const bayar = dialog(page, "Bayar utang · Pak Darto");
+    await bayar.getByLabel("Jumlah (Rp)").fill(CICILAN.toLocaleString("id-ID"));
+    await bayar.getByRole("button", { name: "Simpan" }).click();
+    await expect(bayar).toHaveCount(0);
+    await expect(angka(page, "Sisa utang (kita berutang)")).toHaveText(rp(totalBeli - DP - CICILAN));
+  });
+
+  const antre = page.getByTitle("Perubahan yang belum terkirim ke cloud");
+  await test.step("offline on the desktop: a sale waiting for the mill's count, and the day's wage paid", async () => {
+    // The local copy is written a moment after the snapshot changes; the offline sale must find the purchase in it.
+    await expect
+      .poll(() => page.evaluate((nota) => Object.keys(localStorage).some((k) => k.startsWith("host:data:") && localStorage.getItem(k)!.includes(nota)), notaBeli))
+      .toBe(true);
+    await putuskanBackend(page, backend.url);
+    await page.context().setOffline(true);
+    await expect(page.getByRole("button", { name: "Status koneksi: Offline" })).toBeVisible();
+
+    await buka(page, "kalkulator");
+    await isiTally(page, JUAL);
+    await page.getByRole("button", { name: "Simpan penjualan" }).first().click();
+    const form = dialog(page, "Simpan penjualan");
+    await form.getByLabel(/^Buyer/).fill("CV Maju Jaya");
+    await form.getByLabel("Menunggu hasil checker pabrik").check();
+    await form.getByRole("button", { name: "Simpan", exact: true }).click();
+    await setujuiTinjauan(page, "penjualan");
+    await expect(form).toHaveCount(0);
+    await dialog(page, "Cetak dokumen penjualan").getByRole("button", { name: "Tutup" }).click();
+
+    await buka(page, "upah");
+    await page.getByRole("button", { name: "+ Catat upah" }).click();
+    const upah = dialog(page, "Catat upah");
+    await upah.getByLabel("Nama pekerja").fill("Budi");
+    await upah.getByLabel("Nama pekerja").press("Enter");
+    await upah.getByLabel("Tarif per hari (Rp)").fill(UPAH.toLocaleString("id-ID"));
+    await upah.getByRole("button", { name: "Simpan upah" }).click();
+    await expect(upah).toHaveCount(0);
+    await page.getByRole("button", { name: `Bayar ${rp(UPAH)}` }).click();
+    await dialog(page, "Bayar upah?").getByRole("button", { name: "Bayar", exact: true }).click();
+    await expect(page.getByText("Tidak ada upah tertunda")).toBeVisible();
+    await expect(antre).not.toHaveCount(0);
+
+    await page.unrouteAll();
+    await page.context().setOffline(false);
+    await expect(antre).toHaveCount(0, { timeout: 20_000 });
+  });
+
+  await test.step("the mill's count lowers the sale and its receivable", async () => {
+    await buka(page, "riwayat");
+    await page.getByRole("button", { name: "Penjualan CV Maju Jaya", exact: true }).click();
+    const detail = dialog(page, "Penjualan CV Maju Jaya");
+    await detail.getByRole("button", { name: "Hasil pabrik" }).click();
+    const pabrik = dialog(page, `Hasil checker pabrik · ${notaJual}`);
+    await expect(pabrik.getByLabel("Nominal / nilai kayu (Rp)")).toHaveValue(Math.round(jual.nilai).toLocaleString("id-ID"));
+    await pabrik.getByLabel("Total volume (m³)").fill(String(HASIL_PABRIK.volume).replace(".", ","));
+    await pabrik.getByLabel("Nominal / nilai kayu (Rp)").fill(HASIL_PABRIK.nilai.toLocaleString("id-ID"));
+    await expect(pabrik.getByTestId("pratinjau-hasil")).toContainText(
+      `Total tagihan ${rp(jual.nilai)} → ${rp(HASIL_PABRIK.nilai)} · piutang nota ini ikut disesuaikan (sisa sekarang ${rp(jual.nilai)} → ${rp(HASIL_PABRIK.nilai)}).`,
+    );
+    await pabrik.getByRole("button", { name: "Simpan hasil pabrik" }).click();
+    await expect(pabrik).toHaveCount(0);
+    await expect(detail.getByTestId("total-detail")).toHaveText(rp(HASIL_PABRIK.nilai));
+    await detail.getByRole("button", { name: "Tutup" }).click();
+  });
+
+  const sisaVolume = beli.volume - jual.volume;
+  const sisaBatang = beli.batang - jual.batang;
+  const saldoKas = MODAL - DP - CICILAN - UPAH;
+  const sisaUtang = totalBeli - DP - CICILAN;
+  await test.step("stock, the dashboard and the month's report", async () => {
+    await buka(page, "stok");
+    await expect(angka(page, "Sisa stok")).toHaveText(`${m3(sisaVolume)} m³`);
+    await expect(angka(page, "Sisa batang")).toHaveText(String(sisaBatang));
+
+    await buka(page, "dashboard");
+    await expect(angka(page, "Pembelian")).toHaveText(rp(totalBeli));
+    await expect(angka(page, "Penjualan")).toHaveText(rp(HASIL_PABRIK.nilai));
+    await expect(angka(page, "Saldo kas")).toHaveText(rp(saldoKas));
+    await expect(angka(page, "Sisa utang / piutang")).toHaveText(rp(sisaUtang));
+    await expect(page.locator(".buku-angka dt", { hasText: "Sisa utang / piutang" }).locator("~ dd").nth(1)).toHaveText(`Piutang ${rp(HASIL_PABRIK.nilai)}`);
+
+    await buka(page, "laporan");
+    const dok = page.getByLabel("Pratinjau laporan");
+    await expect(dok.getByText("LAPORAN RINGKASAN USAHA")).toBeVisible();
+    const uraian = (label: string) =>
+      dok.getByRole("row").filter({ has: page.getByRole("cell", { name: label, exact: true }) }).getByRole("cell").nth(1);
+    await expect(uraian("Jumlah rekap")).toHaveText("2");
+    await expect(uraian("Total batang")).toHaveText(String(beli.batang + jual.batang));
+    await expect(uraian("Total volume")).toHaveText(`${m3(beli.volume + jual.volume)} m³`);
+    await expect(uraian("Penjualan")).toHaveText(`1 transaksi · ${m3(jual.volume)} m³ · ${rp(HASIL_PABRIK.nilai)}`);
+    await expect(uraian("Pembelian")).toHaveText(`1 transaksi · ${m3(beli.volume)} m³ · ${rp(totalBeli)}`);
+    await expect(uraian("Selisih penjualan − pembelian")).toHaveText(`(${rp(totalBeli - HASIL_PABRIK.nilai)})`);
+    await expect(uraian("Kas masuk")).toHaveText(rp(MODAL));
+    await expect(uraian("Kas keluar")).toHaveText(rp(DP + CICILAN + UPAH));
+    await expect(uraian("Selisih kas")).toHaveText(rp(saldoKas));
+    await expect(uraian("Sisa utang")).toHaveText(rp(sisaUtang));
+    await expect(uraian("Sisa piutang")).toHaveText(rp(HASIL_PABRIK.nilai));
+  });
+
+  await test.step("the month's report as a workbook", async () => {
+    const unduhan = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Unduh Excel" }).click();
+    const berkas = info.outputPath("laporan.xlsx");
+    await (await unduhan).saveAs(berkas);
+    const buku = JSON.parse(execFileSync("/usr/bin/python3", [PEMBACA, berkas], { encoding: "utf8" }))[berkas];
+    expect(buku.peringatan).toEqual([]);
+    const lembar = Object.fromEntries((buku.lembar as Lembar[]).map((l) => [l.nama, l.sel]));
+    expect(Object.keys(lembar)).toEqual(["Ringkasan", "Laba Rugi", "Pembelian", "Penjualan", "Kas", "Utang & Piutang", "Upah", "Per Jenis Kayu", "Mitra"]);
+    const nilai = (lembar: Sel, alamat: string[]) => alamat.map((a) => lembar[a]?.[1]);
+    // Volumes are written rounded to the shown decimals; money cells hold the amounts.
+    const vol = (v: number) => Math.round(v * 10_000) / 10_000;
+    const r = lembar.Ringkasan!;
+    expect(nilai(r, ["B6", "C6", "B7", "C7", "D7", "D9", "B10", "D10", "D11", "D12", "D13"])).toEqual([
+      1, vol(beli.volume), 1, vol(jual.volume), HASIL_PABRIK.nilai, MODAL, 3, DP + CICILAN + UPAH, saldoKas, sisaUtang, HASIL_PABRIK.nilai,
+    ]);
+    expect(r.D6![1]).toBeCloseTo(beli.nilai, 6);
+    const b = lembar.Pembelian!;
+    expect(nilai(b, ["C6", "D6", "E6", "F6", "G6", "I6", "J6"])).toEqual([notaBeli, "Pak Darto", "Meranti", beli.batang, vol(beli.volume), "K 1234 AB", "Joko"]);
+    expect(b.H6![1]).toBeCloseTo(beli.nilai, 6);
+    expect(nilai(lembar.Penjualan!, ["C6", "D6", "F6", "G6", "H6"])).toEqual([notaJual, "CV Maju Jaya", jual.batang, vol(jual.volume), HASIL_PABRIK.nilai]);
+    expect(nilai(lembar.Kas!, ["C6", "E6", "C7", "F7", "C8", "F8", "C9", "F9", "E10", "F10"])).toEqual([
+      "Modal", MODAL, "Pembelian kayu", DP, "Bayar utang", CICILAN, "Upah karyawan", UPAH, MODAL, DP + CICILAN + UPAH,
+    ]);
+    expect(nilai(lembar["Utang & Piutang"]!, ["B6", "D6", "E6", "F6", "B7", "D7", "E7", "F7", "F8"])).toEqual([
+      "Utang", totalBeli, DP + CICILAN, sisaUtang, "Piutang", HASIL_PABRIK.nilai, 0, HASIL_PABRIK.nilai, sisaUtang + HASIL_PABRIK.nilai,
+    ]);
+    expect(nilai(lembar.Upah!, ["C6", "F6", "G6"])).toEqual(["Budi", UPAH, "Dibayar"]);
+    // Sold timber costs the species' average purchase price per m³.
+    const hargaBeli = beli.nilai / beli.volume;
+    const hpp = Math.round(jual.volume * hargaBeli);
+    expect(nilai(lembar["Laba Rugi"]!, ["B6", "C6", "D6", "E6", "F6", "G6", "H6", "H8", "H9"])).toEqual([
+      vol(beli.volume), Math.round(hargaBeli), vol(jual.volume), Math.round(HASIL_PABRIK.nilai / jual.volume), HASIL_PABRIK.nilai, hpp,
+      HASIL_PABRIK.nilai - hpp, -UPAH, HASIL_PABRIK.nilai - hpp - UPAH,
+    ]);
+    expect(nilai(lembar["Per Jenis Kayu"]!, ["A6", "B6", "C6", "D6", "F6"])).toEqual([
+      "Meranti", 2, beli.batang + jual.batang, vol(beli.volume + jual.volume), totalBeli + HASIL_PABRIK.nilai,
+    ]);
   });
 });
