@@ -7,7 +7,7 @@ import { writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import type { Locator, Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
-import { buatUsahaLewatLayar, emailBaru } from "./akun/dukungan.ts";
+import { buatUsahaLewatLayar, emailBaru, klien } from "./akun/dukungan.ts";
 import { pasangHostDesktop, putuskanBackend } from "./akun/hostDesktop.ts";
 
 const PEMBACA = fileURLToPath(new URL("../../client/books/ekspor/uji/bacaXlsx.py", import.meta.url));
@@ -110,6 +110,13 @@ test("a business day from sign-up to the month's workbook, with every figure che
   const periode = `${String(kini.getFullYear() % 100).padStart(2, "0")}${String(kini.getMonth() + 1).padStart(2, "0")}`;
   const notaBeli = `RB-P-${periode}-0001`;
   const notaJual = `RB-J-${periode}-0001`;
+  // The backend as the same account sees it from another device, to check what has arrived.
+  const db = klien(backend);
+  const baca = async (tabel: string): Promise<(Record<string, unknown> & { id: string })[]> => {
+    const { data, error } = await db.from(tabel).select("id, data, dihapus").order("tanggal").order("id");
+    if (error) throw new Error(`${tabel}: ${error.message}`);
+    return (data ?? []).filter((r) => !r.dihapus).map((r) => ({ ...(r.data as Record<string, unknown>), id: r.id as string }));
+  };
   await pasangHostDesktop(page);
   await rekamCetakHost(page);
 
@@ -123,6 +130,8 @@ test("a business day from sign-up to the month's workbook, with every figure che
     await expect(page.getByRole("heading", { name: "Siapkan usaha Anda" })).toBeVisible();
     await buatUsahaLewatLayar(page, USAHA);
     await expect(page.getByRole("button", { name: /^Status koneksi: / }).first()).toBeVisible();
+    const masuk = await db.auth.signInWithPassword({ email, password: SANDI });
+    if (masuk.error) throw masuk.error;
   });
 
   await test.step("a species with price classes, a supplier and a truck", async () => {
@@ -248,7 +257,15 @@ test("a business day from sign-up to the month's workbook, with every figure che
     await page.getByRole("button", { name: `Bayar ${rp(UPAH)}` }).click();
     await dialog(page, "Bayar upah?").getByRole("button", { name: "Bayar", exact: true }).click();
     await expect(page.getByText("Tidak ada upah tertunda")).toBeVisible();
-    await expect(antre).not.toHaveCount(0);
+    // Nothing reached the backend; the queue holds the day's changes in the order they were made.
+    const tabelAntre = await page.evaluate(() =>
+      (JSON.parse(localStorage.getItem("host-antrean") ?? "[]") as { isi: string }[]).map((e) => (JSON.parse(e.isi) as { tabel: string }).tabel),
+    );
+    // The sale, its new buyer and receivable; the wage, its new employee, then the payment's cash entry and mark.
+    expect(tabelAntre).toEqual(["rekap", "master", "utang", "upah", "master", "kas", "upah"]);
+    await expect(antre).toHaveText(String(tabelAntre.length));
+    expect((await baca("rekap")).map((r) => r.status)).toEqual(["pembelian"]);
+    expect(await baca("upah")).toEqual([]);
 
     await page.unrouteAll();
     await page.context().setOffline(false);
@@ -344,6 +361,63 @@ test("a business day from sign-up to the month's workbook, with every figure che
     ]);
     expect(nilai(lembar["Per Jenis Kayu"]!, ["A6", "B6", "C6", "D6", "F6"])).toEqual([
       "Meranti", 2, beli.batang + jual.batang, vol(beli.volume + jual.volume), totalBeli + HASIL_PABRIK.nilai,
+    ]);
+  });
+
+  await test.step("the records in the backend hold the same figures", async () => {
+    await buka(page, "kas");
+    await expect(angka(page, "Saldo kas (semua waktu)")).toHaveText(rp(saldoKas));
+
+
+    const [pembelian, penjualan] = await baca("rekap");
+    expect(pembelian).toMatchObject({ status: "pembelian", transaksi: { noNota: notaBeli, pihak: "Pak Darto", kodePihak: "SUP-0001", noMobil: "K 1234 AB", sopir: "Joko" } });
+    expect(pembelian!.nilai).toBeCloseTo(beli.nilai, 6);
+    expect(pembelian!.nilaiAkhir).toBeCloseTo(beli.nilai, 6);
+    // Each line keeps the volume of one log; the breakdown keeps one row per price class with logs.
+    const garis = pembelian!.items as { tengah: number; panjang: number; jumlah: number; volumeSatuan: number }[];
+    expect(garis.map((g) => [g.tengah, g.panjang, g.jumlah])).toEqual(
+      Object.entries(BELI).map(([d, n]) => [Number(d), PANJANG / 100, n]).sort((x, y) => y[0]! - x[0]!),
+    );
+    for (const g of garis) expect(g.volumeSatuan).toBeCloseTo(volumeLog(g.tengah), 12);
+    const rincian = pembelian!.rincian as { label: string; batang: number; volume: number; harga: number; nilai: number }[];
+    expect(rincian.map((x) => [x.label, x.batang, x.harga])).toEqual(
+      KELAS.map((k) => [k.dMax >= 999 ? `D ≥ ${k.dMin}` : `D ${k.dMin}–${k.dMax}`, Object.entries(BELI).filter(([d]) => k.dMin <= Number(d) && Number(d) <= k.dMax).reduce((t, [, n]) => t + n, 0), k.harga]),
+    );
+    expect(rincian.reduce((t, x) => t + x.nilai, 0)).toBeCloseTo(beli.nilai, 6);
+
+    expect(penjualan).toMatchObject({
+      status: "penjualan",
+      nilaiAkhir: HASIL_PABRIK.nilai,
+      transaksi: { noNota: notaJual, pihak: "CV Maju Jaya", jenisHasil: "pabrik", revisiHasil: [{ batang: jual.batang, volume: HASIL_PABRIK.volume, nilai: HASIL_PABRIK.nilai }] },
+    });
+    expect(penjualan!.nilai).toBeCloseTo(jual.nilai, 6);
+
+    const kas = await baca("kas");
+    expect(kas.map((k) => [k.jenis, k.kategori, k.jumlah])).toEqual([
+      ["masuk", "Modal", MODAL],
+      ["keluar", "Pembelian kayu", DP],
+      ["keluar", "Bayar utang", CICILAN],
+      ["keluar", "Upah karyawan", UPAH],
+    ]);
+    expect(kas.reduce((t, k) => t + (k.jenis === "masuk" ? 1 : -1) * (k.jumlah as number), 0)).toBe(saldoKas);
+
+    const utang = await baca("utang");
+    expect(utang).toEqual([
+      expect.objectContaining({ arah: "utang", tipePihak: "supplier", pihak: "Pak Darto", jumlah: totalBeli, rekapId: pembelian!.id }),
+      // The receivable follows the mill's count: the shipped value plus the difference of the rounded values.
+      expect.objectContaining({ arah: "piutang", tipePihak: "buyer", pihak: "CV Maju Jaya", jumlah: Math.round(jual.nilai) + (HASIL_PABRIK.nilai - Math.round(jual.nilai)), rekapId: penjualan!.id, pembayaran: [] }),
+    ]);
+    expect((utang[0]!.pembayaran as { jumlah: number }[]).map((b) => b.jumlah)).toEqual([DP, CICILAN]);
+
+    const [upah] = await baca("upah");
+    expect(upah).toMatchObject({ pekerja: "Budi", skema: "harian", jumlah: UPAH, dibayar: { kasId: kas[3]!.id } });
+    const { data: master, error } = await db.from("master").select("jenis, data").is("dihapus", null).order("jenis");
+    if (error) throw new Error(error.message);
+    expect(master!.map((m) => [m.jenis, m.data.nama ?? m.data.noMobil])).toEqual([
+      ["buyer", "CV Maju Jaya"],
+      ["karyawan", "Budi"],
+      ["kendaraan", "K 1234 AB"],
+      ["supplier", "Pak Darto"],
     ]);
   });
 });
