@@ -106,8 +106,9 @@ test.use({ timezoneId: "Asia/Jakarta", viewport: { width: 1280, height: 900 } })
 test("a business day from sign-up to the month's workbook, with every figure checked", async ({ page, backend }, info) => {
   test.setTimeout(150_000);
   const email = emailBaru("harian");
-  const kini = new Date();
-  const periode = `${String(kini.getFullYear() % 100).padStart(2, "0")}${String(kini.getMonth() + 1).padStart(2, "0")}`;
+  // Note numbers carry the year and month in Jakarta (UTC+7 all year), whatever the zone of this process.
+  const kini = new Date(Date.now() + 7 * 3_600_000);
+  const periode = `${String(kini.getUTCFullYear() % 100).padStart(2, "0")}${String(kini.getUTCMonth() + 1).padStart(2, "0")}`;
   const notaBeli = `RB-P-${periode}-0001`;
   const notaJual = `RB-J-${periode}-0001`;
   // The backend as the same account sees it from another device, to check what has arrived.
