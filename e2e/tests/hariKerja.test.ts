@@ -185,6 +185,10 @@ test("a business day from sign-up to the month's workbook, with every figure che
   await test.step("a purchase tallied, saved unpaid with a down payment, and its note printed", async () => {
     await buka(page, "kalkulator");
     await isiTally(page, BELI);
+    const ringkasan = page.getByRole("complementary", { name: "Ringkasan" });
+    await expect(ringkasan.locator('[data-nilai="batang"]')).toContainText(String(beli.batang));
+    await expect(ringkasan.locator('[data-nilai="volume"]')).toHaveText(`${m3(beli.volume)} m³ ${m3(beli.volume / beli.batang)} /btg`);
+    await expect(ringkasan.locator('[data-nilai="nilai"]')).toHaveText(rp(beli.nilai));
     await page.getByRole("button", { name: "Simpan pembelian" }).first().click();
     const form = dialog(page, "Simpan pembelian");
     await form.getByLabel(/^Supplier/).fill("Pak Darto");
@@ -268,8 +272,15 @@ test("a business day from sign-up to the month's workbook, with every figure che
     expect((await baca("rekap")).map((r) => r.status)).toEqual(["pembelian"]);
     expect(await baca("upah")).toEqual([]);
 
-    await page.unrouteAll();
+    // The window is opened again while the backend stays out of reach: the day comes back from the local copy.
     await page.context().setOffline(false);
+    await page.reload();
+    await expect(antre).toHaveText(String(tabelAntre.length));
+    await buka(page, "riwayat");
+    await expect(page.getByRole("button", { name: "Penjualan CV Maju Jaya", exact: true })).toBeVisible();
+    expect(await baca("upah")).toEqual([]);
+
+    await page.unrouteAll();
     await expect(antre).toHaveCount(0, { timeout: 20_000 });
   });
 
