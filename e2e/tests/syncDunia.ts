@@ -2,6 +2,8 @@
 // origin, fresh accounts and companies, and the stage page with the real provider and indicator.
 import { test as base, expect, type Page } from "@playwright/test";
 import { createClient, type Session } from "@supabase/supabase-js";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createServer, type ViteDevServer } from "vite";
 import { ROOT, startBackend, type Backend } from "../../backend/test/support/backend.ts";
@@ -15,10 +17,16 @@ export interface Dunia {
 
 export const test = base.extend<object, { dunia: Dunia }>({
   dunia: [
-    async ({}, use) => {
+    async ({}, use, info) => {
+      // Every stage's dependencies are bundled when the server starts, into this worker's own folder: a
+      // dependency found only when a test imports its stage makes the server bundle again and drop the
+      // modules the page is loading, and workers sharing one folder overwrite each other's bundles.
+      const cacheDir = await mkdtemp(join(tmpdir(), `rimbawan-e2e-vite-${info.workerIndex}-`));
       const vite = await createServer({
         root: join(ROOT, "client"),
         configFile: join(ROOT, "client/vite.config.ts"),
+        cacheDir,
+        optimizeDeps: { entries: ["index.html", join(ROOT, "e2e/tests/*Panggung.tsx")] },
         server: { host: "127.0.0.1", port: 0, strictPort: false, hmr: false },
         logLevel: "error",
       });
@@ -28,6 +36,7 @@ export const test = base.extend<object, { dunia: Dunia }>({
       await use({ backend, vite, asal });
       await backend.stop();
       await vite.close();
+      await rm(cacheDir, { recursive: true, force: true });
     },
     { scope: "worker" },
   ],
