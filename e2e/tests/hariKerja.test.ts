@@ -1,7 +1,8 @@
 // One business day of one company, played through the screens in Chromium on the desktop stand-in host
-// against the real backend: sign-up, master data, a purchase tallied, printed and partly paid, a sale made
-// while the backend is out of reach, a mill result, wages, stock, dashboard, the month's report and its
-// workbook. At the end every figure is held against arithmetic done here from the day's inputs.
+// against the real backend: sign-up, master data, a purchase tallied with its loading cost deducted, printed
+// and partly paid, a sale made while the backend is out of reach, a mill result, wages, stock, dashboard,
+// the month's report and its workbook. At the end every figure is held against arithmetic done here from
+// the day's inputs.
 import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
@@ -16,6 +17,7 @@ const USAHA = "UD Rimba Sejahtera";
 
 // The day's inputs: one species of 130 cm logs priced per diameter class.
 const PANJANG = 130;
+const BIAYA_BM = 25_000; // loading and unloading, per m³, deducted from the supplier's note
 const KELAS = [
   { dMin: 20, dMax: 24, harga: 900_000 },
   { dMin: 25, dMax: 29, harga: 1_100_000 },
@@ -43,7 +45,9 @@ function hitung(tally: Record<number, number>) {
 }
 const beli = hitung(BELI);
 const jual = hitung(JUAL);
-const totalBeli = Math.round(beli.nilai);
+const bm = Math.round(beli.volume * BIAYA_BM);
+const nilaiAkhirBeli = beli.nilai - bm;
+const totalBeli = Math.round(nilaiAkhirBeli);
 
 const rp = (n: number) => "Rp " + String(Math.round(n)).replace(/\B(?=(\d{3})+(?!\d))/g, ".");
 const m3 = (v: number) => v.toFixed(4).replace(".", ",");
@@ -144,6 +148,7 @@ test("a business day from sign-up to the month's workbook, with every figure che
     await editor.getByLabel("Diameter min (cm)").fill("20");
     await editor.getByLabel("Diameter max (cm)").fill("40");
     await editor.getByLabel("Langkah (cm)").fill("1");
+    await editor.getByLabel("Biaya bongkar muat / BM (Rp per m³, kosongkan bila tidak ada)").fill(BIAYA_BM.toLocaleString("id-ID"));
     await editor.getByLabel("Harga berbeda per kelas diameter").check();
     await editor.getByLabel("Harga di luar kelas (Rp/m³)").fill("1.000.000");
     const baris = editor.locator(".kelas tbody tr");
@@ -215,7 +220,9 @@ test("a business day from sign-up to the month's workbook, with every figure che
       const label = k.dMax >= 999 ? `≥ ${k.dMin}` : `${k.dMin}–${k.dMax}`;
       expect(teks).toContain(`${label} ${n} ${m3(v)} ${rp(k.harga)} ${rp(v * k.harga)}`);
     }
-    expect(teks).toContain(`Jumlah ${beli.batang} ${m3(beli.volume)} ${rp(totalBeli)} TOTAL BAYAR ${rp(totalBeli)}`);
+    expect(teks).toContain(
+      `Jumlah ${beli.batang} ${m3(beli.volume)} ${rp(beli.nilai)} (−) BM (bongkar muat) − ${rp(bm)} TOTAL BAYAR ${rp(totalBeli)}`,
+    );
     await cetak.getByRole("button", { name: "Tutup" }).click();
   });
 
@@ -352,10 +359,10 @@ test("a business day from sign-up to the month's workbook, with every figure che
     expect(nilai(r, ["B6", "C6", "B7", "C7", "D7", "D9", "B10", "D10", "D11", "D12", "D13"])).toEqual([
       1, vol(beli.volume), 1, vol(jual.volume), HASIL_PABRIK.nilai, MODAL, 3, DP + CICILAN + UPAH, saldoKas, sisaUtang, HASIL_PABRIK.nilai,
     ]);
-    expect(r.D6![1]).toBeCloseTo(beli.nilai, 6);
+    expect(r.D6![1]).toBeCloseTo(nilaiAkhirBeli, 6);
     const b = lembar.Pembelian!;
     expect(nilai(b, ["C6", "D6", "E6", "F6", "G6", "I6", "J6"])).toEqual([notaBeli, "Pak Darto", "Meranti", beli.batang, vol(beli.volume), "K 1234 AB", "Joko"]);
-    expect(b.H6![1]).toBeCloseTo(beli.nilai, 6);
+    expect(b.H6![1]).toBeCloseTo(nilaiAkhirBeli, 6);
     expect(nilai(lembar.Penjualan!, ["C6", "D6", "F6", "G6", "H6"])).toEqual([notaJual, "CV Maju Jaya", jual.batang, vol(jual.volume), HASIL_PABRIK.nilai]);
     expect(nilai(lembar.Kas!, ["C6", "E6", "C7", "F7", "C8", "F8", "C9", "F9", "E10", "F10"])).toEqual([
       "Modal", MODAL, "Pembelian kayu", DP, "Bayar utang", CICILAN, "Upah karyawan", UPAH, MODAL, DP + CICILAN + UPAH,
@@ -365,7 +372,7 @@ test("a business day from sign-up to the month's workbook, with every figure che
     ]);
     expect(nilai(lembar.Upah!, ["C6", "F6", "G6"])).toEqual(["Budi", UPAH, "Dibayar"]);
     // Sold timber costs the species' average purchase price per m³.
-    const hargaBeli = beli.nilai / beli.volume;
+    const hargaBeli = nilaiAkhirBeli / beli.volume;
     const hpp = Math.round(jual.volume * hargaBeli);
     expect(nilai(lembar["Laba Rugi"]!, ["B6", "C6", "D6", "E6", "F6", "G6", "H6", "H8", "H9"])).toEqual([
       vol(beli.volume), Math.round(hargaBeli), vol(jual.volume), Math.round(HASIL_PABRIK.nilai / jual.volume), HASIL_PABRIK.nilai, hpp,
@@ -384,7 +391,8 @@ test("a business day from sign-up to the month's workbook, with every figure che
     const [pembelian, penjualan] = await baca("rekap");
     expect(pembelian).toMatchObject({ status: "pembelian", transaksi: { noNota: notaBeli, pihak: "Pak Darto", kodePihak: "SUP-0001", noMobil: "K 1234 AB", sopir: "Joko" } });
     expect(pembelian!.nilai).toBeCloseTo(beli.nilai, 6);
-    expect(pembelian!.nilaiAkhir).toBeCloseTo(beli.nilai, 6);
+    expect(pembelian!.nilaiAkhir).toBeCloseTo(nilaiAkhirBeli, 6);
+    expect(pembelian!.transaksi).toMatchObject({ penyesuaian: [{ label: "BM (bongkar muat)", jenis: "potongan", jumlah: bm, bm: true }] });
     // Each line keeps the volume of one log; the breakdown keeps one row per price class with logs.
     const garis = pembelian!.items as { tengah: number; panjang: number; jumlah: number; volumeSatuan: number }[];
     expect(garis.map((g) => [g.tengah, g.panjang, g.jumlah])).toEqual(
