@@ -1,28 +1,25 @@
 // The sawmill page: batches with their yields over a period, and the processed-timber stock with the
 // latest leaving and correction records.
-import { useState } from "react";
 import type { Rekaman } from "../../cloud/tabel";
-import { useJalan } from "../../cloud/useJalan";
 import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { EntriKas } from "../booking/kas";
-import { labelPeriode, rentangPeriode, saringPeriode, type KunciPeriode } from "../periode";
+import { rentangPeriode, saringPeriode } from "../periode";
 import { hitungStok } from "../stok/hitungStok";
 import { DaftarGerak } from "./DaftarGerak";
 import { DialogBatch, type SimpanRekaman } from "./DialogBatch";
 import { DialogKeluar, type JenisGerak } from "./DialogKeluar";
+import { KerangkaProduksi, useHalamanProduksi } from "./KerangkaProduksi";
 import { bacaDaftarPotongan, totalPotongan } from "./potongan";
 import { formatPersen, rekamanModul, warnaRendemen, type RekamanProduksi } from "./rekaman";
 import { ringkasanProduksi } from "./ringkasan";
-import { hapusProduksi, simpanProduksi, type PembukuanJual, type PortProduksi } from "./simpanProduksi";
+import type { PembukuanJual, PortProduksi } from "./simpanProduksi";
 import { hitungStokOlahan, tanpaRekaman } from "./stokOlahan";
 import { TabelBatch } from "./TabelBatch";
 import { TabelStokOlahan } from "./TabelStokOlahan";
 import { varianBatchSawmill, varianKeluarSawmill } from "./varianSawmill";
 import "../buku.css";
 import "./produksi.css";
-
-export const PERIODE_PRODUKSI = ["hari", "minggu", "bulan", "bulanLalu", "semua"] as const satisfies readonly KunciPeriode[];
 
 export interface DataProduksi {
   /** Every production record of the branch, veneer included (log stock counts both). */
@@ -48,25 +45,9 @@ export type PengajuanProduksi = SimpanRekaman & { pembukuan?: PembukuanJual };
 
 type Buka = { jenis: "batch"; lama?: RekamanProduksi } | { jenis: JenisGerak; lama?: RekamanProduksi };
 
-export function PilihPeriodeProduksi(props: { nilai: KunciPeriode; ubah(k: KunciPeriode): void }) {
-  return (
-    <select aria-label="Periode" value={props.nilai} onChange={(e) => props.ubah(e.target.value as KunciPeriode)}>
-      {PERIODE_PRODUKSI.map((p) => (
-        <option key={p} value={p}>
-          {labelPeriode(p)}
-        </option>
-      ))}
-    </select>
-  );
-}
-
 export function HalamanProduksi(props: DataProduksi) {
-  const sekarang = props.sekarang ?? (() => new Date());
-  const konfirmasi = props.konfirmasi ?? ((t: string) => window.confirm(t));
-  const [tab, setTab] = useState<"produksi" | "stok">("produksi");
-  const [periode, setPeriode] = useState<KunciPeriode>("bulan");
-  const [buka, setBuka] = useState<Buka | null>(null);
-  const { jalan, galat } = useJalan();
+  const h = useHalamanProduksi<Buka>(props);
+  const { sekarang, periode, buka, setBuka, tutup, simpan } = h;
   const v = (m3: number) => formatVolume(m3, props.desimal);
 
   const rekaman = rekamanModul(props.produksi, false);
@@ -78,42 +59,30 @@ export function HalamanProduksi(props: DataProduksi) {
   const stok = hitungStokOlahan(rekaman, props.riwayat).filter((b) => b.sisa !== 0);
   const totalStok = stok.reduce((s, b) => ({ batang: s.batang + b.sisa, volume: s.volume + b.volume }), { batang: 0, volume: 0 });
   const sumber = { rekaman, tabBalok: props.tabBalok, desimal: props.desimal };
-  const simpan = (lama: RekamanProduksi | undefined) => (s: PengajuanProduksi) => simpanProduksi({ port: props.port, kas: props.kas, lama, ...s });
-
-  const hapus = (x: RekamanProduksi) => {
-    const teks = x.jenis === "produksi" ? "Produksi ini dihapus; log kembali ke stok dan hasilnya keluar dari stok olahan." : "Catatan ini dihapus dan stok olahan dikembalikan.";
-    const kas = x.kasId && props.kas.some((k) => k.id === x.kasId) ? " Kas masuknya ikut dihapus." : "";
-    if (!konfirmasi(`${teks}${kas} Lanjutkan?`)) return;
-    void jalan(() => hapusProduksi(props.port, props.kas, x));
-  };
+  const hapus = (x: RekamanProduksi) =>
+    h.hapus(x, (kas) => {
+      const teks = x.jenis === "produksi" ? "Produksi ini dihapus; log kembali ke stok dan hasilnya keluar dari stok olahan." : "Catatan ini dihapus dan stok olahan dikembalikan.";
+      return `${teks}${kas} Lanjutkan?`;
+    });
 
   return (
-    <section className="buku produksi-halaman">
-      <header className="buku-kepala">
-        <div>
-          <h2>Produksi sawmill</h2>
-          <p className="buku-petunjuk">Log → balok / papan / reng, rendemen, dan stok kayu olahan</p>
-        </div>
-      </header>
-      <div role="tablist" className="produksi-tab">
-        <button type="button" role="tab" aria-selected={tab === "produksi"} onClick={() => setTab("produksi")}>
-          Produksi
-        </button>
-        <button type="button" role="tab" aria-selected={tab === "stok"} onClick={() => setTab("stok")}>
-          Stok olahan ({stok.length})
-        </button>
-      </div>
-      {galat && <p role="alert">{galat}</p>}
-      {tab === "produksi" ? (
+    <KerangkaProduksi
+      judul="Produksi sawmill"
+      petunjuk="Log → balok / papan / reng, rendemen, dan stok kayu olahan"
+      labelStok={`Stok olahan (${stok.length})`}
+      galat={h.galat}
+      periode={periode}
+      ubahPeriode={h.setPeriode}
+      tombol={
+        props.bolehUbah && (
+          <button type="button" onClick={() => setBuka({ jenis: "batch" })}>
+            + Catat produksi
+          </button>
+        )
+      }
+      gerak={props.bolehUbah ? (jenis) => setBuka({ jenis }) : undefined}
+      produksi={
         <>
-          <div className="buku-saring">
-            <PilihPeriodeProduksi nilai={periode} ubah={setPeriode} />
-            {props.bolehUbah && (
-              <button type="button" onClick={() => setBuka({ jenis: "batch" })}>
-                + Catat produksi
-              </button>
-            )}
-          </div>
           <dl className="buku-angka">
             <div>
               <dt>Rendemen · {r.batch} produksi</dt>
@@ -173,18 +142,9 @@ export function HalamanProduksi(props: DataProduksi) {
             hapus={hapus}
           />
         </>
-      ) : (
+      }
+      stok={
         <>
-          {props.bolehUbah && (
-            <div className="buku-saring">
-              <button type="button" onClick={() => setBuka({ jenis: "koreksi" })}>
-                Koreksi
-              </button>
-              <button type="button" onClick={() => setBuka({ jenis: "keluar" })}>
-                Jual / keluarkan
-              </button>
-            </div>
-          )}
           <dl className="buku-angka">
             <div>
               <dt>Stok kayu olahan</dt>
@@ -208,7 +168,8 @@ export function HalamanProduksi(props: DataProduksi) {
             hapus={hapus}
           />
         </>
-      )}
+      }
+    >
       {buka?.jenis === "batch" && (
         <DialogBatch
           varian={varianBatchSawmill(sumber)}
@@ -219,7 +180,7 @@ export function HalamanProduksi(props: DataProduksi) {
           desimal={props.desimal}
           sekarang={sekarang}
           simpan={simpan(buka.lama)}
-          tutup={() => setBuka(null)}
+          tutup={tutup}
         />
       )}
       {buka && buka.jenis !== "batch" && (
@@ -231,9 +192,9 @@ export function HalamanProduksi(props: DataProduksi) {
           desimal={props.desimal}
           sekarang={sekarang}
           simpan={simpan(buka.lama)}
-          tutup={() => setBuka(null)}
+          tutup={tutup}
         />
       )}
-    </section>
+    </KerangkaProduksi>
   );
 }

@@ -1,17 +1,15 @@
 // The veneer page: peeling and drying runs with their yields, shrinkage and grading over a period, and the
 // veneer stock per stage, grade and size with the latest leaving and correction records.
-import { useState } from "react";
-import { useJalan } from "../../cloud/useJalan";
 import { formatJumlah } from "../../format/angka";
 import { DaftarGerak } from "../produksi/DaftarGerak";
 import { DialogBatch } from "../produksi/DialogBatch";
 import { DialogKeluar, type JenisGerak } from "../produksi/DialogKeluar";
-import { PilihPeriodeProduksi, type DataProduksi, type PengajuanProduksi } from "../produksi/HalamanProduksi";
+import type { DataProduksi } from "../produksi/HalamanProduksi";
+import { KerangkaProduksi, useHalamanProduksi } from "../produksi/KerangkaProduksi";
 import { formatPersen, rekamanModul, warnaRendemen, type RekamanProduksi } from "../produksi/rekaman";
-import { hapusProduksi, simpanProduksi } from "../produksi/simpanProduksi";
 import { tanpaRekaman } from "../produksi/stokOlahan";
 import { hitungStok } from "../stok/hitungStok";
-import { rentangPeriode, saringPeriode, type KunciPeriode } from "../periode";
+import { rentangPeriode, saringPeriode } from "../periode";
 import { angkaVeneer, warnaSusut } from "./angkaVeneer";
 import { DialogKering } from "./DialogKering";
 import { bacaDaftarLembar, formatVolumeVeneer, infoGrade, totalLembar } from "./lembar";
@@ -31,12 +29,8 @@ function teksHapus(r: RekamanProduksi): string {
 }
 
 export function HalamanVeneer(props: DataProduksi) {
-  const sekarang = props.sekarang ?? (() => new Date());
-  const konfirmasi = props.konfirmasi ?? ((t: string) => window.confirm(t));
-  const [tab, setTab] = useState<"produksi" | "stok">("produksi");
-  const [periode, setPeriode] = useState<KunciPeriode>("bulan");
-  const [buka, setBuka] = useState<Buka | null>(null);
-  const { jalan, galat } = useJalan();
+  const h = useHalamanProduksi<Buka>(props);
+  const { sekarang, periode, buka, setBuka, tutup, simpan } = h;
   const v = (m3: number) => formatVolumeVeneer(m3, props.desimal);
 
   const rekaman = rekamanModul(props.produksi, true);
@@ -50,45 +44,31 @@ export function HalamanVeneer(props: DataProduksi) {
     const baris = stok.filter((b) => b.tahap === tahap);
     return { lembar: baris.reduce((s, b) => s + b.sisa, 0), volume: baris.reduce((s, b) => s + b.volume, 0), ukuran: baris.length };
   };
-  const simpan = (lama: RekamanProduksi | undefined) => (s: PengajuanProduksi) => simpanProduksi({ port: props.port, kas: props.kas, lama, ...s });
-  const hapus = (r: RekamanProduksi) => {
-    const kas = r.kasId && props.kas.some((k) => k.id === r.kasId) ? " Kas masuknya ikut dihapus." : "";
-    if (!konfirmasi(`Hapus catatan? ${teksHapus(r)}${kas}`)) return;
-    void jalan(() => hapusProduksi(props.port, props.kas, r));
-  };
+  const hapus = (r: RekamanProduksi) => h.hapus(r, (kas) => `Hapus catatan? ${teksHapus(r)}${kas}`);
 
   return (
-    <section className="buku produksi-halaman">
-      <header className="buku-kepala">
-        <div>
-          <h2>Produksi veneer</h2>
-          <p className="buku-petunjuk">Kupas log, pengeringan &amp; grading, stok veneer basah / kering</p>
-        </div>
-      </header>
-      <div role="tablist" className="produksi-tab">
-        <button type="button" role="tab" aria-selected={tab === "produksi"} onClick={() => setTab("produksi")}>
-          Produksi
-        </button>
-        <button type="button" role="tab" aria-selected={tab === "stok"} onClick={() => setTab("stok")}>
-          Stok veneer ({stok.length})
-        </button>
-      </div>
-      {galat && <p role="alert">{galat}</p>}
-      {tab === "produksi" ? (
+    <KerangkaProduksi
+      judul="Produksi veneer"
+      petunjuk={<>Kupas log, pengeringan &amp; grading, stok veneer basah / kering</>}
+      labelStok={`Stok veneer (${stok.length})`}
+      galat={h.galat}
+      periode={periode}
+      ubahPeriode={h.setPeriode}
+      tombol={
+        props.bolehUbah && (
+          <>
+            <button type="button" onClick={() => setBuka({ jenis: "kering" })}>
+              Kering &amp; grading
+            </button>
+            <button type="button" onClick={() => setBuka({ jenis: "produksi" })}>
+              + Kupas log
+            </button>
+          </>
+        )
+      }
+      gerak={props.bolehUbah ? (jenis) => setBuka({ jenis }) : undefined}
+      produksi={
         <>
-          <div className="buku-saring">
-            <PilihPeriodeProduksi nilai={periode} ubah={setPeriode} />
-            {props.bolehUbah && (
-              <>
-                <button type="button" onClick={() => setBuka({ jenis: "kering" })}>
-                  Kering &amp; grading
-                </button>
-                <button type="button" onClick={() => setBuka({ jenis: "produksi" })}>
-                  + Kupas log
-                </button>
-              </>
-            )}
-          </div>
           <dl className="buku-angka">
             <div>
               <dt>Rendemen akhir (kering non-reject ÷ log)</dt>
@@ -136,18 +116,9 @@ export function HalamanVeneer(props: DataProduksi) {
             hapus={hapus}
           />
         </>
-      ) : (
+      }
+      stok={
         <>
-          {props.bolehUbah && (
-            <div className="buku-saring">
-              <button type="button" onClick={() => setBuka({ jenis: "koreksi" })}>
-                Koreksi
-              </button>
-              <button type="button" onClick={() => setBuka({ jenis: "keluar" })}>
-                Jual / keluarkan
-              </button>
-            </div>
-          )}
           <dl className="buku-angka">
             {(["basah", "kering"] as const).map((t) => {
               const x = perTahap(t);
@@ -176,7 +147,8 @@ export function HalamanVeneer(props: DataProduksi) {
             hapus={hapus}
           />
         </>
-      )}
+      }
+    >
       {buka?.jenis === "produksi" && (
         <DialogBatch
           varian={varianKupas({ rekaman, desimal: props.desimal })}
@@ -187,7 +159,7 @@ export function HalamanVeneer(props: DataProduksi) {
           desimal={props.desimal}
           sekarang={sekarang}
           simpan={simpan(buka.lama)}
-          tutup={() => setBuka(null)}
+          tutup={tutup}
         />
       )}
       {buka?.jenis === "kering" && (
@@ -198,7 +170,7 @@ export function HalamanVeneer(props: DataProduksi) {
           desimal={props.desimal}
           sekarang={sekarang}
           simpan={simpan(buka.lama)}
-          tutup={() => setBuka(null)}
+          tutup={tutup}
         />
       )}
       {(buka?.jenis === "keluar" || buka?.jenis === "koreksi") && (
@@ -210,9 +182,9 @@ export function HalamanVeneer(props: DataProduksi) {
           desimal={props.desimal}
           sekarang={sekarang}
           simpan={simpan(buka.lama)}
-          tutup={() => setBuka(null)}
+          tutup={tutup}
         />
       )}
-    </section>
+    </KerangkaProduksi>
   );
 }
