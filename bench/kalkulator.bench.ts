@@ -15,7 +15,8 @@ const KALI = 200;
 // A production build, as users get it: React's development checks would dominate the figures.
 const keluaran = await mkdtemp(join(tmpdir(), "bench-kalkulator-"));
 const opsi = { configFile: `${AKAR}client/vite.config.ts`, root: `${AKAR}bench/kalkulator`, logLevel: "error" as const };
-await build({ ...opsi, build: { outDir: keluaran, emptyOutDir: true } });
+// The benchmark page alone: the client's own pages are its build inputs otherwise.
+await build({ ...opsi, build: { outDir: keluaran, emptyOutDir: true, rollupOptions: { input: `${AKAR}bench/kalkulator/index.html` } } });
 const server = await preview({ ...opsi, build: { outDir: keluaran }, preview: {
     host: "127.0.0.1",
     port: 0,
