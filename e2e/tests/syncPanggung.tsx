@@ -2,7 +2,7 @@
 // connection indicator over supabase-js, reaching the real backend. Chromium has no desktop host, so a stand-in host
 // with the queue and store commands is installed first; everything above it is the shipped code.
 import { createClient } from "@supabase/supabase-js";
-import { useEffect } from "react";
+import { useEffect, type ReactNode } from "react";
 import { createRoot } from "react-dom/client";
 import { CloudProvider, useCloud, type NilaiCloud } from "../../client/cloud/CloudProvider";
 import { IndikatorKoneksi } from "../../client/cloud/IndikatorKoneksi";
@@ -54,11 +54,16 @@ declare global {
   }
 }
 
-function Panggung() {
+function TerbitkanCloud() {
   const cloud = useCloud();
   useEffect(() => {
     window.__cloud = cloud;
   });
+  return null;
+}
+
+function Panggung() {
+  const cloud = useCloud();
   return (
     <div>
       {/* Where the frame puts it: at the right end of the header. */}
@@ -75,7 +80,11 @@ function Panggung() {
   );
 }
 
-export async function pasang(opsi: OpsiPanggung) {
+/**
+ * Mounts `isi` under the shipped provider, signed in with the session, after the stand-in host; the provider's
+ * value is published as `window.__cloud` for the tests to read.
+ */
+export async function pasangPanggung(opsi: OpsiPanggung, isi: ReactNode) {
   pasangHost();
   const klien = createClient(opsi.url, opsi.kunci, { auth: { persistSession: false, autoRefreshToken: false } });
   const { error } = await klien.auth.setSession(opsi.sesi);
@@ -84,7 +93,10 @@ export async function pasang(opsi: OpsiPanggung) {
   document.body.append(wadah);
   createRoot(wadah).render(
     <CloudProvider klien={klien} konfigurasi={{ supabaseUrl: opsi.url, supabaseAnonKey: opsi.kunci }}>
-      <Panggung />
+      <TerbitkanCloud />
+      {isi}
     </CloudProvider>,
   );
 }
+
+export const pasang = (opsi: OpsiPanggung) => pasangPanggung(opsi, <Panggung />);
