@@ -1,16 +1,9 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { lepasHostPalsu } from "../bridge/uji/hostPalsu";
-import { CloudProvider, useCloud } from "../cloud/CloudProvider";
-import { klienPalsu, organisasi, siapkan } from "../cloud/uji/penyediaUji";
-import { DialogCetak } from "./DialogCetak";
+import { fireEvent, screen, waitFor } from "@testing-library/react";
+import { describe, expect, it, vi } from "vitest";
 import { KUNCI_PROFIL } from "./pengaturan";
 import type { RekapDokumen } from "./rekapDokumen";
-
-function Siap(props: { children: React.ReactNode }) {
-  return useCloud().keanggotaan ? <>{props.children}</> : null;
-}
+import { aturUjiDialogCetak, pasangDialogCetak } from "./uji/dialogCetakUji";
 
 const rekap: RekapDokumen = {
   id: "r1",
@@ -33,48 +26,10 @@ const rekap: RekapDokumen = {
 let dicetak: string[];
 
 function pasang(simpanRekap?: (r: RekapDokumen) => Promise<unknown>) {
-  const bagian = siapkan();
-  const api = (window as unknown as { __HOST_API__: { invoke(n: string, a?: Record<string, unknown>): Promise<unknown> } }).__HOST_API__;
-  const asli = api.invoke.bind(api);
-  api.invoke = async (nama, argumen) => {
-    if (nama === "cetak_dokumen") {
-      dicetak.push(String(argumen?.html));
-      return null;
-    }
-    return asli(nama, argumen);
-  };
-  render(
-    <CloudProvider klien={klienPalsu} konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }} organisasi={organisasi()} bagian={bagian}>
-      <Siap>
-        <DialogCetak
-          rekap={rekap}
-          usaha={{ nama: "UD Uji", cabang: "", alamat: "", telepon: "", lokasi: "" }}
-          semua={[rekap]}
-          simpanRekap={simpanRekap}
-          onTutup={() => undefined}
-        />
-      </Siap>
-    </CloudProvider>,
-  );
+  dicetak = pasangDialogCetak(rekap, { nama: "UD Uji", cabang: "", alamat: "", telepon: "", lokasi: "" }, simpanRekap);
 }
 
-beforeEach(() => {
-  dicetak = [];
-  localStorage.clear();
-  vi.stubGlobal(
-    "ResizeObserver",
-    class {
-      observe() {}
-      disconnect() {}
-    },
-  );
-});
-
-afterEach(() => {
-  cleanup();
-  lepasHostPalsu();
-  vi.unstubAllGlobals();
-});
+aturUjiDialogCetak();
 
 describe("print dialog", () => {
   it("prints the ticked rows through the host, stores the choices and keeps costs off the note printable", async () => {
