@@ -2,29 +2,11 @@
 // reader tolerates missing fields; the shape matches the stored record field for field.
 import type { GarisUkur } from "../measure/garis";
 import type { BarisHarga } from "../measure/harga";
+import type { InfoLain, IsianKustom, Penyesuaian } from "../measure/transaksi/rekap";
 
-export interface PenyesuaianDokumen {
-  id: string;
-  label: string;
-  jumlah: number;
-  jenis: "potongan" | "tambahan";
-  tanpaNota?: true;
-  bm?: true;
-  pabrik?: true;
-  biayaId?: string;
-  volumeBiaya?: number;
-  panjarId?: string;
-  pph?: number;
-}
-
-export interface IsianKustomDokumen {
-  id: string;
-  label: string;
-  format: "teks" | "angka" | "rupiah" | "tanggal" | "pilihan";
-  nilai: string;
-  satuan?: string;
-  nota?: false;
-}
+// The record's own row shapes; documents read them as stored.
+export type PenyesuaianDokumen = Penyesuaian;
+export type IsianKustomDokumen = IsianKustom;
 
 export interface DetailDokumen {
   pihak?: string;
@@ -38,7 +20,7 @@ export interface DetailDokumen {
   noNota?: string;
   tujuan?: string;
   catatan?: string;
-  infoLain?: { label: string; nilai: string }[];
+  infoLain?: InfoLain[];
   penyesuaian?: PenyesuaianDokumen[];
   hargaManual?: Record<string, number>;
   jenisHasil?: "lokasi" | "pabrik";
