@@ -435,8 +435,8 @@ void markSent(PgConnection& db, const std::string& userId, const std::string& ty
   db.exec(std::string("update auth.users set ") + column + " = now() where id = $1", {userId});
 }
 
-std::string verifyLink(const AuthSettings& s, const std::string& tokenHash,
-                       const std::string& type, const std::string& target) {
+std::string verifyLink(const AuthSettings& s, const std::string& tokenHash, const std::string& type,
+                       const std::string& target) {
   return s.publicUrl + "/auth/v1/verify?token=" + tokenHash + "&type=" + type +
          "&redirect_to=" + formEncode(target);
 }
@@ -476,10 +476,9 @@ void mailLink(Mailer& mailer, const AuthSettings& s, const RedirectPolicy& redir
       {"email_change",
        {"Konfirmasi ganti email Rimbawan", "Kode untuk mengonfirmasi ganti email akun Rimbawan"}}};
   const auto& [subject, lead] = texts.at(m.type);
-  Mail mail{m.to,        m.type,
-            subject,     lead + ": " + t.code + "\n\nAtau buka tautan ini:\n" + link + "\n",
-            link,        t.code,
-            t.tokenHash, target};
+  Mail mail{
+      m.to, m.type, subject,     lead + ": " + t.code + "\n\nAtau buka tautan ini:\n" + link + "\n",
+      link, t.code, t.tokenHash, target};
   try {
     mailer.send(mail);
   } catch (const std::exception& e) {
@@ -645,7 +644,8 @@ Response AuthService::token(Context& ctx) {
                       "Request rate limit reached");
     }
     FlowGrant g = redeemAuthCode(db, text(ctx.body, "auth_code"), text(ctx.body, "code_verifier"));
-    return sessionResponse(issueSession(db, settings_, g.userId, std::nullopt, g.method, std::nullopt));
+    return sessionResponse(
+        issueSession(db, settings_, g.userId, std::nullopt, g.method, std::nullopt));
   }
   throw AuthError(st::bad_request, "invalid_credentials", "unsupported_grant_type");
 }
