@@ -726,9 +726,8 @@ void applyEmailChange(PgConnection& db, const std::string& userId) {
       " $2::text, 'email_verified', true), updated_at = now() where user_id = $1 and provider = "
       "'email'",
       {userId, email});
-  db.exec(
-      "delete from auth.one_time_tokens where user_id = $1 and token_type like 'email_change_%'",
-      {userId});
+  // Codes and links mailed to the old address stop working with it.
+  db.exec("delete from auth.one_time_tokens where user_id = $1", {userId});
 }
 
 // What a verified token does to its account. False when it was the first of the two
@@ -739,7 +738,8 @@ bool completeLink(PgConnection& db, const ConsumedToken& t) {
     return true;
   }
   PgResult other = db.exec(
-      "select 1 from auth.one_time_tokens where user_id = $1 and token_type like 'email_change_%'",
+      "select 1 from auth.one_time_tokens where user_id = $1"
+      " and token_type in ('email_change_new', 'email_change_current')",
       {t.userId});
   if (other.rows() > 0) return false;
   applyEmailChange(db, t.userId);
