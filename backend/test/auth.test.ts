@@ -298,8 +298,10 @@ describe("PKCE", () => {
 });
 
 describe("e-mail change", () => {
-  it("takes effect once both addresses have confirmed it by code", async () => {
+  it("takes effect once both addresses have confirmed it by code; the old address then signs nobody in", async () => {
     const { db, email } = await confirmedUser();
+    await client(backend).auth.resetPasswordForEmail(email);
+    const earlier = lastMail(backend, email)!.code;
     const next = uniqueEmail("baru");
     const { data, error } = await db.auth.updateUser({ email: next });
     assert.equal(error, null);
@@ -320,6 +322,7 @@ describe("e-mail change", () => {
     assert.equal(second.data.user?.identities?.[0].identity_data?.email, next);
     assert.equal((await client(backend).auth.signInWithPassword({ email: next, password: PASSWORD })).error, null);
     assert.equal((await client(backend).auth.signInWithPassword({ email, password: PASSWORD })).error?.code, "invalid_credentials");
+    assert.equal((await client(backend).auth.verifyOtp({ email, token: earlier, type: "recovery" })).error?.code, "otp_expired");
   });
 
   // Per flow: the client, where the first link's message shows, and who the second link signs in.
