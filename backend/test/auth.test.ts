@@ -207,6 +207,8 @@ describe("PKCE", () => {
       const mail = lastMail(backend, email)!;
       assert.equal(mail.type, f.type);
       assert.match(mail.token_hash, /^pkce_/);
+      const asImplicit = await click(mail.link.replace("token=pkce_", "token="));
+      assert.equal(fragment(asImplicit).get("error_code"), "otp_expired", "the link without its mark is no link");
       const location = await click(mail.link);
       assert.ok(location.startsWith(`${target()}&code=`), location);
       assert.ok(!location.includes("access_token"));
