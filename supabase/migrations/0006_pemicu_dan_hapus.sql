@@ -38,6 +38,7 @@ end
 $$;
 
 grant usage on schema hak to service_role;
+-- The rights functions made so far, by name; later files grant their own.
 grant execute on function hak.anggota_dari, hak.pemilik_dari, hak.kepala_dari, hak.cabang_utama,
   hak.cabang_saya, hak.punya_akses, hak.lihat_rekap, hak.boleh_baca, hak.boleh_tulis, hak.boleh_hapus,
   hak.jaga_baris_sinkron, hak.isi_pembuat to service_role;
