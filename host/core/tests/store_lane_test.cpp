@@ -11,6 +11,7 @@
 #include <csignal>
 #include <future>
 #include <optional>
+#include <thread>
 
 #include "host/core/store_commands.h"
 #include "host/core/tests/main_queue.h"
@@ -175,6 +176,20 @@ TEST_F(StoreLaneTest, CommandsSentTogetherRunInOrderInOneCommitAndSurviveRestart
     }
     EXPECT_THAT(takeAnswers(), ElementsAreArray(answersOf(c.afterRestart)));
   }
+}
+
+TEST_F(StoreLaneTest, WorkRunsOffTheMainThreadAndRepliesOnIt) {
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::thread::id workedOn, repliedOn;
+  lane->post(
+      [&](LocalStore&) {
+        workedOn = std::this_thread::get_id();
+        return CommandResult::success(nullptr);
+      },
+      [&](const CommandResult&) { repliedOn = std::this_thread::get_id(); });
+  main.runUntil([&] { return repliedOn != std::thread::id(); });
+  EXPECT_NE(workedOn, mainThread);
+  EXPECT_EQ(repliedOn, mainThread);
 }
 
 TEST_F(StoreLaneTest, AFailingCommandUndoesEverythingItDidButNothingElse) {
