@@ -397,7 +397,7 @@ class Builder {
   Output aggregateOutput(const Table& t, const std::string& alias, const SelectItem& item) {
     std::string function = item.aggregate.empty() ? "count" : item.aggregate;
     std::string argument = "*";
-    if (item.field.name != "*") {
+    if (!item.aggregate.empty() && item.field.name != "*") {
       argument = fieldExpr(t, alias, item.field);
       if (!item.cast.empty()) argument = "(" + argument + ")" + castSuffix(item.cast);
     }
