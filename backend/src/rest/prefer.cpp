@@ -13,8 +13,8 @@ std::string_view trim(std::string_view s) {
 }
 
 std::optional<long long> count(std::string_view s) {
-  if (s.empty() || s.size() > 18 || !std::all_of(s.begin(), s.end(), ::isdigit))
-    return std::nullopt;
+  bool digits = std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (s.empty() || s.size() > 18 || !digits) return std::nullopt;
   return std::stoll(std::string(s));
 }
 

@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "rest/sql_builder.h"
-
 namespace rimbawan::rest {
+
+// What an insert does with a row whose key exists.
+enum class Resolution { None, MergeDuplicates, IgnoreDuplicates };
 
 struct Prefer {
   std::string ret;  // "", "minimal", "representation", "headers-only"

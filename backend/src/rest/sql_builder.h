@@ -10,6 +10,7 @@
 #include "pg.h"
 #include "rest/catalog.h"
 #include "rest/media_type.h"
+#include "rest/prefer.h"
 #include "rest/query.h"
 
 namespace rimbawan::rest {
@@ -18,8 +19,6 @@ struct Statement {
   std::string sql;
   PgParams params;
 };
-
-enum class Resolution { None, MergeDuplicates, IgnoreDuplicates };
 
 struct ReadRequest {
   const Table* table;
