@@ -174,7 +174,7 @@ std::variant<SelectItem, QueryError> parseSelectItem(std::string_view raw, int d
       item.field.name = "*";
       return item;
     }
-    if (!parseColumn(aggregate->column, item)) return selectError(raw);
+    if (!parseColumn(aggregate->column, item) || item.field.name == "*") return selectError(raw);
     return item;
   }
   if (paren != std::string_view::npos) {

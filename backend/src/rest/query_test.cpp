@@ -108,7 +108,8 @@ TEST(QueryParser, Aggregates) {
   EXPECT_EQ(q.select[0].children.at(0).aggregate, "count");
   EXPECT_TRUE(q.select[1].embed);
   EXPECT_EQ(q.select[2].aggregate, "");
-  for (const char* bad : {"select=a.sum()::", "select=sum()", "select=...a.sum()"}) {
+  for (const char* bad :
+       {"select=a.sum()::", "select=sum()", "select=...a.sum()", "select=*.sum()"}) {
     EXPECT_TRUE(std::holds_alternative<QueryError>(parseQuery(bad))) << bad;
   }
 }
