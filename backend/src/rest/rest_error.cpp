@@ -50,6 +50,14 @@ RestError queryError(const QueryError& e) {
                    e.details.empty() ? std::nullopt : std::optional<std::string>(e.details));
 }
 
+RestError invalidPreferences(const std::vector<std::string>& invalid) {
+  std::string list;
+  for (const auto& p : invalid) list += (list.empty() ? "" : ", ") + p;
+  return RestError(http::status::bad_request, "PGRST122",
+                   "Invalid preferences given with handling=strict",
+                   "Invalid preferences: " + list);
+}
+
 RestError unavailableMediaType(const std::string& accept) {
   return RestError(http::status::not_acceptable, "PGRST107",
                    "None of these media types are available: " + accept);

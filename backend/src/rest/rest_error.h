@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "http.h"
 #include "pg.h"
@@ -32,6 +33,8 @@ http::status statusForSqlState(const std::string& sqlstate, const std::string& m
 RestError fromPgError(const PgError& e, bool authenticated);
 // A query string or Range header that cannot be served: 400, or 416 for an empty range.
 RestError queryError(const QueryError& e);
+// 400 PGRST122: preferences not understood while `handling=strict` was asked for.
+RestError invalidPreferences(const std::vector<std::string>& invalid);
 // 406 PGRST107: no type the request accepts can be produced.
 RestError unavailableMediaType(const std::string& accept);
 Response errorResponse(const RestError& e);

@@ -102,12 +102,7 @@ Response RestService::handle(const Request& req) {
                           json::object{{"swagger", "2.0"}, {"info", {{"title", "rimbawan"}}}});
     }
     Prefer prefer = parsePrefer(req.header("Prefer"));
-    if (prefer.strict && !prefer.invalid.empty()) {
-      std::string invalid;
-      for (const auto& p : prefer.invalid) invalid += (invalid.empty() ? "" : ", ") + p;
-      throw RestError(st::bad_request, "PGRST122", "Invalid preferences given with handling=strict",
-                      "Invalid preferences: " + invalid);
-    }
+    if (prefer.strict && !prefer.invalid.empty()) throw invalidPreferences(prefer.invalid);
     std::optional<MediaType> media = negotiateMediaType(req.header("Accept"));
     if (!media) throw unavailableMediaType(req.header("Accept"));
     bool single = media->single;
