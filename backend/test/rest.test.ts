@@ -269,6 +269,17 @@ describe("functions", () => {
   });
 });
 
+// The client's types offer maxAffected() only to a client declared for a newer server.
+type Negara = { id: number; nama: string; kode: string | null };
+type NewerServer = {
+  __InternalSupabase: { PostgrestVersion: "13" };
+  public: {
+    Tables: { uji_negara: { Row: Negara; Insert: Negara; Update: Partial<Negara>; Relationships: [] } };
+    Views: Record<never, never>;
+    Functions: Record<never, never>;
+  };
+};
+
 describe("writing", () => {
   it("insert is minimal by default and representation on request", async () => {
     const minimal = await service.from("uji_negara").insert({ id: 10, nama: "Brunei" });
@@ -322,14 +333,15 @@ describe("writing", () => {
   });
 
   it("maxAffected() refuses and rolls back an update or delete that touches more rows", async () => {
+    const db = service as unknown as SupabaseClient<NewerServer>;
     await service.from("uji_negara").insert([{ id: 70, nama: "M1", kode: "M" }, { id: 71, nama: "M2", kode: "M" }]);
-    const tooMany = await service.from("uji_negara").update({ kode: "N" }).eq("kode", "M").maxAffected(1);
+    const tooMany = await db.from("uji_negara").update({ kode: "N" }).eq("kode", "M").maxAffected(1);
     assert.deepEqual([tooMany.error?.code, tooMany.status], ["PGRST124", 400]);
-    const deleted = await service.from("uji_negara").delete().eq("kode", "M").maxAffected(1).select("id");
+    const deleted = await db.from("uji_negara").delete().eq("kode", "M").maxAffected(1).select("id");
     assert.equal(deleted.error?.code, "PGRST124");
     const { count } = await service.from("uji_negara").select("*", { count: "exact", head: true }).eq("kode", "M");
     assert.equal(count, 2);
-    const within = await service.from("uji_negara").update({ kode: "N" }).eq("kode", "M").maxAffected(2).select("id").order("id");
+    const within = await db.from("uji_negara").update({ kode: "N" }).eq("kode", "M").maxAffected(2).select("id").order("id");
     assert.deepEqual([within.error, within.data], [null, [{ id: 70 }, { id: 71 }]]);
   });
 
