@@ -142,6 +142,9 @@ describe("many-to-many embeds", () => {
     ["inner with a filter on the far table", (db) =>
       db.from("uji_kota").select("nama, uji_bahasa!inner(nama)").eq("uji_bahasa.nama", "Melayu"),
       { data: [{ nama: "Kuala Lumpur", uji_bahasa: names("Melayu") }] }],
+    ["nested inner embeds keep only parents whose embed matches too", (db) =>
+      db.from("uji_negara").select("nama, uji_kota!inner(nama, uji_bahasa!inner(nama))").eq("uji_kota.uji_bahasa.nama", "Inggris"),
+      { data: [{ nama: "Malaysia", uji_kota: [{ nama: "Kuala Lumpur", uji_bahasa: names("Inggris") }] }] }],
     ["two junction tables are ambiguous", (db) => db.from("uji_negara").select("nama, uji_bahasa(nama)"), { code: "PGRST201", status: 300 }],
     ["a hint names the junction table", (db) =>
       db.from("uji_negara").select("nama, resmi:uji_bahasa!uji_bahasa_resmi(nama), semua:uji_bahasa!uji_negara_bahasa(count)").eq("id", 2),

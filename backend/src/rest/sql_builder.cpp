@@ -60,11 +60,12 @@ struct SelectSql {
       out += (out.empty() ? "" : ", ") + o.expr + " AS " + quoteIdent(o.key);
     return out;
   }
+  bool aggregates() const {
+    return std::any_of(outputs.begin(), outputs.end(), [](const Output& o) { return o.aggregate; });
+  }
   // " GROUP BY …" when any output aggregates, else empty.
   std::string groupBy() const {
-    bool aggregates =
-        std::any_of(outputs.begin(), outputs.end(), [](const Output& o) { return o.aggregate; });
-    if (!aggregates) return "";
+    if (!aggregates()) return "";
     std::string out;
     for (const auto& o : outputs) {
       for (const auto& g : o.groupBy) out += (out.empty() ? " GROUP BY " : ", ") + g;
@@ -437,10 +438,13 @@ class Builder {
       std::string where = whereFor(*rel.target, child, cpath);
       std::string fullWhere = source.on + (where.empty() ? "" : " AND " + where);
       std::vector<std::string> dependsOn = parentColumns(rel, alias);
-      if (item.inner) {
-        out.innerJoins.push_back("EXISTS (SELECT 1 FROM " + source.from + " WHERE " + fullWhere +
-                                 ")");
-      }
+      // An !inner embed keeps only parents with a matching row, nested !inner embeds included.
+      auto keepMatching = [&] {
+        if (item.inner) {
+          out.innerJoins.push_back("EXISTS (SELECT 1 FROM " + source.from + " WHERE " + fullWhere +
+                                   ")");
+        }
+      };
       if (item.spread) {
         if (!rel.toOne) {
           throw RestError(st::bad_request, "PGRST119",
@@ -458,10 +462,12 @@ class Builder {
               {"(SELECT " + o.expr + " FROM " + source.from + " WHERE " + fullWhere + ")", o.key,
                false, dependsOn});
         }
+        keepMatching();
         continue;
       }
       SelectSql nested = selectList(*rel.target, child, item.children, cpath);
       for (const auto& n : nested.innerJoins) fullWhere += " AND " + n;
+      keepMatching();
       std::string inner = "SELECT " + nested.list() + " FROM " + source.from + " WHERE " +
                           fullWhere + nested.groupBy() +
                           orderFor(*rel.target, child, item.children, cpath) +
@@ -529,17 +535,12 @@ class Builder {
     checkPathsUsed();
     std::string source = "SELECT " + select.list() + " FROM " + from + whereSql + groupBy;
     // Grouped rows are counted as the groups they make.
-    std::string total = !count                  ? "NULL::bigint"
-                        : !hasAggregate(select) ? "(SELECT count(*) FROM " + from + whereSql + ")"
-                                                : "(SELECT count(*) FROM (" + source + ") AS _g)";
+    std::string total = !count                 ? "NULL::bigint"
+                        : !select.aggregates() ? "(SELECT count(*) FROM " + from + whereSql + ")"
+                                               : "(SELECT count(*) FROM (" + source + ") AS _g)";
     return "WITH " + (prelude.empty() ? "" : prelude + ", ") + "pgrst_source AS (" + source +
            order + pageFor("") + ") SELECT " + total + ", count(_s), " + bodySql(select) +
            ", 0 FROM pgrst_source AS _s";
-  }
-
-  static bool hasAggregate(const SelectSql& s) {
-    return std::any_of(s.outputs.begin(), s.outputs.end(),
-                       [](const Output& o) { return o.aggregate; });
   }
 
   // Select list over the rows a mutation returned (pgrst_source aliased as the table).
