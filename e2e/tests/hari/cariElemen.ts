@@ -66,7 +66,7 @@ export function cariElemen(s: SasaranTerkirim, akar: ParentNode = document): Ele
       });
     } else if (s.label !== undefined) {
       const label = s.label;
-      calon = Array.from(a.querySelectorAll("input, select, textarea, [role=textbox], [role=combobox], [role=checkbox]")).filter((el) =>
+      calon = Array.from(a.querySelectorAll("input, select, textarea, [role=textbox], [role=combobox], [role=checkbox], [aria-label], [aria-labelledby]")).filter((el) =>
         namaLabel(el).some((n) => cocok(n, label, s.persis)),
       );
     } else if (s.teks !== undefined) {
