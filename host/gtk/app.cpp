@@ -132,10 +132,9 @@ std::optional<std::string> App::startUp() {
     if (!options_.runPrint) options_.runPrint = Automation::printInto(dataFolder_ / "cetakan");
   }
 
-  window_ = std::make_unique<MainWindow>(
-      MainWindow::Parts{application_.get(), context_.get(), *bridge_, *navigation_, development,
-                        options_.automation, dataFolder_ / product::kPlacementFileName,
-                        options_.startUrl});
+  window_ = std::make_unique<MainWindow>(MainWindow::Parts{
+      application_.get(), context_.get(), *bridge_, *navigation_, development, options_.automation,
+      dataFolder_ / product::kPlacementFileName, options_.startUrl});
   printer_ = std::make_unique<DocumentPrinter>(
       context_.get(), window_->window(),
       std::string(product::kAssetScheme) + "://" + product::kAssetHost + "/",

@@ -13,9 +13,8 @@ namespace rimbawan::host::gtk {
 
 bool Automation::requested(int& argc, char** argv) {
   char** end = argv + argc;
-  char** kept = std::remove_if(argv + 1, end, [](const char* a) {
-    return std::string_view(a) == "--automation";
-  });
+  char** kept = std::remove_if(argv + 1, end,
+                               [](const char* a) { return std::string_view(a) == "--automation"; });
   bool found = kept != end;
   argc = static_cast<int>(kept - argv);
   argv[argc] = nullptr;

@@ -6,7 +6,7 @@
 import { execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { expect } from "../fixtures.ts";
-import { emailBaru, klien } from "../akun/dukungan.ts";
+import { buatUsahaLewatLayar, emailBaru, klien } from "../akun/dukungan.ts";
 import type { Backend } from "../../../backend/test/support/backend.ts";
 import type { Pengemudi } from "./pengemudi.ts";
 import type { Nama, Sasaran } from "./sasaran.ts";
@@ -102,10 +102,7 @@ export async function mainkanHariKerja(d: Pengemudi, backend: Backend, langkah: 
     await d.isi(label("Ulangi kata sandi"), SANDI);
     await d.klik(tombol("Daftar", undefined, true));
     await d.harapTampil({ peran: "heading", nama: "Siapkan usaha Anda" });
-    await d.isi(label("Nama usaha"), USAHA);
-    await d.pilih(label("Provinsi"), "Jawa Tengah");
-    await d.isi(label("Kabupaten / kota"), "Kudus");
-    await d.klik(tombol("Buat usaha", undefined, true));
+    await buatUsahaLewatLayar(d, USAHA);
     await d.harapTampil({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
     const masuk = await db.auth.signInWithPassword({ email, password: SANDI });
     if (masuk.error) throw masuk.error;

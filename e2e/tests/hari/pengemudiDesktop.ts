@@ -111,7 +111,7 @@ export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<
 
     async harapTeks(s, harapan, o) {
       let terakhir = "";
-      await sampai(`${uraikan(s)} to have text "${harapan}" (last: "${terakhir}")`, async () => {
+      await sampai(`${uraikan(s)} to have text "${harapan}"`, async () => {
         terakhir = await teks(await satu(s));
         return (o?.berisi ? terakhir.includes(harapan) : terakhir === harapan) ? true : undefined;
       }).catch((e: Error) => {
@@ -171,7 +171,7 @@ export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<
     // The window learns of it from its own connection checks, as a user's would.
     async putuskan() {
       proksi.putus();
-      await satuDalam({ peran: "button", nama: /^Status koneksi: (Offline|Tidak terhubung ke cloud)$/, ke: 0 }, 60_000);
+      await d.harapJumlah({ peran: "button", nama: /^Status koneksi: (Offline|Tidak terhubung ke cloud)$/, ke: 0 }, 1, { batasMs: 60_000 });
     },
     async bukaLagi() {
       await host.berhenti();
@@ -184,7 +184,5 @@ export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<
       await host.berhenti();
     },
   };
-  const satuDalam = (s: Sasaran, batasMs: number) =>
-    sampai(uraikan(s), async () => ((await sesi().panggil<unknown[]>(CARI, kirim(s))).length > 0 ? true : undefined), batasMs);
   return d;
 }

@@ -112,7 +112,10 @@ export class HostJendela {
   async berhenti(): Promise<void> {
     const host = keturunan(this.proses.pid!).filter((p) => p.nama === "rimbawan");
     for (const p of host) process.kill(p.pid, "SIGTERM");
-    for (let i = 0; i < 200 && keturunan(this.proses.pid!).some((p) => p.nama === "rimbawan"); i++) await tunggu(100);
+    const hidup = () => keturunan(this.proses.pid!).filter((p) => p.nama === "rimbawan");
+    for (let i = 0; i < 200 && hidup().length > 0; i++) await tunggu(100);
+    // A host that will not stop must not hold the data folder for the next start.
+    for (const p of hidup()) process.kill(p.pid, "SIGKILL");
     if (this.proses.exitCode === null) {
       const selesai = new Promise((r) => this.proses.once("exit", r));
       process.kill(-this.proses.pid!, "SIGTERM");
