@@ -80,16 +80,16 @@ export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<
     },
     halaman: (nama) => sesi().panggil<void>("(h) => { location.hash = h; }", `#/${nama}`),
     klik,
-    // Selects the field's text and types over it, as Playwright's fill does.
+    // Selects what the field holds and types the value over it key by key, as a user would.
     async isi(s, nilai) {
       const el = await satu(s);
-      await sesi().panggil<void>(
-        `(el, v) => { el.focus(); el.select(); if (!document.execCommand("insertText", false, v) || el.value !== v) {
-          const setel = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(el), "value").set;
-          setel.call(el, v); el.dispatchEvent(new Event("input", { bubbles: true })); } }`,
-        el,
-        nilai,
-      );
+      await sesi().panggil<void>("(el) => { el.focus(); el.select(); }", el);
+      await sesi().ketik(el, nilai || TOMBOL.Backspace);
+      await sampai(`${uraikan(s)} to hold "${nilai}"`, async () => {
+        const kini = await sesi().panggil<string>("(el) => el.value", el);
+        if (kini !== nilai) throw new Error(`it holds "${kini}"`);
+        return true;
+      });
     },
     tekan: async (s, tombol) => sesi().ketik(await satu(s), TOMBOL[tombol]),
     async centang(s) {
@@ -110,12 +110,10 @@ export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<
     },
 
     async harapTeks(s, harapan, o) {
-      let terakhir = "";
       await sampai(`${uraikan(s)} to have text "${harapan}"`, async () => {
-        terakhir = await teks(await satu(s));
-        return (o?.berisi ? terakhir.includes(harapan) : terakhir === harapan) ? true : undefined;
-      }).catch((e: Error) => {
-        throw new Error(`${e.message}\nlast text: "${terakhir}"`);
+        const kini = await teks(await satu(s));
+        if (o?.berisi ? !kini.includes(harapan) : kini !== harapan) throw new Error(`its text is "${kini}"`);
+        return true;
       });
     },
     async harapNilai(s, nilai) {

@@ -12,7 +12,8 @@ export class GalatWebDriver extends Error {
   }
 }
 
-export const TOMBOL = { Enter: "\uE007", Tab: "\uE004", Escape: "\uE00C" } as const;
+// Keys as the protocol writes them.
+export const TOMBOL = { Enter: "\uE007", Backspace: "\uE003" } as const;
 
 export class SesiWebDriver {
   readonly alamat: string;
@@ -57,10 +58,6 @@ export class SesiWebDriver {
 
   async klik(el: RujukanElemen): Promise<void> {
     await this.perintah("POST", `/element/${el[ELEMEN]}/click`, {});
-  }
-
-  async kosongkan(el: RujukanElemen): Promise<void> {
-    await this.perintah("POST", `/element/${el[ELEMEN]}/clear`, {});
   }
 
   async ketik(el: RujukanElemen, teks: string): Promise<void> {
