@@ -3,7 +3,6 @@
 #include <glib/gstdio.h>
 
 #include <algorithm>
-#include <memory>
 #include <string_view>
 
 #include "host/core/product.h"
@@ -40,17 +39,20 @@ void Automation::onStarted(WebKitWebContext*, WebKitAutomationSession* session, 
 
 WebKitWebView* Automation::onCreateWebView(WebKitAutomationSession*, gpointer self) {
   WebKitWebView* view = static_cast<Automation*>(self)->mainView_();
+  // The window keeps owning its view; the session only borrows it.
   if (!view || !webkit_web_view_is_controlled_by_automation(view)) return nullptr;
-  // The signal hands a new reference to the session.
-  return WEBKIT_WEB_VIEW(g_object_ref(view));
+  return view;
 }
 
 std::function<bool(WebKitPrintOperation*, GtkWindow*)> Automation::printInto(
     std::filesystem::path folder) {
-  auto printed = std::make_shared<int>(0);
-  return [folder = std::move(folder), printed](WebKitPrintOperation* operation, GtkWindow*) {
+  return [folder = std::move(folder)](WebKitPrintOperation* operation, GtkWindow*) {
     if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) return false;
-    auto file = folder / ("dokumen-" + std::to_string(++*printed) + ".pdf");
+    // Numbered on from what earlier starts printed, so no document replaces another.
+    std::filesystem::path file;
+    for (int n = 1; file.empty() || std::filesystem::exists(file); ++n) {
+      file = folder / ("dokumen-" + std::to_string(n) + ".pdf");
+    }
     GCharPtr uri(g_filename_to_uri(file.c_str(), nullptr, nullptr));
     GObjectPtr<GtkPrintSettings> settings(gtk_print_settings_new());
     gtk_print_settings_set_printer(settings.get(), "Print to File");

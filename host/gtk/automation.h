@@ -24,7 +24,7 @@ class Automation {
   Automation& operator=(const Automation&) = delete;
 
   // A driven window cannot answer the system print dialog: each document is written as a PDF file
-  // into `folder`, numbered in print order (dokumen-1.pdf, dokumen-2.pdf, ...).
+  // into `folder`, numbered in print order (dokumen-1.pdf, dokumen-2.pdf, ...) after those there.
   static std::function<bool(WebKitPrintOperation*, GtkWindow*)> printInto(
       std::filesystem::path folder);
 

@@ -47,10 +47,6 @@ class AutomationWindowTest : public ::testing::Test {
  protected:
   HostHome home;
   FolderAssets assets{home.web()};
-
-  void SetUp() override {
-    home.writeFile(home.web() / "index.html", "<!doctype html><title>uji</title><p>siap</p>");
-  }
 };
 
 // A WebDriver session may only take the window of a host started for it; a driven host writes its
@@ -65,18 +61,21 @@ TEST_F(AutomationWindowTest, OnlyARequestedHostIsDrivableAndPrintsToFiles) {
       EXPECT_EQ(webkit_web_context_is_automation_allowed(webkit_web_view_get_context(view)),
                 automation);
       if (!automation) return;
+      // A document from an earlier start stays as it is.
+      home.writeFile(home.dataFolder() / "cetakan" / "dokumen-1.pdf", "cetakan lama");
       EXPECT_EQ(s.js("return await window.__HOST_API__.invoke('cetak_dokumen', { html: "
                      "'<!doctype html><html lang=\"id\"><body><h1>NOTA PEMBELIAN</h1>"
                      "<p>RB-P-2612-0009</p></body></html>' })"),
                 "null");
-      auto pdf = home.dataFolder() / "cetakan" / "dokumen-1.pdf";
-      auto text = home.root() / "dokumen-1.txt";
+      auto pdf = home.dataFolder() / "cetakan" / "dokumen-2.pdf";
+      auto text = home.root() / "dokumen-2.txt";
       EXPECT_TRUE(spinUntil([&] {
         if (!std::filesystem::exists(pdf)) return false;
         ChildProcess toText({"/usr/bin/pdftotext", pdf.string(), text.string()});
         return toText.wait() == 0;
       }));
       EXPECT_THAT(home.readFile(text), HasSubstr("RB-P-2612-0009"));
+      EXPECT_EQ(home.readFile(home.dataFolder() / "cetakan" / "dokumen-1.pdf"), "cetakan lama");
     });
     EXPECT_EQ(code, 0);
   }
