@@ -64,6 +64,7 @@ const tombol = (nama: Nama, dalam?: Sasaran, persis?: boolean): Sasaran => ({ da
 const label = (nama: Nama, dalam?: Sasaran, persis?: boolean): Sasaran => ({ dalam, label: nama, persis });
 const angka = (nama: string, dd = 0): Sasaran => ({ css: ".buku-angka dt", berisi: nama, dd, ke: 0 });
 const sel = (d: number) => label(`D ${d}`, undefined, true);
+const RINGKASAN: Sasaran = { peran: "complementary", nama: "Ringkasan" };
 
 export interface Langkah {
   (nama: string, isi: () => Promise<void>): Promise<void>;
@@ -159,10 +160,9 @@ export async function mainkanHariKerja(d: Pengemudi, backend: Backend, langkah: 
   await langkah("a purchase tallied, saved unpaid with a down payment, and its note printed", async () => {
     await d.halaman("kalkulator");
     await isiTally(BELI);
-    const ringkasan: Sasaran = { peran: "complementary", nama: "Ringkasan" };
-    await d.harapTeks({ dalam: ringkasan, css: '[data-nilai="batang"]' }, String(beli.batang), { berisi: true });
-    await d.harapTeks({ dalam: ringkasan, css: '[data-nilai="volume"]' }, `${m3(beli.volume)} m³ ${m3(beli.volume / beli.batang)} /btg`);
-    await d.harapTeks({ dalam: ringkasan, css: '[data-nilai="nilai"]' }, rp(beli.nilai));
+    await d.harapTeks({ dalam: RINGKASAN, css: '[data-nilai="batang"]' }, String(beli.batang), { berisi: true });
+    await d.harapTeks({ dalam: RINGKASAN, css: '[data-nilai="volume"]' }, `${m3(beli.volume)} m³ ${m3(beli.volume / beli.batang)} /btg`);
+    await d.harapTeks({ dalam: RINGKASAN, css: '[data-nilai="nilai"]' }, rp(beli.nilai));
     await d.klik({ ...tombol("Simpan pembelian"), ke: 0 });
     const form = dialog("Simpan pembelian");
     await d.isi(label(/^Supplier/, form), "Pak Darto");
@@ -209,7 +209,7 @@ export async function mainkanHariKerja(d: Pengemudi, backend: Backend, langkah: 
   const antre: Sasaran = { judul: "Perubahan yang belum terkirim ke cloud" };
   await langkah("offline: a sale waiting for the mill's count, and the day's wage paid", async () => {
     // The local copy is written a moment after the snapshot changes; the offline sale must find the purchase in it.
-    await expect.poll(() => d.salinanLokalBerisi(notaBeli)).toBe(true);
+    await expect.poll(() => d.salinanLokalBerisi("data:", notaBeli)).toBe(true);
     await d.putuskan();
 
     await d.halaman("kalkulator");
@@ -242,10 +242,19 @@ export async function mainkanHariKerja(d: Pengemudi, backend: Backend, langkah: 
     expect((await baca("rekap")).map((r) => r.status)).toEqual(["pembelian"]);
     expect(await baca("upah")).toEqual([]);
 
+    // A tally not saved yet is part of the day too; the calculator hands it to the host's store at once.
+    await d.halaman("kalkulator");
+    await d.isi(sel(30), "2");
+    await d.harapTeks({ dalam: RINGKASAN, css: '[data-nilai="batang"]' }, "2", { berisi: true });
+    await expect.poll(() => d.salinanLokalBerisi("rimbawan-web-tally", '|30":2')).toBe(true);
+
     // The window is opened again while the backend stays out of reach: the day comes back from the local copy.
     await d.bukaLagi();
     await d.harapTeks(antre, String(tabelAntre.length));
     expect(await d.tabelAntrean()).toEqual(tabelAntre);
+    await d.halaman("kalkulator");
+    await d.harapNilai(sel(30), "2");
+    await d.isi(sel(30), "");
     await d.halaman("riwayat");
     await d.harapTampil(tombol("Penjualan CV Maju Jaya", undefined, true));
     expect(await baca("upah")).toEqual([]);

@@ -25,8 +25,8 @@ export interface Pengemudi {
   /** Downloads with the button `tombol` and keeps the file at `berkas`. */
   unduh(tombol: Sasaran, berkas: string): Promise<void>;
 
-  /** Whether the host's local copy of the books holds this text yet. */
-  salinanLokalBerisi(teks: string): Promise<boolean>;
+  /** Whether a value the host's local store keeps under a key starting with `awalanKunci` holds this text yet. */
+  salinanLokalBerisi(awalanKunci: string, teks: string): Promise<boolean>;
   /** The tables of the changes waiting in the host's queue, oldest first. */
   tabelAntrean(): Promise<string[]>;
   /** Puts the backend out of reach and waits until the window shows it. */

@@ -159,9 +159,12 @@ export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<
       copyFileSync(join(f.unduhan, baru), berkas);
     },
 
-    salinanLokalBerisi: async (t) =>
+    salinanLokalBerisi: async (awalan, teks) =>
       existsSync(f.store) &&
-      bacaStore(f.store, (db) => Number((db.prepare("SELECT count(*) AS n FROM simpanan WHERE kunci LIKE 'data:%' AND instr(nilai, ?) > 0").get(t) as { n: number }).n) > 0),
+      bacaStore(f.store, (db) => {
+        const baris = db.prepare("SELECT count(*) AS n FROM simpanan WHERE substr(kunci, 1, length(?1)) = ?1 AND instr(nilai, ?2) > 0").get(awalan, teks);
+        return Number((baris as { n: number }).n) > 0;
+      }),
     tabelAntrean: async () =>
       bacaStore(f.store, (db) =>
         (db.prepare("SELECT isi FROM antrean ORDER BY no").all() as { isi: string }[]).map((r) => (JSON.parse(r.isi) as { tabel: string }).tabel),

@@ -57,8 +57,11 @@ export function pengemudiPlaywright(page: Page, urlBackend: string): Pengemudi {
       await (await unduhan).saveAs(berkas);
     },
 
-    salinanLokalBerisi: (teks) =>
-      page.evaluate((t) => Object.keys(localStorage).some((k) => k.startsWith("host:data:") && localStorage.getItem(k)!.includes(t)), teks),
+    salinanLokalBerisi: (awalan, teks) =>
+      page.evaluate(
+        ([a, t]) => Object.keys(localStorage).some((k) => k.startsWith(`host:${a}`) && localStorage.getItem(k)!.includes(t)),
+        [awalan, teks],
+      ),
     tabelAntrean: () =>
       page.evaluate(() =>
         (JSON.parse(localStorage.getItem("host-antrean") ?? "[]") as { isi: string }[]).map((e) => (JSON.parse(e.isi) as { tabel: string }).tabel),
