@@ -72,9 +72,12 @@ export class HostJendela {
     mkdirSync(f.unduhan, { recursive: true });
     writeFileSync(join(opsi.rumah, "config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${f.unduhan}"\n`);
     const port = await portBebas();
+    // Other displays start on this machine at the same time (window tests, other runs): the search for a
+    // free one begins at a number of this start's own, as the window tests do.
+    const layar = String(200 + ((process.pid * 7 + port) % 30000));
     const proses = spawn(
       "xvfb-run",
-      ["-a", "-s", "-screen 0 1400x1000x24", "dbus-run-session", "--", "WebKitWebDriver", "--host=127.0.0.1", `--port=${port}`],
+      ["-a", "-n", layar, "-s", "-screen 0 1400x1000x24 -nolisten tcp", "dbus-run-session", "--", "WebKitWebDriver", "--host=127.0.0.1", `--port=${port}`],
       {
         detached: true,
         stdio: ["ignore", "ignore", "pipe"],
