@@ -115,7 +115,7 @@ std::optional<std::string> App::startUp() {
 
   auto store = LocalStore::open(dataFolder_ / product::kStoreFileName);
   if (!store.ok()) return "gagal membuka data lokal: " + store.error();
-  store_ = std::move(store.value());
+  store_ = std::make_unique<StoreLane>(std::move(store.value()), postToMain);
   addStoreCommands(*commands_, *store_);
   if (options_.extraCommands) options_.extraCommands(*commands_);
 
@@ -175,7 +175,7 @@ void App::addUpdateService() {
 // the single-instance name free, or it would hand over to the process it replaces.
 void App::releaseForRestart() {
   if (window_) window_->savePlacement();
-  store_.reset();
+  if (store_) store_->close();
   if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(application_.get()))) {
     g_dbus_connection_flush_sync(bus, nullptr, nullptr);
     g_dbus_connection_close_sync(bus, nullptr, nullptr);

@@ -13,7 +13,7 @@
 #include "host/core/assets.h"
 #include "host/core/command_table.h"
 #include "host/core/external_command.h"
-#include "host/core/local_store.h"
+#include "host/core/store_lane.h"
 #include "host/core/task_pool.h"
 #include "host/core/update/installer.h"
 #include "host/core/update/update_commands.h"
@@ -78,7 +78,7 @@ class App {
   bool started_ = false;
   std::filesystem::path dataFolder_;
   std::unique_ptr<CommandTable> commands_;
-  std::unique_ptr<LocalStore> store_;
+  std::unique_ptr<StoreLane> store_;
   std::unique_ptr<HostBridge> bridge_;
   std::unique_ptr<Navigation> navigation_;
   std::unique_ptr<Downloads> downloads_;
