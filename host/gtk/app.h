@@ -25,6 +25,7 @@
 namespace rimbawan::host::gtk {
 
 class AssetScheme;
+class Automation;
 class DocumentPrinter;
 class Downloads;
 class HostBridge;
@@ -36,6 +37,8 @@ struct AppOptions {
   const AssetSource* assets = nullptr;
   std::string startUrl;
   bool development = false;
+  // A WebDriver client may drive the window (`--automation`); documents then print to files.
+  bool automation = false;
   SystemOpener opener;
   // Called once the window exists, before the event loop serves it.
   std::function<void(class App&)> onWindow;
@@ -85,6 +88,7 @@ class App {
   std::unique_ptr<update::UpdateSchedule> updateSchedule_;
   GObjectPtr<GtkApplication> application_;
   GObjectPtr<WebKitWebContext> context_;
+  std::unique_ptr<Automation> automation_;
   std::unique_ptr<MainWindow> window_;
   // After the window: print jobs go before the window and web context they were made from.
   std::unique_ptr<DocumentPrinter> printer_;
