@@ -84,12 +84,27 @@ export function price(j: JenisKayu, tally: Tally | null | undefined, manual?: Re
 
 /** `price` for a tally whose lines the caller has already worked out. */
 export function priceLines(j: JenisKayu, lines: readonly GarisUkur[], manual?: Record<string, number>): Nilai {
-  if (manual || !hasClasses(j)) {
-    const rows = variantRows(j, lines, manual ? (v) => manual[v.id] ?? 0 : undefined);
-    return { total: jumlahkan(rows), rincian: [] };
+  const n = priceLinesParts(j, lines, manual ? (v) => manual[v.id] ?? 0 : undefined);
+  return { total: n.total, rincian: n.rincian };
+}
+
+export interface NilaiJenis extends Nilai {
+  /** The rows the species adds to a multi-species value (`priceParts`). */
+  bagian: BarisHarga[];
+}
+
+/**
+ * `priceLines` together with the species' rows in `priceParts`, from one pass over the lines: a caller that
+ * needs both does not sort the lines into classes twice.
+ */
+export function priceLinesParts(j: JenisKayu, lines: readonly GarisUkur[], hargaManual?: (v: Varian) => number): NilaiJenis {
+  if (hargaManual || !hasClasses(j)) {
+    const rows = variantRows(j, lines, hargaManual);
+    return { total: jumlahkan(rows), rincian: [], bagian: rows };
   }
   const rincian = classRows(j, lines);
-  return { total: jumlahkan(rincian), rincian };
+  const bagian = rincian.filter((r) => r.batang > 0).map((r) => ({ ...r, label: `${j.nama} · ${r.label}` }));
+  return { total: jumlahkan(rincian), rincian, bagian };
 }
 
 export interface BagianTally {
@@ -115,11 +130,7 @@ export function priceParts(
     if (!asli) continue;
     const j = disesuaikan?.[asli.id] ?? asli;
     const lines = b.lines ?? tallyLines(j, b.tally);
-    if (!manual && hasClasses(j)) {
-      for (const r of classRows(j, lines)) if (r.batang > 0) rincian.push({ ...r, label: `${j.nama} · ${r.label}` });
-    } else {
-      rincian.push(...variantRows(j, lines, manual ? (v) => manual[`${j.id}|${v.id}`] ?? 0 : undefined));
-    }
+    rincian.push(...priceLinesParts(j, lines, manual ? (v) => manual[`${j.id}|${v.id}`] ?? 0 : undefined).bagian);
   }
   return { total: jumlahkan(rincian), rincian };
 }

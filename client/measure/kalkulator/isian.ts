@@ -1,6 +1,6 @@
 // The calculator's contents: one tally per species, and the figures every layout shows from them.
 import { totals, type GarisUkur } from "../garis";
-import { priceLines, priceParts, type BarisHarga } from "../harga";
+import { priceLinesParts, type BarisHarga } from "../harga";
 import { variants, type JenisKayu } from "../jenisKayu";
 import { range, tableDiameters } from "../range";
 import { normaliseTally, tallyKey, tallyLines, tallyLinesUbah, type Tally } from "../tally";
@@ -121,25 +121,25 @@ export interface Ringkasan {
   volume: number;
   nilai: number;
   rincian: BarisHarga[];
+  /** The rows it adds to a multi-species value. */
+  bagian: BarisHarga[];
 }
 
 /** Lines, logs, volume and value of one species' tally; the same object while the tally object is the same. */
 export const ringkasJenis: Ingatan<Ringkasan> = ingat((j, tally): Ringkasan => {
   const lines = garisTurunan(j, tally) ?? tallyLines(j, tally);
   const t = totals(lines, { lewatiVolumeSaja: true });
-  const p = priceLines(j, lines);
-  return { lines, ...t, nilai: p.total, rincian: p.rincian };
+  const p = priceLinesParts(j, lines);
+  return { lines, ...t, nilai: p.total, rincian: p.rincian, bagian: p.bagian };
 });
-
-// Each species' part of a multi-species price depends on that species alone.
-const bagianIngat = ingat((j, tally) => priceParts([j], [{ jenisId: j.id, lines: ringkasJenis(j, tally).lines }]).rincian);
 
 /** Lines of every filled species in tab order, valued at the multi-species price. */
 export function ringkasGabungan(terisi: readonly JenisKayu[], isi: IsiKalkulator): Ringkasan {
   const lines = terisi.flatMap((j) => ringkasJenis(j, isi[j.id]).lines);
   const t = totals(lines, { lewatiVolumeSaja: true });
-  const rincian = terisi.flatMap((j) => bagianIngat(j, isi[j.id]));
-  return { lines, ...t, nilai: rincian.reduce((a, r) => a + r.nilai, 0), rincian };
+  // Each species' part of a multi-species price depends on that species alone.
+  const rincian = terisi.flatMap((j) => ringkasJenis(j, isi[j.id]).bagian);
+  return { lines, ...t, nilai: rincian.reduce((a, r) => a + r.nilai, 0), rincian, bagian: rincian };
 }
 
 const rentangIngat = new WeakMap<JenisKayu, { baris: number[]; ada: Set<number> }>();
