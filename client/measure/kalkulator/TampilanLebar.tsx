@@ -68,6 +68,8 @@ export function TampilanLebar(props: TampilanProps) {
   return <TabelLebar {...props} jenis={jenis} />;
 }
 
+const idSel = (d: number, vi: number) => `${String(d)}#${vi}`;
+
 function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
   const { k, desimal, jenis } = props;
   const [hanyaTerisi, setHanyaTerisi] = useState(false);
@@ -150,8 +152,6 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
     tampilToast(teksPerubahan(jenis, v, d, lama, n), true);
   }
 
-  const idSel = (d: number, vi: number) => `${String(d)}#${vi}`;
-
 
   function pindah(d: number, vi: number, dBaris: number, dKolom: number) {
     const i = diameter.indexOf(d) + dBaris;
@@ -192,16 +192,12 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
     }
   }
 
-  const aksiTerbaru = useRef<AksiBaris | null>(null);
+  const aksiTerbaru = useRef<Omit<AksiBaris, "daftar"> | null>(null);
   useLayoutEffect(() => {
     aksiTerbaru.current = {
       ubah: (d, vi, n, diketik) =>
         ubahSel(d, vi, n, diketik ? `${jenis.id}|${tallyKey(vs[vi]!.id, d)}#${fokusKe.current}` : undefined),
       tombol,
-      daftar: (d, vi, el) => {
-        if (el) sel.current.set(idSel(d, vi), el);
-        else sel.current.delete(idSel(d, vi));
-      },
       fokus: () => (fokusKe.current += 1),
     };
   });
@@ -209,7 +205,12 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
     () => ({
       ubah: (...a) => aksiTerbaru.current?.ubah(...a),
       tombol: (...a) => aksiTerbaru.current?.tombol(...a),
-      daftar: (...a) => aksiTerbaru.current?.daftar(...a),
+      // Cells keep one ref callback for their lifetime and register on mount, before the handlers above are
+      // set; the map of cells needs nothing of the render, so registering goes to it directly.
+      daftar: (d, vi, el) => {
+        if (el) sel.current.set(idSel(d, vi), el);
+        else sel.current.delete(idSel(d, vi));
+      },
       fokus: () => aksiTerbaru.current?.fokus(),
     }),
     [],

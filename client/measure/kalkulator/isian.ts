@@ -70,7 +70,10 @@ export function jumlahBatang(tally: Tally | undefined): number {
 /** The contents with one key set; a count of 0 removes the key. */
 export function aturJumlah(isi: IsiKalkulator, jenisId: string, kunci: string, jumlah: number): IsiKalkulator {
   const asal = isi[jenisId] ?? {};
-  const tally = { ...asal };
+  // Copied key by key: a tally of a thousand keys or more is a hash table to the engine, which spreads it at
+  // nearly twice the cost. Tallies are plain objects, so there are no inherited keys to skip.
+  const tally: Tally = {};
+  for (const k in asal) tally[k] = asal[k]!;
   if (jumlah > 0) tally[kunci] = jumlah;
   else delete tally[kunci];
   turunan.set(tally, { asal, kunci });
