@@ -13,6 +13,7 @@ import {
   jenisTerisi,
   jumlahBatang,
   jumlahSel,
+  kelompokBaris,
   rataRataDiameter,
   ringkasGabungan,
   ringkasJenis,
@@ -343,21 +344,25 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
             <th>m³ / batang</th>
           </tr>
         </thead>
-        <tbody>
-          {diameter.map((d, i) => (
-            <BarisLebar
-              key={d}
-              d={d}
-              jenis={jenis}
-              jumlah={jumlahBaris[i]!}
-              ketuk={k.ketuk}
-              versi={versi}
-              desimal={desimal}
-              volumeMaks={volumeMaks}
-              aksi={aksi}
-            />
-          ))}
-        </tbody>
+        {/* Several bodies of up to 50 rows: a count box laid out again has its ancestors' lists of boxes rebuilt,
+            and one body of 500 rows would make that a copy of 500 entries for every box a keystroke changes. */}
+        {kelompokBaris(jenis, diameter).map((g) => (
+          <tbody key={g.kunci}>
+            {diameter.slice(g.dari, g.sampai).map((d, i) => (
+              <BarisLebar
+                key={d}
+                d={d}
+                jenis={jenis}
+                jumlah={jumlahBaris[g.dari + i]!}
+                ketuk={k.ketuk}
+                versi={versi}
+                desimal={desimal}
+                volumeMaks={volumeMaks}
+                aksi={aksi}
+              />
+            ))}
+          </tbody>
+        ))}
         <tfoot>
           <tr>
             <th scope="row">Total</th>

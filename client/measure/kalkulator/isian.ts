@@ -184,6 +184,35 @@ export function diameterTabel(j: JenisKayu, tally: Tally | undefined, hanyaTeris
   return luar.length === 0 ? baris : tableDiameters(baris, luar);
 }
 
+const BARIS_PER_KELOMPOK = 50;
+
+export interface KelompokBaris {
+  /** Stays with the same diameters while rows around them come and go. */
+  kunci: number;
+  /** Positions in the table's diameter list, end excluded. */
+  dari: number;
+  sampai: number;
+}
+
+/**
+ * The table's diameters (ascending) in groups of at most 50 of the species range, plus the counted diameters
+ * that fall among them. A group is bounded by range values, so a row added or filtered out never moves
+ * another row to a different group.
+ */
+export function kelompokBaris(j: JenisKayu, diameter: readonly number[]): KelompokBaris[] {
+  const { baris } = rentangJenis(j);
+  const awalBerikut = (kunci: number) => baris[(kunci + 1) * BARIS_PER_KELOMPOK];
+  const hasil: KelompokBaris[] = [];
+  let kunci = 0;
+  for (let i = 0; i < diameter.length; i++) {
+    for (let awal = awalBerikut(kunci); awal !== undefined && diameter[i]! >= awal; awal = awalBerikut(kunci)) kunci++;
+    const akhir = hasil.at(-1);
+    if (akhir?.kunci === kunci) akhir.sampai = i + 1;
+    else hasil.push({ kunci, dari: i, sampai: i + 1 });
+  }
+  return hasil;
+}
+
 /** The count of one variant at one diameter. */
 export function jumlahSel(tally: Tally | undefined, varianId: string, diameter: number): number {
   return tally?.[tallyKey(varianId, diameter)] ?? 0;
