@@ -269,6 +269,19 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
   );
 
   const gabungan = terisi.length > 1 ? ringkasGabungan(terisi, k.isi) : null;
+  const baris = diameter.map((d, i) => (
+    <BarisLebar
+      key={d}
+      d={d}
+      jenis={jenis}
+      jumlah={jumlahBaris[i]!}
+      ketuk={k.ketuk}
+      versi={versi}
+      desimal={desimal}
+      volumeMaks={volumeMaks}
+      aksi={aksi}
+    />
+  ));
 
   return (
     <div className="kalkulator-lebar">
@@ -347,21 +360,7 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
         {/* Several bodies of up to 50 rows: a count box laid out again has its ancestors' lists of boxes rebuilt,
             and one body of 500 rows would make that a copy of 500 entries for every box a keystroke changes. */}
         {kelompokBaris(jenis, diameter).map((g) => (
-          <tbody key={g.kunci}>
-            {diameter.slice(g.dari, g.sampai).map((d, i) => (
-              <BarisLebar
-                key={d}
-                d={d}
-                jenis={jenis}
-                jumlah={jumlahBaris[g.dari + i]!}
-                ketuk={k.ketuk}
-                versi={versi}
-                desimal={desimal}
-                volumeMaks={volumeMaks}
-                aksi={aksi}
-              />
-            ))}
-          </tbody>
+          <tbody key={g.kunci}>{baris.slice(g.dari, g.sampai)}</tbody>
         ))}
         <tfoot>
           <tr>
