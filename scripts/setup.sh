@@ -8,7 +8,7 @@ DEBIAN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libboost1.81-dev libboost-json1.81-dev libboost-url1.81-dev
   libpq-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev libbrotli-dev libsodium-dev
-  libgtk-3-dev libwebkit2gtk-4.1-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   postgresql-15 postgresql-contrib
   xvfb xauth dbus dbus-x11 chromium fonts-dejavu-core

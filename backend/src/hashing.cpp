@@ -5,15 +5,19 @@
 namespace rimbawan {
 
 namespace {
-std::string digestHex(const EVP_MD* md, std::string_view data) {
+std::string digest(const EVP_MD* md, std::string_view data) {
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
   EVP_Digest(data.data(), data.size(), out, &len, md, nullptr);
+  return std::string(reinterpret_cast<const char*>(out), len);
+}
+
+std::string digestHex(const EVP_MD* md, std::string_view data) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
-  for (unsigned int i = 0; i < len; ++i) {
-    hex.push_back(kHex[out[i] >> 4]);
-    hex.push_back(kHex[out[i] & 15]);
+  for (unsigned char c : digest(md, data)) {
+    hex.push_back(kHex[c >> 4]);
+    hex.push_back(kHex[c & 15]);
   }
   return hex;
 }
@@ -21,5 +25,6 @@ std::string digestHex(const EVP_MD* md, std::string_view data) {
 
 std::string sha256Hex(std::string_view data) { return digestHex(EVP_sha256(), data); }
 std::string sha224Hex(std::string_view data) { return digestHex(EVP_sha224(), data); }
+std::string sha256Bytes(std::string_view data) { return digest(EVP_sha256(), data); }
 
 }  // namespace rimbawan

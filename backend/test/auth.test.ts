@@ -1,10 +1,13 @@
 // Auth conformance: each flow the app uses, driven through supabase-js against a backend that
 // asks for e-mail confirmation (codes and links are read from its outbox).
 import assert from "node:assert/strict";
+import { createHash, randomBytes, randomUUID } from "node:crypto";
 import { createServer, type Socket } from "node:net";
 import { after, before, describe, it } from "node:test";
 import type { Backend } from "./support/backend.ts";
 import { client, lastMail, startFixtureBackend, uniqueEmail } from "./support/fixtures.ts";
+import { sql } from "./support/minted_users.ts";
+import { createClient } from "@supabase/supabase-js";
 
 let backend: Backend;
 before(async () => {
@@ -25,6 +28,34 @@ async function confirmedUser() {
 
 function fragment(location: string): URLSearchParams {
   return new URLSearchParams(location.slice(location.indexOf("#") + 1));
+}
+
+function query(location: string): URLSearchParams {
+  return new URL(location).searchParams;
+}
+
+/** A client that asks for the PKCE flow; it keeps its verifiers in memory. */
+function pkceClient() {
+  return createClient(backend.url, backend.anonKey, {
+    auth: { flowType: "pkce", persistSession: false, autoRefreshToken: false },
+  });
+}
+
+/** Opens a mailed link the way a browser does, without following the redirect. */
+async function click(link: string): Promise<string> {
+  const res = await fetch(link, { redirect: "manual" });
+  assert.equal(res.status, 303);
+  return res.headers.get("location")!;
+}
+
+/** A raw auth call, as auth-js makes it; gives the status and the JSON body. */
+async function authCall(path: string, body: unknown): Promise<{ status: number; body: Record<string, unknown> }> {
+  const res = await fetch(`${backend.url}/auth/v1${path}`, {
+    method: "POST",
+    headers: { apikey: backend.anonKey, "Content-Type": "application/json", "X-Supabase-Api-Version": "2024-01-01" },
+    body: JSON.stringify(body),
+  });
+  return { status: res.status, body: await res.json() };
 }
 
 describe("sign-up", () => {
@@ -155,6 +186,213 @@ describe("codes and links", () => {
   });
 });
 
+describe("PKCE", () => {
+  const target = () => `${backend.url}/masuk?dari=tautan`;
+  type Pkce = ReturnType<typeof pkceClient>;
+  const flows: { name: string; existing: boolean; start: (db: Pkce, email: string) => Promise<{ error: unknown }>; type: string }[] = [
+    { name: "sign-up", existing: false, type: "signup",
+      start: (db, email) => db.auth.signUp({ email, password: PASSWORD, options: { emailRedirectTo: target() } }) },
+    { name: "a code for a new address", existing: false, type: "signup",
+      start: (db, email) => db.auth.signInWithOtp({ email, options: { emailRedirectTo: target() } }) },
+    { name: "a magic link", existing: true, type: "magiclink",
+      start: (db, email) => db.auth.signInWithOtp({ email, options: { shouldCreateUser: false, emailRedirectTo: target() } }) },
+    { name: "recovery", existing: true, type: "recovery",
+      start: (db, email) => db.auth.resetPasswordForEmail(email, { redirectTo: target() }) },
+  ];
+  for (const f of flows) {
+    it(`${f.name}: the link hands out a code that only the verifier's holder exchanges`, async () => {
+      const email = f.existing ? (await confirmedUser()).email : uniqueEmail();
+      const db = pkceClient();
+      assert.equal((await f.start(db, email)).error, null);
+      const mail = lastMail(backend, email)!;
+      assert.equal(mail.type, f.type);
+      assert.match(mail.token_hash, /^pkce_/);
+      const asImplicit = await click(mail.link.replace("token=pkce_", "token="));
+      assert.equal(fragment(asImplicit).get("error_code"), "otp_expired", "the link without its mark is no link");
+      const location = await click(mail.link);
+      assert.ok(location.startsWith(`${target()}&code=`), location);
+      assert.ok(!location.includes("access_token"));
+      const code = query(location).get("code")!;
+      const stranger = await authCall("/token?grant_type=pkce", { auth_code: code, code_verifier: randomBytes(32).toString("base64url") });
+      assert.deepEqual([stranger.status, stranger.body.code], [403, "bad_code_verifier"]);
+      const { data, error } = await db.auth.exchangeCodeForSession(code);
+      assert.equal(error, null);
+      assert.equal(data.user?.email, email);
+      assert.ok(data.user?.email_confirmed_at);
+      const reused = await click(mail.link);
+      assert.equal(query(reused).get("error_code"), "otp_expired");
+      assert.equal(fragment(reused).get("error_code"), "otp_expired");
+    });
+  }
+
+  it("the code in a PKCE mail may be typed in instead, which uses up the link", async () => {
+    const db = pkceClient();
+    const email = uniqueEmail();
+    await db.auth.signUp({ email, password: PASSWORD });
+    const mail = lastMail(backend, email)!;
+    const { data, error } = await db.auth.verifyOtp({ email, token: mail.code, type: "signup" });
+    assert.equal(error, null);
+    assert.equal(data.user?.email, email);
+    assert.equal(query(await click(mail.link)).get("error_code"), "otp_expired");
+  });
+
+  const challengeOf = (verifier: string, method: "s256" | "plain") =>
+    method === "plain" ? verifier : createHash("sha256").update(verifier).digest("base64url");
+  const exchange = (auth_code: string, code_verifier: string) =>
+    authCall("/token?grant_type=pkce", { auth_code, code_verifier });
+
+  // A magic-link flow started by hand with our own verifier; gives the code its link hands out.
+  async function codeFor(method: "s256" | "plain", verifier: string) {
+    const { email } = await confirmedUser();
+    const started = await authCall("/otp", { email, create_user: false, code_challenge: challengeOf(verifier, method), code_challenge_method: method });
+    assert.equal(started.status, 200);
+    return { email, code: query(await click(lastMail(backend, email)!.link)).get("code")! };
+  }
+
+  for (const method of ["s256", "plain"] as const) {
+    it(`the ${method} exchange takes the right verifier, once`, async () => {
+      const verifier = randomBytes(32).toString("base64url");
+      const { email, code } = await codeFor(method, verifier);
+      const refused: [string, string, string, number, string][] = [
+        ["no verifier", code, "", 400, "validation_failed"],
+        ["a wrong verifier", code, `${verifier.slice(1)}x`, 403, "bad_code_verifier"],
+        ["an unknown code", randomUUID(), verifier, 404, "flow_state_not_found"],
+      ];
+      if (method === "s256") refused.push(["the challenge itself", code, challengeOf(verifier, method), 403, "bad_code_verifier"]);
+      for (const [name, c, v, status, errorCode] of refused) {
+        const r = await exchange(c, v);
+        assert.deepEqual([r.status, r.body.code], [status, errorCode], name);
+      }
+      const ok = await exchange(code, verifier);
+      assert.equal(ok.status, 200);
+      assert.equal((ok.body.user as { email: string }).email, email);
+      assert.ok(ok.body.access_token && ok.body.refresh_token);
+      const again = await exchange(code, verifier);
+      assert.deepEqual([again.status, again.body.code], [404, "flow_state_not_found"]);
+    });
+  }
+
+  it("a code left unexchanged for five minutes has expired; the server keeps only its hash", async () => {
+    const verifier = randomBytes(32).toString("base64url");
+    const { code } = await codeFor("s256", verifier);
+    assert.equal(sql(backend, `select count(*) from auth.flow_state where auth_code = '${code}'`), "0");
+    sql(backend, `update auth.flow_state set auth_code_issued_at = now() - interval '301 seconds'
+      where auth_code = encode(sha256('${code}'::bytea), 'hex')`);
+    const r = await exchange(code, verifier);
+    assert.deepEqual([r.status, r.body.code], [400, "flow_state_expired"]);
+  });
+
+  it("a challenge must be whole and well formed", async () => {
+    const email = uniqueEmail();
+    const bad: [string, Record<string, string>][] = [
+      ["no method", { code_challenge: "a".repeat(43) }],
+      ["no challenge", { code_challenge_method: "s256" }],
+      ["an unknown method", { code_challenge: "a".repeat(43), code_challenge_method: "md5" }],
+      ["too short", { code_challenge: "a".repeat(42), code_challenge_method: "plain" }],
+      ["a foreign character", { code_challenge: `${"a".repeat(42)}/`, code_challenge_method: "plain" }],
+    ];
+    for (const [name, pkce] of bad) {
+      const r = await authCall("/otp", { email, ...pkce });
+      assert.deepEqual([r.status, r.body.code], [400, "validation_failed"], name);
+    }
+    assert.equal(lastMail(backend, email), undefined);
+  });
+});
+
+describe("e-mail change", () => {
+  it("takes effect once both addresses have confirmed it by code; the old address then signs nobody in", async () => {
+    const { db, email } = await confirmedUser();
+    await client(backend).auth.resetPasswordForEmail(email);
+    const earlier = lastMail(backend, email)!.code;
+    const next = uniqueEmail("baru");
+    const { data, error } = await db.auth.updateUser({ email: next });
+    assert.equal(error, null);
+    assert.equal(data.user?.email, email);
+    assert.equal(data.user?.new_email, next);
+    assert.ok(data.user?.email_change_sent_at);
+    const toNew = lastMail(backend, next)!;
+    const toCurrent = lastMail(backend, email)!;
+    assert.deepEqual([toNew.type, toCurrent.type], ["email_change", "email_change"]);
+    const first = await db.auth.verifyOtp({ email: next, token: toNew.code, type: "email_change" });
+    assert.equal(first.error, null);
+    assert.equal(first.data.session, null);
+    assert.equal((await db.auth.getUser()).data.user?.email, email);
+    const second = await db.auth.verifyOtp({ email, token: toCurrent.code, type: "email_change" });
+    assert.equal(second.error, null);
+    assert.equal(second.data.user?.email, next);
+    assert.equal(second.data.user?.new_email, undefined);
+    assert.equal(second.data.user?.identities?.[0].identity_data?.email, next);
+    assert.equal((await client(backend).auth.signInWithPassword({ email: next, password: PASSWORD })).error, null);
+    assert.equal((await client(backend).auth.signInWithPassword({ email, password: PASSWORD })).error?.code, "invalid_credentials");
+    assert.equal((await client(backend).auth.verifyOtp({ email, token: earlier, type: "recovery" })).error?.code, "otp_expired");
+  });
+
+  // Per flow: the client, where the first link's message shows, and who the second link signs in.
+  const linkFlows: [string, () => ReturnType<typeof client>, (location: string) => URLSearchParams, (location: string, db: ReturnType<typeof client>) => Promise<string | undefined>][] = [
+    ["implicit", () => client(backend), fragment,
+      async (location) => (await client(backend).auth.getUser(fragment(location).get("access_token")!)).data.user?.email],
+    ["PKCE", pkceClient, query,
+      async (location, db) => (await db.auth.exchangeCodeForSession(query(location).get("code")!)).data.user?.email],
+  ];
+  for (const [name, make, messageIn, finish] of linkFlows) {
+    it(`takes effect once both links are opened (${name})`, async () => {
+      const { email, session } = await confirmedUser();
+      const db = make();
+      await db.auth.setSession(session);
+      const next = uniqueEmail("baru");
+      assert.equal((await db.auth.updateUser({ email: next }, { emailRedirectTo: `${backend.url}/` })).error, null);
+      const first = await click(lastMail(backend, email)!.link);
+      assert.match(messageIn(first).get("message")!, /confirm link sent to the other email/);
+      const second = await click(lastMail(backend, next)!.link);
+      assert.equal(await finish(second, db), next);
+    });
+  }
+
+  it("a resent change mails both addresses again and the old codes stop working", async () => {
+    const { db, email } = await confirmedUser();
+    const next = uniqueEmail("baru");
+    await db.auth.updateUser({ email: next });
+    const old = lastMail(backend, next)!.code;
+    assert.equal((await db.auth.resend({ type: "email_change", email })).error, null);
+    const [toNew, toCurrent] = [lastMail(backend, next)!.code, lastMail(backend, email)!.code];
+    if (old !== toNew) assert.equal((await db.auth.verifyOtp({ email: next, token: old, type: "email_change" })).error?.code, "otp_expired");
+    await db.auth.verifyOtp({ email: next, token: toNew, type: "email_change" });
+    assert.equal((await db.auth.verifyOtp({ email, token: toCurrent, type: "email_change" })).data.user?.email, next);
+  });
+
+  it("an address with an account is refused, also when it was taken before the confirmation", async () => {
+    const a = await confirmedUser();
+    const b = await confirmedUser();
+    const taken = await a.db.auth.updateUser({ email: b.email });
+    assert.deepEqual([taken.error?.status, taken.error?.code], [422, "email_exists"]);
+    const next = uniqueEmail("rebutan");
+    await a.db.auth.updateUser({ email: next });
+    const [toNew, toCurrent] = [lastMail(backend, next)!.code, lastMail(backend, a.email)!.code];
+    const other = client(backend);
+    await other.auth.signUp({ email: next, password: PASSWORD });
+    await other.auth.verifyOtp({ email: next, token: lastMail(backend, next)!.code, type: "signup" });
+    assert.equal((await a.db.auth.verifyOtp({ email: next, token: toNew, type: "email_change" })).error, null);
+    const late = await a.db.auth.verifyOtp({ email: a.email, token: toCurrent, type: "email_change" });
+    assert.equal(late.error?.code, "email_exists");
+    assert.equal((await a.db.auth.getUser()).data.user?.email, a.email);
+  });
+
+  it("with auto-confirm the new address applies at once, without mail", async () => {
+    const local = await startFixtureBackend();
+    try {
+      const db = client(local);
+      await db.auth.signUp({ email: uniqueEmail(), password: PASSWORD });
+      const next = uniqueEmail("baru");
+      const { data, error } = await db.auth.updateUser({ email: next });
+      assert.equal(error, null);
+      assert.equal(data.user?.email, next);
+      assert.equal(lastMail(local, next), undefined);
+    } finally {
+      await local.stop();
+    }
+  });
+});
+
 describe("sessions", () => {
   it("wrong password and unknown address give the same error", async () => {
     const { email } = await confirmedUser();
@@ -256,20 +494,31 @@ describe("admin", () => {
 });
 
 describe("mail interval", () => {
+  let strict: Backend;
+  before(async () => {
+    strict = await startFixtureBackend({ env: { RIMBAWAN_AUTH_AUTOCONFIRM: "0", RIMBAWAN_AUTH_MAIL_INTERVAL: "60" } });
+  });
+  after(() => strict?.stop());
+
   it("the same address gets at most one mail per interval, known or not", async () => {
-    const strict = await startFixtureBackend({ env: { RIMBAWAN_AUTH_AUTOCONFIRM: "0", RIMBAWAN_AUTH_MAIL_INTERVAL: "60" } });
-    try {
-      const db = client(strict);
-      const email = uniqueEmail();
-      await db.auth.signUp({ email, password: PASSWORD });
-      const resend = await db.auth.resend({ type: "signup", email });
-      assert.equal(resend.error?.code, "over_email_send_rate_limit");
-      const unknown = uniqueEmail("asing");
-      assert.equal((await db.auth.resetPasswordForEmail(unknown)).error, null);
-      assert.equal((await db.auth.resetPasswordForEmail(unknown)).error?.code, "over_email_send_rate_limit");
-    } finally {
-      await strict.stop();
-    }
+    const db = client(strict);
+    const email = uniqueEmail();
+    await db.auth.signUp({ email, password: PASSWORD });
+    const resend = await db.auth.resend({ type: "signup", email });
+    assert.equal(resend.error?.code, "over_email_send_rate_limit");
+    const unknown = uniqueEmail("asing");
+    assert.equal((await db.auth.resetPasswordForEmail(unknown)).error, null);
+    assert.equal((await db.auth.resetPasswordForEmail(unknown)).error?.code, "over_email_send_rate_limit");
+  });
+
+  it("an address change is mail to both addresses", async () => {
+    const email = uniqueEmail();
+    await client(strict, strict.serviceKey).auth.admin.createUser({ email, password: PASSWORD, email_confirm: true });
+    const db = client(strict);
+    await db.auth.signInWithPassword({ email, password: PASSWORD });
+    assert.equal((await db.auth.updateUser({ email: uniqueEmail("baru") })).error, null);
+    const again = await db.auth.updateUser({ email: uniqueEmail("lain") });
+    assert.deepEqual([again.error?.status, again.error?.code], [429, "over_email_send_rate_limit"]);
   });
 });
 

@@ -107,6 +107,111 @@ describe("reading", () => {
   for (const [name, call, expected] of rows) check(name, call, expected);
 });
 
+describe("aggregates", () => {
+  const rows: [string, Call, Expect][] = [
+    ["count() of every row", (db) => db.from("uji_kota").select("count()"), { data: [{ count: 5 }] }],
+    ["count() grouped by the other columns", (db) => db.from("uji_kota").select("negara_id, count()").order("negara_id"),
+      { data: [{ negara_id: 1, count: 3 }, { negara_id: 2, count: 1 }, { negara_id: null, count: 1 }] }],
+    ["sum, avg with a cast of the result, min and max under aliases", (db) =>
+      db.from("uji_kota").select("negara_id, total:populasi.sum(), rata:populasi.avg()::int, kecil:populasi.min(), besar:populasi.max()").eq("negara_id", 1),
+      { data: [{ negara_id: 1, total: 13300000, rata: 4433333, kecil: 800000, besar: 10000000 }] }],
+    ["a JSON path cast before it is summed", (db) => db.from("uji_kota").select("kode:data->>kode::int.sum()").eq("negara_id", 1),
+      { data: [{ kode: 127 }] }],
+    ["an exact count counts the groups", (db) => db.from("uji_kota").select("negara_id, count()", { count: "exact" }),
+      { count: 3, status: 200 }],
+    ["count of an embed, zero included", (db) => db.from("uji_negara").select("nama, uji_kota(count)").lte("id", 3).order("id"),
+      { data: [{ nama: "Indonesia", uji_kota: [{ count: 3 }] }, { nama: "Malaysia", uji_kota: [{ count: 1 }] }, { nama: "Timor Leste", uji_kota: [{ count: 0 }] }] }],
+    ["aggregate inside an embed", (db) => db.from("uji_negara").select("nama, uji_kota(total:populasi.sum())").eq("id", 1),
+      { data: [{ nama: "Indonesia", uji_kota: [{ total: 13300000 }] }] }],
+    ["grouped by a to-one embed, ordered by its column", (db) =>
+      db.from("uji_kota").select("uji_negara(nama), count()").order("uji_negara(nama)"),
+      { data: [{ uji_negara: { nama: "Indonesia" }, count: 3 }, { uji_negara: { nama: "Malaysia" }, count: 1 }, { uji_negara: null, count: 1 }] }],
+    ["sum of a text column is the database's error", (db) => db.from("uji_kota").select("nama.sum()"), { code: "42883", status: 404 }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+});
+
+describe("many-to-many embeds", () => {
+  const rows: [string, Call, Expect][] = [
+    ["through the one junction table", (db) =>
+      db.from("uji_kota").select("nama, uji_bahasa(nama)").eq("id", 1).order("nama", { referencedTable: "uji_bahasa" }),
+      { data: [{ nama: "Jakarta", uji_bahasa: names("Betawi", "Indonesia") }] }],
+    ["from the other side", (db) =>
+      db.from("uji_bahasa").select("nama, uji_kota(nama)").eq("id", 1).order("id", { referencedTable: "uji_kota" }),
+      { data: [{ nama: "Indonesia", uji_kota: names("Jakarta", "Bandung", "Samarinda") }] }],
+    ["inner with a filter on the far table", (db) =>
+      db.from("uji_kota").select("nama, uji_bahasa!inner(nama)").eq("uji_bahasa.nama", "Melayu"),
+      { data: [{ nama: "Kuala Lumpur", uji_bahasa: names("Melayu") }] }],
+    ["nested inner embeds keep only parents whose embed matches too", (db) =>
+      db.from("uji_negara").select("nama, uji_kota!inner(nama, uji_bahasa!inner(nama))").eq("uji_kota.uji_bahasa.nama", "Inggris"),
+      { data: [{ nama: "Malaysia", uji_kota: [{ nama: "Kuala Lumpur", uji_bahasa: names("Inggris") }] }] }],
+    ["two junction tables are ambiguous", (db) => db.from("uji_negara").select("nama, uji_bahasa(nama)"), { code: "PGRST201", status: 300 }],
+    ["a hint names the junction table", (db) =>
+      db.from("uji_negara").select("nama, resmi:uji_bahasa!uji_bahasa_resmi(nama), semua:uji_bahasa!uji_negara_bahasa(count)").eq("id", 2),
+      { data: [{ nama: "Malaysia", resmi: names("Melayu"), semua: [{ count: 2 }] }] }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+});
+
+describe("ordering by embeds", () => {
+  const rows: [string, Call, Expect][] = [
+    ["by a column of a to-one embed", (db) =>
+      db.from("uji_kota").select("nama, uji_negara(nama)").not("negara_id", "is", null).order("uji_negara(nama)", { ascending: false }).order("id"),
+      { data: ["Kuala Lumpur", "Jakarta", "Bandung", "Samarinda"].map((nama) => ({ nama, uji_negara: { nama: nama === "Kuala Lumpur" ? "Malaysia" : "Indonesia" } })) }],
+    ["referencedTable orders and pages inside a to-many embed only", (db) =>
+      db.from("uji_negara").select("nama, kota:uji_kota(nama)").lte("id", 2).order("id").order("nama", { referencedTable: "kota", ascending: false }).limit(1, { referencedTable: "kota" }),
+      { data: [{ nama: "Indonesia", kota: names("Samarinda") }, { nama: "Malaysia", kota: names("Kuala Lumpur") }] }],
+    ["not by a to-many embed", (db) => db.from("uji_negara").select("nama, uji_kota(nama)").order("uji_kota(nama)"), { code: "PGRST118", status: 400 }],
+    ["not by an embed that is not selected", (db) => db.from("uji_kota").select("nama").order("uji_negara(nama)"), { code: "PGRST108", status: 400 }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+});
+
+describe("Range header", () => {
+  const ids = (...n: number[]) => n.map((id) => ({ id }));
+  const rows: [string, Call, Expect][] = [
+    ["first-last", (db) => db.from("uji_kota").select("id").order("id").setHeader("Range", "1-2"), { data: ids(2, 3), status: 200 }],
+    ["with an exact count is partial", (db) => db.from("uji_kota").select("id", { count: "exact" }).order("id").setHeader("Range", "0-1"),
+      { data: ids(1, 2), count: 5, status: 206 }],
+    ["open-ended", (db) => db.from("uji_kota").select("id", { count: "exact" }).order("id").setHeader("Range", "3-"),
+      { data: ids(4, 5), count: 5, status: 206 }],
+    ["overlaps the query string's range", (db) => db.from("uji_kota").select("id").order("id").range(1, 3).setHeader("Range", "2-9"), { data: ids(3, 4) }],
+    ["last before first", (db) => db.from("uji_kota").select("id").setHeader("Range", "3-1"), { code: "PGRST103", status: 416 }],
+    ["of another form is ignored", (db) => db.from("uji_kota").select("id").order("id").setHeader("Range", "bytes=0-1"), { data: ids(1, 2, 3, 4, 5) }],
+    ["a negative limit", (db) => db.from("uji_kota").select("id").limit(-1), { code: "PGRST103", status: 416 }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+});
+
+describe("media types", () => {
+  const rows: [string, Call, Expect][] = [
+    ["csv() quotes what needs quoting", (db) => db.from("uji_kota").select("id, nama, populasi, tag").in("id", [2, 5]).order("id").csv(),
+      { data: 'id,nama,populasi,tag\n2,Bandung,2500000,{gunung}\n5,"Kota, ""Koma""",,{}' }],
+    ["csv() of no rows is the header", (db) => db.from("uji_negara").select("id, nama").eq("id", 99).csv(), { data: "id,nama" }],
+    ["stripNulls() leaves out null keys", (db) => db.from("uji_negara").select("id, kode").in("id", [2, 3]).order("id").stripNulls(),
+      { data: [{ id: 2, kode: "MY" }, { id: 3 }] }],
+    ["stripNulls() with single()", (db) => db.from("uji_negara").select("id, kode").eq("id", 3).single().stripNulls(), { data: { id: 3 } }],
+    ["an Accept it cannot produce", (db) => db.from("uji_negara").select("id").setHeader("Accept", "text/html"), { code: "PGRST107", status: 406 }],
+    ["the most preferred Accept it can produce", (db) =>
+      db.from("uji_negara").select("id").eq("id", 1).setHeader("Accept", "text/html, text/csv;q=0.2, application/json;q=0.5"),
+      { data: [{ id: 1 }] }],
+    ["csv() of a scalar function", (db) => db.rpc("uji_tambah", { a: 1, b: 2 }).csv(), { code: "PGRST107", status: 406 }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+});
+
+describe("strict preferences", () => {
+  const rows: [string, Call, Expect][] = [
+    ["unknown preferences are ignored by default", (db) => db.from("uji_negara").select("id").eq("id", 1).setHeader("Prefer", "entah=apa"),
+      { data: [{ id: 1 }] }],
+    ["and refused with handling=strict", (db) => db.from("uji_negara").select("id").setHeader("Prefer", "handling=strict, entah=apa"),
+      { code: "PGRST122", status: 400 }],
+    ["known ones pass strict handling", (db) => db.from("uji_negara").select("id").lte("id", 3).setHeader("Prefer", "handling=strict, count=exact"),
+      { count: 3, status: 200 }],
+  ];
+  for (const [name, call, expected] of rows) check(name, call, expected);
+});
+
 describe("errors", () => {
   const rows: [string, Call, Expect][] = [
     ["unknown table", (db) => db.from("uji_tidak_ada").select(), { code: "PGRST205", status: 404 }],
@@ -167,6 +272,17 @@ describe("functions", () => {
   });
 });
 
+// The client's types offer maxAffected() only to a client declared for a newer server.
+type Negara = { id: number; nama: string; kode: string | null };
+type NewerServer = {
+  __InternalSupabase: { PostgrestVersion: "13" };
+  public: {
+    Tables: { uji_negara: { Row: Negara; Insert: Negara; Update: Partial<Negara>; Relationships: [] } };
+    Views: Record<never, never>;
+    Functions: Record<never, never>;
+  };
+};
+
 describe("writing", () => {
   it("insert is minimal by default and representation on request", async () => {
     const minimal = await service.from("uji_negara").insert({ id: 10, nama: "Brunei" });
@@ -217,6 +333,24 @@ describe("writing", () => {
     assert.deepEqual([del.status, del.data, del.count], [200, [{ nama: "Q" }], 1]);
     const gone = await service.from("uji_negara").delete().eq("id", 41);
     assert.deepEqual([gone.status, gone.error], [204, null]);
+  });
+
+  it("maxAffected() refuses and rolls back an update or delete that touches more rows", async () => {
+    const db = service as unknown as SupabaseClient<NewerServer>;
+    await service.from("uji_negara").insert([{ id: 70, nama: "M1", kode: "M" }, { id: 71, nama: "M2", kode: "M" }]);
+    const tooMany = await db.from("uji_negara").update({ kode: "N" }).eq("kode", "M").maxAffected(1);
+    assert.deepEqual([tooMany.error?.code, tooMany.status], ["PGRST124", 400]);
+    const deleted = await db.from("uji_negara").delete().eq("kode", "M").maxAffected(1).select("id");
+    assert.equal(deleted.error?.code, "PGRST124");
+    const { count } = await service.from("uji_negara").select("*", { count: "exact", head: true }).eq("kode", "M");
+    assert.equal(count, 2);
+    const within = await db.from("uji_negara").update({ kode: "N" }).eq("kode", "M").maxAffected(2).select("id").order("id");
+    assert.deepEqual([within.error, within.data], [null, [{ id: 70 }, { id: 71 }]]);
+  });
+
+  it("a representation can come back as CSV", async () => {
+    const { data, error } = await service.from("uji_negara").insert({ id: 72, nama: "Nauru" }).select("id, nama, kode").csv();
+    assert.deepEqual([error, data], [null, "id,nama,kode\n72,Nauru,"]);
   });
 
   it("a single() mutation that touches two rows is rolled back", async () => {

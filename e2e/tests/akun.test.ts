@@ -13,6 +13,7 @@ import {
   suratTerakhir,
 } from "./akun/dukungan.ts";
 import { pasangHostDesktop, putuskanBackend } from "./akun/hostDesktop.ts";
+import { pengemudiPlaywright } from "./hari/pengemudiPlaywright.ts";
 
 const test = base.extend<object, { backend: Backend }>({
   backend: [
@@ -58,7 +59,7 @@ test("sign-up is confirmed through the mailed link, and the new account creates 
   await expect(page.getByText(`Akun ${email} belum tergabung di usaha mana pun.`)).toBeVisible();
   await expect(page.getByLabel("Nama usaha")).toHaveValue("UD Kayu Makmur");
 
-  await buatUsahaLewatLayar(page, "UD Kayu Makmur");
+  await buatUsahaLewatLayar(pengemudiPlaywright(page, backend.url), "UD Kayu Makmur");
   await aplikasiTampil(page);
 
   // The same link a second time is spent: the sign-in screen says so.

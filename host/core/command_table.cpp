@@ -10,11 +10,22 @@ CommandTable::CommandTable(OriginCheck trusted, Poster toBackground, Poster toMa
       toMain_(std::move(toMain)) {}
 
 void CommandTable::add(std::string name, Handler handler) {
-  commands_.insert_or_assign(std::move(name), Entry{std::move(handler), false});
+  commands_.insert_or_assign(std::move(name), std::move(handler));
 }
 
 void CommandTable::addBackground(std::string name, Handler handler) {
-  commands_.insert_or_assign(std::move(name), Entry{std::move(handler), true});
+  addDeferred(std::move(name), [handler = std::move(handler), toBackground = toBackground_,
+                                toMain = toMain_](boost::json::object args, Reply reply) {
+    auto shared = std::make_shared<boost::json::object>(std::move(args));
+    toBackground([handler, shared, reply = std::move(reply), toMain] {
+      auto result = std::make_shared<CommandResult>(handler(*shared));
+      toMain([reply, result] { reply(*result); });
+    });
+  });
+}
+
+void CommandTable::addDeferred(std::string name, Deferred handler) {
+  commands_.insert_or_assign(std::move(name), std::move(handler));
 }
 
 void CommandTable::invoke(std::string_view name, boost::json::value args, std::string_view pageUrl,
@@ -32,16 +43,11 @@ void CommandTable::invoke(std::string_view name, boost::json::value args, std::s
     reply(CommandResult::failure(std::string(name) + ": argumen harus berupa objek"));
     return;
   }
-  const Entry& entry = found->second;
-  if (!entry.background) {
-    reply(entry.handler(args.as_object()));
+  if (const auto* handler = std::get_if<Handler>(&found->second)) {
+    reply((*handler)(args.as_object()));
     return;
   }
-  auto shared = std::make_shared<boost::json::object>(std::move(args.as_object()));
-  toBackground_([handler = entry.handler, shared, reply = std::move(reply), toMain = toMain_] {
-    auto result = std::make_shared<CommandResult>(handler(*shared));
-    toMain([reply, result] { reply(*result); });
-  });
+  std::get<Deferred>(found->second)(std::move(args.as_object()), std::move(reply));
 }
 
 }  // namespace rimbawan::host

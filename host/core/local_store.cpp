@@ -1,5 +1,7 @@
 #include "host/core/local_store.h"
 
+#include <iterator>
+
 namespace rimbawan::host {
 namespace {
 
@@ -23,6 +25,14 @@ constexpr const char* kStatements[] = {
     "SELECT no, isi, dibuat, galat FROM antrean WHERE akun = ?1 ORDER BY no",
     "DELETE FROM antrean WHERE no = ?1",
     "UPDATE antrean SET galat = ?2 WHERE no = ?1",
+    // Immediate: the write lock is taken at the start, so no operation inside can find the
+    // file changed under it by another connection.
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT perintah",
+    "RELEASE perintah",
+    "ROLLBACK TO perintah",
 };
 
 constexpr const char* kStorePrefix = "penyimpanan lokal: ";
@@ -82,6 +92,7 @@ std::string LocalStore::failure() const {
 }
 
 Result<sqlite3_stmt*> LocalStore::prepared(Statement which) {
+  static_assert(std::size(kStatements) == kCount);
   if (!statements_[which]) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v3(db_.get(), kStatements[which], -1, SQLITE_PREPARE_PERSISTENT, &raw,
@@ -183,6 +194,47 @@ Result<Done> LocalStore::queueFail(std::int64_t no, std::string_view galat) {
   sqlite3_bind_int64(s.value(), 1, no);
   bindText(s.value(), 2, galat);
   return runToEnd(s.value());
+}
+
+Result<Done> LocalStore::exec(Statement which) {
+  auto s = prepared(which);
+  if (!s.ok()) return Result<Done>::failure(s.error());
+  Use use(s.value());
+  return runToEnd(s.value());
+}
+
+Result<Done> LocalStore::begin() {
+  std::lock_guard lock(mutex_);
+  return exec(kBegin);
+}
+
+Result<Done> LocalStore::commit() {
+  std::lock_guard lock(mutex_);
+  auto done = exec(kCommit);
+  // Some failures leave the transaction open; none of it may linger into the next one.
+  if (!done.ok() && !sqlite3_get_autocommit(db_.get())) exec(kRollback);
+  return done;
+}
+
+Result<Done> LocalStore::savepoint() {
+  std::lock_guard lock(mutex_);
+  return exec(kSavepoint);
+}
+
+void LocalStore::endSavepoint(bool keep) {
+  std::lock_guard lock(mutex_);
+  if (!keep) exec(kRollbackTo);
+  exec(kRelease);
+}
+
+bool LocalStore::inTransaction() {
+  std::lock_guard lock(mutex_);
+  return !sqlite3_get_autocommit(db_.get());
+}
+
+std::string LocalStore::lastError() {
+  std::lock_guard lock(mutex_);
+  return failure();
 }
 
 }  // namespace rimbawan::host

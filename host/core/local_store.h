@@ -29,7 +29,8 @@ struct QueueEntry {
 // The host's SQLite file: local values (`simpanan`) and the per-account outbound queue
 // (`antrean`). Keys, values and entries are opaque text owned by the web client. One connection,
 // one lock; every operation is a single statement, so a failure leaves the other rows as they
-// were and never leaves the store unusable.
+// were and never leaves the store unusable. Operations run on their own (each its own durable
+// commit) or inside a transaction that the thread which began it drives to its end.
 class LocalStore {
  public:
   struct Options {
@@ -54,8 +55,37 @@ class LocalStore {
   Result<Done> queueDone(std::int64_t no);
   Result<Done> queueFail(std::int64_t no, std::string_view galat);
 
+  // One transaction for many operations: one durable write for all of them. Inside it, each
+  // operation can have a savepoint of its own, so a failing one undoes only itself.
+  Result<Done> begin();
+  // A failed commit leaves nothing of the transaction behind.
+  Result<Done> commit();
+  Result<Done> savepoint();
+  // Ends the open savepoint, keeping or undoing what was done since. It can fail only when the
+  // whole transaction is gone, which `inTransaction` tells.
+  void endSavepoint(bool keep);
+  // False also when SQLite itself rolled an open transaction back (a full disk, an I/O error).
+  bool inTransaction();
+  // The connection's latest error, as the page sees store failures.
+  std::string lastError();
+
  private:
-  enum Statement { kRead, kWrite, kRemove, kQueueAdd, kQueueList, kQueueDone, kQueueFail, kCount };
+  enum Statement {
+    kRead,
+    kWrite,
+    kRemove,
+    kQueueAdd,
+    kQueueList,
+    kQueueDone,
+    kQueueFail,
+    kBegin,
+    kCommit,
+    kRollback,
+    kSavepoint,
+    kRelease,
+    kRollbackTo,
+    kCount
+  };
 
   struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -72,6 +102,8 @@ class LocalStore {
   Result<sqlite3_stmt*> prepared(Statement which);
   std::string failure() const;
   Result<Done> runToEnd(sqlite3_stmt* statement);
+  // Runs a statement without parameters; the caller holds the lock.
+  Result<Done> exec(Statement which);
 
   std::mutex mutex_;
   std::unique_ptr<sqlite3, DatabaseCloser> db_;

@@ -16,10 +16,22 @@ CommandResult answer(Result<T> result, json::value (*toJson)(T&)) {
 
 json::value nothing(Done&) { return nullptr; }
 
+using StoreHandler = CommandResult (*)(LocalStore& store, const json::object& args);
+
+// The command runs on the store's lane, in the order the page sent it among the other store
+// commands.
+void addOnLane(CommandTable& table, StoreLane& lane, std::string name, StoreHandler handler) {
+  table.addDeferred(std::move(name), [&lane, handler](json::object args,
+                                                      CommandTable::Reply reply) {
+    lane.post([handler, args = std::move(args)](LocalStore& store) { return handler(store, args); },
+              std::move(reply));
+  });
+}
+
 }  // namespace
 
-void addStoreCommands(CommandTable& table, LocalStore& store) {
-  table.add("lokal_baca", [&store](const json::object& args) {
+void addStoreCommands(CommandTable& table, StoreLane& lane) {
+  addOnLane(table, lane, "lokal_baca", [](LocalStore& store, const json::object& args) {
     Arguments a("lokal_baca", args);
     auto kunci = a.text("kunci");
     if (!a.ok()) return CommandResult::failure(a.error());
@@ -27,20 +39,20 @@ void addStoreCommands(CommandTable& table, LocalStore& store) {
       return nilai ? json::value(*nilai) : json::value(nullptr);
     });
   });
-  table.add("lokal_tulis", [&store](const json::object& args) {
+  addOnLane(table, lane, "lokal_tulis", [](LocalStore& store, const json::object& args) {
     Arguments a("lokal_tulis", args);
     auto kunci = a.text("kunci");
     auto nilai = a.text("nilai");
     if (!a.ok()) return CommandResult::failure(a.error());
     return answer(store.write(*kunci, *nilai), nothing);
   });
-  table.add("lokal_hapus", [&store](const json::object& args) {
+  addOnLane(table, lane, "lokal_hapus", [](LocalStore& store, const json::object& args) {
     Arguments a("lokal_hapus", args);
     auto kunci = a.text("kunci");
     if (!a.ok()) return CommandResult::failure(a.error());
     return answer(store.remove(*kunci), nothing);
   });
-  table.add("antrean_tambah", [&store](const json::object& args) {
+  addOnLane(table, lane, "antrean_tambah", [](LocalStore& store, const json::object& args) {
     Arguments a("antrean_tambah", args);
     auto akun = a.text("akun");
     auto isi = a.text("isi");
@@ -48,7 +60,7 @@ void addStoreCommands(CommandTable& table, LocalStore& store) {
     return answer<std::int64_t>(store.queueAdd(*akun, *isi),
                                 [](auto& no) { return json::value(no); });
   });
-  table.add("antrean_daftar", [&store](const json::object& args) {
+  addOnLane(table, lane, "antrean_daftar", [](LocalStore& store, const json::object& args) {
     Arguments a("antrean_daftar", args);
     auto akun = a.text("akun");
     if (!a.ok()) return CommandResult::failure(a.error());
@@ -66,13 +78,13 @@ void addStoreCommands(CommandTable& table, LocalStore& store) {
       return json::value(std::move(list));
     });
   });
-  table.add("antrean_selesai", [&store](const json::object& args) {
+  addOnLane(table, lane, "antrean_selesai", [](LocalStore& store, const json::object& args) {
     Arguments a("antrean_selesai", args);
     auto no = a.integer("no");
     if (!a.ok()) return CommandResult::failure(a.error());
     return answer(store.queueDone(*no), nothing);
   });
-  table.add("antrean_gagal", [&store](const json::object& args) {
+  addOnLane(table, lane, "antrean_gagal", [](LocalStore& store, const json::object& args) {
     Arguments a("antrean_gagal", args);
     auto no = a.integer("no");
     auto galat = a.text("galat");

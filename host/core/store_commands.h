@@ -1,11 +1,12 @@
 #pragma once
 
 #include "host/core/command_table.h"
-#include "host/core/local_store.h"
+#include "host/core/store_lane.h"
 
 namespace rimbawan::host {
 
-// The seven commands of the local store and outbound queue. `store` must outlive `table`.
-void addStoreCommands(CommandTable& table, LocalStore& store);
+// The seven commands of the local store and outbound queue, run on the store's lane. `lane` must
+// outlive `table`.
+void addStoreCommands(CommandTable& table, StoreLane& lane);
 
 }  // namespace rimbawan::host

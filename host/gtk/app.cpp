@@ -12,6 +12,7 @@
 #include "host/core/store_commands.h"
 #include "host/core/web_address.h"
 #include "host/gtk/asset_scheme.h"
+#include "host/gtk/automation.h"
 #include "host/gtk/document_printer.h"
 #include "host/gtk/downloads.h"
 #include "host/gtk/host_bridge.h"
@@ -114,7 +115,7 @@ std::optional<std::string> App::startUp() {
 
   auto store = LocalStore::open(dataFolder_ / product::kStoreFileName);
   if (!store.ok()) return "gagal membuka data lokal: " + store.error();
-  store_ = std::move(store.value());
+  store_ = std::make_unique<StoreLane>(std::move(store.value()), postToMain);
   addStoreCommands(*commands_, *store_);
   if (options_.extraCommands) options_.extraCommands(*commands_);
 
@@ -125,10 +126,15 @@ std::optional<std::string> App::startUp() {
   downloads_->attach(context_.get());
   bridge_ = std::make_unique<HostBridge>(*commands_, development);
   navigation_ = std::make_unique<Navigation>(development, options_.opener);
+  if (options_.automation) {
+    automation_ = std::make_unique<Automation>(
+        context_.get(), [this] { return window_ ? window_->view() : nullptr; });
+    if (!options_.runPrint) options_.runPrint = Automation::printInto(dataFolder_ / "cetakan");
+  }
 
-  window_ = std::make_unique<MainWindow>(
-      MainWindow::Parts{application_.get(), context_.get(), *bridge_, *navigation_, development,
-                        dataFolder_ / product::kPlacementFileName, options_.startUrl});
+  window_ = std::make_unique<MainWindow>(MainWindow::Parts{
+      application_.get(), context_.get(), *bridge_, *navigation_, development, options_.automation,
+      dataFolder_ / product::kPlacementFileName, options_.startUrl});
   printer_ = std::make_unique<DocumentPrinter>(
       context_.get(), window_->window(),
       std::string(product::kAssetScheme) + "://" + product::kAssetHost + "/",
@@ -169,7 +175,7 @@ void App::addUpdateService() {
 // the single-instance name free, or it would hand over to the process it replaces.
 void App::releaseForRestart() {
   if (window_) window_->savePlacement();
-  store_.reset();
+  if (store_) store_->close();
   if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(application_.get()))) {
     g_dbus_connection_flush_sync(bus, nullptr, nullptr);
     g_dbus_connection_close_sync(bus, nullptr, nullptr);

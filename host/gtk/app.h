@@ -13,7 +13,7 @@
 #include "host/core/assets.h"
 #include "host/core/command_table.h"
 #include "host/core/external_command.h"
-#include "host/core/local_store.h"
+#include "host/core/store_lane.h"
 #include "host/core/task_pool.h"
 #include "host/core/update/installer.h"
 #include "host/core/update/update_commands.h"
@@ -25,6 +25,7 @@
 namespace rimbawan::host::gtk {
 
 class AssetScheme;
+class Automation;
 class DocumentPrinter;
 class Downloads;
 class HostBridge;
@@ -36,6 +37,8 @@ struct AppOptions {
   const AssetSource* assets = nullptr;
   std::string startUrl;
   bool development = false;
+  // A WebDriver client may drive the window (`--automation`); documents then print to files.
+  bool automation = false;
   SystemOpener opener;
   // Called once the window exists, before the event loop serves it.
   std::function<void(class App&)> onWindow;
@@ -75,7 +78,7 @@ class App {
   bool started_ = false;
   std::filesystem::path dataFolder_;
   std::unique_ptr<CommandTable> commands_;
-  std::unique_ptr<LocalStore> store_;
+  std::unique_ptr<StoreLane> store_;
   std::unique_ptr<HostBridge> bridge_;
   std::unique_ptr<Navigation> navigation_;
   std::unique_ptr<Downloads> downloads_;
@@ -85,6 +88,7 @@ class App {
   std::unique_ptr<update::UpdateSchedule> updateSchedule_;
   GObjectPtr<GtkApplication> application_;
   GObjectPtr<WebKitWebContext> context_;
+  std::unique_ptr<Automation> automation_;
   std::unique_ptr<MainWindow> window_;
   // After the window: print jobs go before the window and web context they were made from.
   std::unique_ptr<DocumentPrinter> printer_;

@@ -6,6 +6,7 @@
 #include "host/core/product.h"
 #include "host/core/web_address.h"
 #include "host/gtk/app.h"
+#include "host/gtk/automation.h"
 #include "host/gtk/system_handler.h"
 #include "host/gtk/web_client_assets.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   options.assets = &gtk::webClientAssets();
   options.startUrl = assetUrl("/");
   options.opener = gtk::openWithDefaultHandler;
+  options.automation = gtk::Automation::requested(argc, argv);
 
   // Development builds may serve a client folder from disk, or start at the Vite dev server.
   std::unique_ptr<FolderAssets> folder;

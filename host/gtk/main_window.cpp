@@ -57,7 +57,8 @@ MainWindow::MainWindow(const Parts& parts)
 
   GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", parts.context,
-                                       "user-content-manager", content.get(), nullptr));
+                                       "user-content-manager", content.get(),
+                                       "is-controlled-by-automation", parts.automation, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_enable_media_stream(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, parts.development);

@@ -23,6 +23,7 @@ class MainWindow {
     HostBridge& bridge;
     Navigation& navigation;
     bool development;
+    bool automation;  // the view may be driven by a WebDriver session
     std::filesystem::path placementFile;
     std::string startUrl;
   };

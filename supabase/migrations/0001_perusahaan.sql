@@ -1,7 +1,7 @@
 -- Companies (the tenants), their branches and their members, and the rights questions every policy
 -- asks about the caller. Rights are decided here; the client only hides what it would be refused.
 
-create table public.perusahaan (
+create table if not exists public.perusahaan (
   id uuid primary key default gen_random_uuid(),
   nama text not null constraint perusahaan_nama_check check (char_length(btrim(nama)) between 1 and 80),
   cabang text not null default '' check (char_length(cabang) <= 60),
@@ -17,7 +17,7 @@ create table public.perusahaan (
 );
 
 -- The first branch by (dibuat, id) is the main branch; it is created with the company.
-create table public.cabang (
+create table if not exists public.cabang (
   id uuid primary key default gen_random_uuid(),
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   nama text not null constraint cabang_nama_check check (char_length(btrim(nama)) between 1 and 60),
@@ -25,10 +25,10 @@ create table public.cabang (
   dibuat timestamptz not null default now(),
   unique (perusahaan_id, id)
 );
-create unique index cabang_nama_unik on public.cabang (perusahaan_id, lower(btrim(nama)));
-create index cabang_urutan on public.cabang (perusahaan_id, dibuat, id);
+create unique index if not exists cabang_nama_unik on public.cabang (perusahaan_id, lower(btrim(nama)));
+create index if not exists cabang_urutan on public.cabang (perusahaan_id, dibuat, id);
 
-create table public.anggota (
+create table if not exists public.anggota (
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   user_id uuid not null references auth.users (id) on delete cascade,
   peran text not null check (peran in ('pemilik', 'petugas')),
@@ -46,11 +46,11 @@ create table public.anggota (
   primary key (perusahaan_id, user_id),
   foreign key (perusahaan_id, cabang_id) references public.cabang (perusahaan_id, id) on delete set null (cabang_id)
 );
-create unique index anggota_satu_pemilik on public.anggota (perusahaan_id) where peran = 'pemilik';
-create index anggota_pengguna on public.anggota (user_id, bergabung);
+create unique index if not exists anggota_satu_pemilik on public.anggota (perusahaan_id) where peran = 'pemilik';
+create index if not exists anggota_pengguna on public.anggota (user_id, bergabung);
 
 -- Single-use invitation codes; read and consumed only by the procedures.
-create table public.undangan (
+create table if not exists public.undangan (
   kode text primary key,
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   dibuat_oleh uuid not null,
@@ -63,15 +63,15 @@ create table public.undangan (
 -- The caller's rights. SECURITY DEFINER so that policies on anggota can ask about anggota without
 -- recursing into its own policies; each function answers only about the caller (auth.uid()).
 -- Kept out of the exposed schema: policies call them, clients have no reason to.
-create schema hak;
+create schema if not exists hak;
 grant usage on schema hak to authenticated;
 
-create function hak.anggota_dari(pid uuid) returns boolean
+create or replace function hak.anggota_dari(pid uuid) returns boolean
 language sql stable security definer set search_path = '' as $$
   select exists (select 1 from public.anggota a where a.perusahaan_id = pid and a.user_id = auth.uid())
 $$;
 
-create function hak.pemilik_dari(pid uuid) returns boolean
+create or replace function hak.pemilik_dari(pid uuid) returns boolean
 language sql stable security definer set search_path = '' as $$
   select exists (
     select 1 from public.anggota a
@@ -79,7 +79,7 @@ language sql stable security definer set search_path = '' as $$
   )
 $$;
 
-create function hak.kepala_dari(pid uuid) returns boolean
+create or replace function hak.kepala_dari(pid uuid) returns boolean
 language sql stable security definer set search_path = '' as $$
   select exists (
     select 1 from public.anggota a
@@ -87,13 +87,13 @@ language sql stable security definer set search_path = '' as $$
   )
 $$;
 
-create function hak.cabang_utama(pid uuid) returns uuid
+create or replace function hak.cabang_utama(pid uuid) returns uuid
 language sql stable security definer set search_path = '' as $$
   select c.id from public.cabang c where c.perusahaan_id = pid order by c.dibuat, c.id limit 1
 $$;
 
 -- The caller's branch, the main branch when none is set.
-create function hak.cabang_saya(pid uuid) returns uuid
+create or replace function hak.cabang_saya(pid uuid) returns uuid
 language sql stable security definer set search_path = '' as $$
   select coalesce(a.cabang_id, hak.cabang_utama(pid))
   from public.anggota a where a.perusahaan_id = pid and a.user_id = auth.uid()
@@ -101,7 +101,7 @@ $$;
 
 -- Owners and branch heads hold every key; staff hold their list, or all keys when it is null.
 -- gaji is the exception: only the owner and lists that name it have it.
-create function hak.punya_akses(pid uuid, kunci text) returns boolean
+create or replace function hak.punya_akses(pid uuid, kunci text) returns boolean
 language sql stable security definer set search_path = '' as $$
   select coalesce((
     select case
@@ -115,7 +115,7 @@ $$;
 
 -- Transactions: staff who are not branch heads see only their own (and creator-less) rows unless
 -- the company lets them see everything.
-create function hak.lihat_rekap(pid uuid, pembuat uuid) returns boolean
+create or replace function hak.lihat_rekap(pid uuid, pembuat uuid) returns boolean
 language sql stable security definer set search_path = '' as $$
   select coalesce((
     select a.peran = 'pemilik' or a.kepala_cabang or p.petugas_lihat_semua
@@ -125,8 +125,11 @@ language sql stable security definer set search_path = '' as $$
   ), false)
 $$;
 
-revoke execute on all functions in schema hak from public;
-grant execute on all functions in schema hak to authenticated;
+-- Named one by one: a second run of this file must not open functions later files keep closed.
+revoke execute on function hak.anggota_dari, hak.pemilik_dari, hak.kepala_dari, hak.cabang_utama,
+  hak.cabang_saya, hak.punya_akses, hak.lihat_rekap from public;
+grant execute on function hak.anggota_dari, hak.pemilik_dari, hak.kepala_dari, hak.cabang_utama,
+  hak.cabang_saya, hak.punya_akses, hak.lihat_rekap to authenticated;
 
 alter table public.perusahaan enable row level security;
 alter table public.cabang enable row level security;
@@ -138,8 +141,10 @@ revoke all on public.perusahaan, public.cabang, public.anggota, public.undangan 
 -- A company is created only by buat_perusahaan and never deleted by a client.
 grant select on public.perusahaan to authenticated;
 grant update (nama, cabang, provinsi, kabupaten, alamat, logo, petugas_lihat_semua) on public.perusahaan to authenticated;
+drop policy if exists perusahaan_baca on public.perusahaan;
 create policy perusahaan_baca on public.perusahaan for select to authenticated
   using (hak.anggota_dari(id));
+drop policy if exists perusahaan_ubah on public.perusahaan;
 create policy perusahaan_ubah on public.perusahaan for update to authenticated
   using (hak.pemilik_dari(id)) with check (hak.pemilik_dari(id));
 
@@ -147,12 +152,16 @@ create policy perusahaan_ubah on public.perusahaan for update to authenticated
 grant select, delete on public.cabang to authenticated;
 grant insert (perusahaan_id, nama, alamat) on public.cabang to authenticated;
 grant update (nama, alamat) on public.cabang to authenticated;
+drop policy if exists cabang_baca on public.cabang;
 create policy cabang_baca on public.cabang for select to authenticated
   using (hak.anggota_dari(perusahaan_id));
+drop policy if exists cabang_tambah on public.cabang;
 create policy cabang_tambah on public.cabang for insert to authenticated
   with check (hak.pemilik_dari(perusahaan_id));
+drop policy if exists cabang_ubah on public.cabang;
 create policy cabang_ubah on public.cabang for update to authenticated
   using (hak.pemilik_dari(perusahaan_id)) with check (hak.pemilik_dari(perusahaan_id));
+drop policy if exists cabang_hapus on public.cabang;
 create policy cabang_hapus on public.cabang for delete to authenticated
   using (hak.pemilik_dari(perusahaan_id) and id <> hak.cabang_utama(perusahaan_id));
 
@@ -160,12 +169,26 @@ create policy cabang_hapus on public.cabang for delete to authenticated
 -- and only branch, head flag and access; memberships are made only by the procedures.
 grant select, delete on public.anggota to authenticated;
 grant update (cabang_id, kepala_cabang, akses) on public.anggota to authenticated;
+drop policy if exists anggota_baca on public.anggota;
 create policy anggota_baca on public.anggota for select to authenticated
   using (hak.anggota_dari(perusahaan_id));
+drop policy if exists anggota_ubah on public.anggota;
 create policy anggota_ubah on public.anggota for update to authenticated
   using (peran = 'petugas' and hak.pemilik_dari(perusahaan_id))
   with check (peran = 'petugas' and hak.pemilik_dari(perusahaan_id));
+drop policy if exists anggota_keluarkan on public.anggota;
 create policy anggota_keluarkan on public.anggota for delete to authenticated
   using (peran = 'petugas' and hak.pemilik_dari(perusahaan_id));
 
-alter publication supabase_realtime add table public.cabang, public.anggota;
+do $$
+declare
+  t text;
+begin
+  foreach t in array array['cabang', 'anggota'] loop
+    if not exists (select 1 from pg_publication_tables p
+                   where p.pubname = 'supabase_realtime' and p.schemaname = 'public' and p.tablename = t) then
+      execute format('alter publication supabase_realtime add table public.%I', t);
+    end if;
+  end loop;
+end
+$$;

@@ -2,7 +2,7 @@
 -- the conflict target of every save. Six are branch tables with a date, a branch and a creator.
 -- dihapus is set only by hapus_sinkron, which also logs the deletion in terhapus.
 
-create table public.jenis_kayu (
+create table if not exists public.jenis_kayu (
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   id text not null check (char_length(id) between 1 and 200),
   data jsonb not null check (jsonb_typeof(data) = 'object'),
@@ -11,7 +11,7 @@ create table public.jenis_kayu (
   primary key (perusahaan_id, id)
 );
 
-create table public.master (
+create table if not exists public.master (
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   id text not null check (char_length(id) between 1 and 200),
   jenis text not null constraint master_jenis_check check (
@@ -31,7 +31,7 @@ declare
 begin
   foreach t in array array['rekap', 'kas', 'utang', 'upah', 'produksi', 'gaji'] loop
     execute format($ddl$
-      create table public.%1$I (
+      create table if not exists public.%1$I (
         perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
         id text not null check (char_length(id) between 1 and 200),
         tanggal timestamptz not null,
@@ -44,14 +44,14 @@ begin
         constraint %1$s_cabang_fkey foreign key (perusahaan_id, cabang_id)
           references public.cabang (perusahaan_id, id)
       );
-      create index %1$s_cabang on public.%1$I (perusahaan_id, cabang_id);
+      create index if not exists %1$s_cabang on public.%1$I (perusahaan_id, cabang_id);
     $ddl$, t);
   end loop;
 end
 $$;
 
 -- Deletion log: its change events tell clients to reload; clients never read or write it.
-create table public.terhapus (
+create table if not exists public.terhapus (
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   tabel text not null,
   id text not null,
@@ -63,7 +63,7 @@ create table public.terhapus (
 
 -- Who may read a row: members of its company; salaries only with the gaji right; transactions as
 -- hak.lihat_rekap says.
-create function hak.boleh_baca(pid uuid, tabel text, pembuat uuid) returns boolean
+create or replace function hak.boleh_baca(pid uuid, tabel text, pembuat uuid) returns boolean
 language sql stable security definer set search_path = '' as $$
   select hak.anggota_dari(pid)
     and case tabel
@@ -76,7 +76,7 @@ $$;
 -- Who may write a row, by table and by the row's kind (master jenis, transaction status). A table
 -- is writable with any of the keys whose screens write it, including the automatic bookings other
 -- screens make (a purchase books cash and a debt, a wage payment books cash, …).
-create function hak.boleh_tulis(pid uuid, tabel text, jenis text) returns boolean
+create or replace function hak.boleh_tulis(pid uuid, tabel text, jenis text) returns boolean
 language sql stable security definer set search_path = '' as $$
   select hak.anggota_dari(pid) and case tabel
     when 'jenis_kayu' then hak.pemilik_dari(pid)
@@ -111,7 +111,7 @@ $$;
 -- their own branch (a row without a branch belongs to the main branch); anyone else only rows they
 -- created themselves and may write, and of transactions only drafts. Species and master records
 -- are the owner's alone; salaries always need the gaji right.
-create function hak.boleh_hapus(pid uuid, tabel text, cabang uuid, pembuat uuid, jenis text) returns boolean
+create or replace function hak.boleh_hapus(pid uuid, tabel text, cabang uuid, pembuat uuid, jenis text) returns boolean
 language sql stable security definer set search_path = '' as $$
   select case
     when hak.pemilik_dari(pid) then true
@@ -128,7 +128,7 @@ grant execute on function hak.boleh_baca, hak.boleh_tulis, hak.boleh_hapus to au
 -- A row keeps its company and id. On branch tables the creator is the caller who inserted it,
 -- whatever the client sent, and only the owner moves a row to another branch (a branch head could
 -- otherwise pull a row into their branch and delete it).
-create function hak.jaga_baris_sinkron() returns trigger
+create or replace function hak.jaga_baris_sinkron() returns trigger
 language plpgsql set search_path = '' as $$
 begin
   if tg_op = 'UPDATE' and (new.perusahaan_id <> old.perusahaan_id or new.id <> old.id) then
@@ -138,7 +138,7 @@ begin
 end
 $$;
 
-create function hak.isi_pembuat() returns trigger
+create or replace function hak.isi_pembuat() returns trigger
 language plpgsql set search_path = '' as $$
 begin
   if tg_op = 'INSERT' then
@@ -174,19 +174,22 @@ begin
       alter table public.%1$I enable row level security;
       revoke all on public.%1$I from anon, authenticated;
       grant select, insert, update on public.%1$I to authenticated;
-      create trigger jaga_baris before update on public.%1$I
+      create or replace trigger jaga_baris before update on public.%1$I
         for each row execute function hak.jaga_baris_sinkron();
+      drop policy if exists baca on public.%1$I;
       create policy baca on public.%1$I for select to authenticated
         using (hak.boleh_baca(perusahaan_id, %2$L, %3$s));
+      drop policy if exists tambah on public.%1$I;
       create policy tambah on public.%1$I for insert to authenticated
         with check (dihapus is null and hak.boleh_tulis(perusahaan_id, %2$L, %4$s));
+      drop policy if exists ubah on public.%1$I;
       create policy ubah on public.%1$I for update to authenticated
         using (hak.boleh_baca(perusahaan_id, %2$L, %3$s) and hak.boleh_tulis(perusahaan_id, %2$L, %4$s))
         with check (dihapus is null and hak.boleh_tulis(perusahaan_id, %2$L, %4$s));
     $pol$, t, t, pembuat, jenis);
     if pembuat = 'dibuat_oleh' then
       execute format(
-        'create trigger isi_pembuat before insert or update on public.%I for each row execute function hak.isi_pembuat()',
+        'create or replace trigger isi_pembuat before insert or update on public.%I for each row execute function hak.isi_pembuat()',
         t);
     end if;
   end loop;
@@ -196,9 +199,19 @@ $$;
 alter table public.terhapus enable row level security;
 revoke all on public.terhapus from anon, authenticated;
 grant select on public.terhapus to authenticated;
+drop policy if exists baca on public.terhapus;
 create policy baca on public.terhapus for select to authenticated
   using (hak.anggota_dari(perusahaan_id) and (tabel <> 'gaji' or hak.punya_akses(perusahaan_id, 'gaji')));
 
-alter publication supabase_realtime add table
-  public.jenis_kayu, public.master, public.rekap, public.kas, public.utang,
-  public.upah, public.produksi, public.gaji, public.terhapus;
+do $$
+declare
+  t text;
+begin
+  foreach t in array array['jenis_kayu', 'master', 'rekap', 'kas', 'utang', 'upah', 'produksi', 'gaji', 'terhapus'] loop
+    if not exists (select 1 from pg_publication_tables p
+                   where p.pubname = 'supabase_realtime' and p.schemaname = 'public' and p.tablename = t) then
+      execute format('alter publication supabase_realtime add table public.%I', t);
+    end if;
+  end loop;
+end
+$$;

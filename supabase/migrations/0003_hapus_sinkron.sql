@@ -2,7 +2,7 @@
 -- terhapus and gives back the ids the caller may not delete. A row that is missing or already
 -- deleted is not refused, so the same delete may be delivered twice. Bad input fails the whole
 -- call; nothing is half done.
-create function public.hapus_sinkron(pid uuid, p_tabel text, baris jsonb) returns text[]
+create or replace function public.hapus_sinkron(pid uuid, p_tabel text, baris jsonb) returns text[]
 language plpgsql security definer set search_path = '' as $$
 declare
   elemen jsonb;

@@ -3,7 +3,7 @@
 -- by whoever signs up and grants nothing.
 
 -- The company, its main branch and the caller as owner, all at once.
-create function public.buat_perusahaan(
+create or replace function public.buat_perusahaan(
   p_nama text,
   p_nama_saya text default '',
   p_cabang text default '',
@@ -43,7 +43,7 @@ $$;
 
 -- A fresh single-use code for the owner's company, valid for seven days. Ten characters from an
 -- alphabet without look-alikes (I, O, 0, 1) give 50 bits, too many to guess within that time.
-create function public.buat_undangan(p_perusahaan uuid) returns text
+create or replace function public.buat_undangan(p_perusahaan uuid) returns text
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   huruf constant text := 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
@@ -70,7 +70,7 @@ $$;
 
 -- Joins the caller to the code's company as staff of the main branch with the default keys, and
 -- consumes the code. The same caller repeating a join with their own used code gets the same answer.
-create function public.gabung_dengan_kode(p_kode text, p_nama_saya text) returns uuid
+create or replace function public.gabung_dengan_kode(p_kode text, p_nama_saya text) returns uuid
 language plpgsql security definer set search_path = '' as $$
 declare
   pengguna uuid := auth.uid();

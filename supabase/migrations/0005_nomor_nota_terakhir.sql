@@ -2,7 +2,7 @@
 -- transaction's transaksi.noNota, over every live transaction of the company (stock corrections
 -- left out), 0 when there is none. Any member may ask, so staff who see only their own
 -- transactions still number after the rest of the team. The prefix is matched literally.
-create function public.nomor_nota_terakhir(pid uuid, p_periode text) returns bigint
+create or replace function public.nomor_nota_terakhir(pid uuid, p_periode text) returns bigint
 language plpgsql stable security definer set search_path = '' as $$
 declare
   awalan text := p_periode || '-';

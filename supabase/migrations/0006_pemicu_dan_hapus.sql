@@ -2,13 +2,17 @@
 --
 -- Triggers fire in name order. The key guard (jaga_baris) must run before the creator and branch
 -- trigger, so that moving a row to another company is refused as such and not as a move between
--- branches.
+-- branches: the creator trigger, first named isi_pembuat, becomes pembuat.
 do $$
 declare
   t text;
 begin
   foreach t in array array['rekap', 'kas', 'utang', 'upah', 'produksi', 'gaji'] loop
-    execute format('alter trigger isi_pembuat on public.%I rename to pembuat', t);
+    execute format($ddl$
+      drop trigger if exists isi_pembuat on public.%1$I;
+      create or replace trigger pembuat before insert or update on public.%1$I
+        for each row execute function hak.isi_pembuat();
+    $ddl$, t);
   end loop;
 end
 $$;
@@ -34,7 +38,10 @@ end
 $$;
 
 grant usage on schema hak to service_role;
-grant execute on all functions in schema hak to service_role;
+-- The rights functions made so far, by name; later files grant their own.
+grant execute on function hak.anggota_dari, hak.pemilik_dari, hak.kepala_dari, hak.cabang_utama,
+  hak.cabang_saya, hak.punya_akses, hak.lihat_rekap, hak.boleh_baca, hak.boleh_tulis, hak.boleh_hapus,
+  hak.jaga_baris_sinkron, hak.isi_pembuat to service_role;
 
 -- The delete rule answers true or false, never null: a row without a creator or a transaction
 -- without a status would otherwise fall through hapus_sinkron's refusal test and be deleted.

@@ -9,7 +9,7 @@ on conflict (id) do nothing;
 
 -- A member of the company named by the object's single folder. The folder is checked to be a
 -- UUID before the cast, so a stray name is refused rather than failing the statement.
-create function hak.anggota_berkas(name text) returns boolean
+create or replace function hak.anggota_berkas(name text) returns boolean
 language sql stable security definer set search_path = '' as $$
   select case
     when array_length(storage.foldername(name), 1) = 1
@@ -21,12 +21,17 @@ $$;
 revoke execute on function hak.anggota_berkas from public;
 grant execute on function hak.anggota_berkas to authenticated;
 
+drop policy if exists lampiran_baca on storage.objects;
+
 create policy lampiran_baca on storage.objects for select to authenticated
   using (bucket_id = 'lampiran' and hak.anggota_berkas(name));
+drop policy if exists lampiran_tambah on storage.objects;
 create policy lampiran_tambah on storage.objects for insert to authenticated
   with check (bucket_id = 'lampiran' and hak.anggota_berkas(name));
+drop policy if exists lampiran_ganti on storage.objects;
 create policy lampiran_ganti on storage.objects for update to authenticated
   using (bucket_id = 'lampiran' and hak.anggota_berkas(name))
   with check (bucket_id = 'lampiran' and hak.anggota_berkas(name));
+drop policy if exists lampiran_hapus on storage.objects;
 create policy lampiran_hapus on storage.objects for delete to authenticated
   using (bucket_id = 'lampiran' and hak.anggota_berkas(name));

@@ -4,7 +4,7 @@
 -- side runs only through the login-qr server function (service role); the phone side is called by
 -- the signed-in phone app.
 
-create table public.login_qr (
+create table if not exists public.login_qr (
   id uuid primary key default gen_random_uuid(),
   -- sha256 of the browser's secret; the secret itself is never stored.
   rahasia_hash text not null,
@@ -17,11 +17,11 @@ create table public.login_qr (
   dibuat timestamptz not null default now(),
   berlaku_sampai timestamptz not null default now() + interval '120 seconds'
 );
-create index login_qr_dibuat on public.login_qr (dibuat);
+create index if not exists login_qr_dibuat on public.login_qr (dibuat);
 alter table public.login_qr enable row level security;
 revoke all on public.login_qr from anon, authenticated, service_role;
 
-create function public.login_qr_buat(p_perangkat text) returns jsonb
+create or replace function public.login_qr_buat(p_perangkat text) returns jsonb
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   rahasia text := encode(extensions.gen_random_bytes(32), 'hex');
@@ -39,7 +39,7 @@ end
 $$;
 
 -- The browser's poll. An approved request releases a magic-link token hash exactly once.
-create function public.login_qr_status(p_id uuid, p_rahasia text) returns jsonb
+create or replace function public.login_qr_status(p_id uuid, p_rahasia text) returns jsonb
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   r public.login_qr;
@@ -72,7 +72,7 @@ end
 $$;
 
 -- The phone scanned the QR: it learns which browser asks and the numbers to choose from.
-create function public.login_qr_pindai(p_id uuid) returns jsonb
+create or replace function public.login_qr_pindai(p_id uuid) returns jsonb
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   r public.login_qr;
@@ -97,7 +97,7 @@ end
 $$;
 
 -- The phone's answer: the right number approves, a wrong one (or no) refuses the request for good.
-create function public.login_qr_jawab(p_id uuid, p_kode text) returns text
+create or replace function public.login_qr_jawab(p_id uuid, p_kode text) returns text
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   hasil text;

@@ -2,7 +2,7 @@
 -- role). A report names a company only when the caller belongs to it, so nobody can file reports in
 -- another company's name. Rows are snapshots: a report that grew is sent again with its full count, so
 -- aggregate by (tanda, versi) with max(jumlah), not sum.
-create table public.galat_aplikasi (
+create table if not exists public.galat_aplikasi (
   id bigint generated always as identity primary key,
   perusahaan_id uuid references public.perusahaan (id) on delete cascade,
   user_id uuid not null default auth.uid() references auth.users (id) on delete cascade,
@@ -21,13 +21,15 @@ create table public.galat_aplikasi (
   terakhir timestamptz not null,
   jumlah integer not null check (jumlah >= 1)
 );
-create index galat_aplikasi_tanda on public.galat_aplikasi (tanda, versi);
+create index if not exists galat_aplikasi_tanda on public.galat_aplikasi (tanda, versi);
 
 alter table public.galat_aplikasi enable row level security;
 
 grant insert (perusahaan_id, tanda, sumber, fatal, pesan, stack, layar, versi, platform, perangkat, dev,
               pertama, terakhir, jumlah)
   on public.galat_aplikasi to authenticated;
+
+drop policy if exists galat_aplikasi_lapor on public.galat_aplikasi;
 
 create policy galat_aplikasi_lapor on public.galat_aplikasi for insert to authenticated
   with check (user_id = auth.uid() and (perusahaan_id is null or hak.anggota_dari(perusahaan_id)));

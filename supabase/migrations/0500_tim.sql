@@ -4,13 +4,13 @@
 -- the owner prepares the address first, and only an account created after that joins.
 
 alter table public.anggota
-  add column no_karyawan text not null default '' check (char_length(no_karyawan) <= 40),
-  add column jabatan text not null default '' check (char_length(jabatan) <= 60);
-create unique index anggota_no_karyawan_unik on public.anggota (perusahaan_id, lower(no_karyawan))
+  add column if not exists no_karyawan text not null default '' check (char_length(no_karyawan) <= 40),
+  add column if not exists jabatan text not null default '' check (char_length(jabatan) <= 60);
+create unique index if not exists anggota_no_karyawan_unik on public.anggota (perusahaan_id, lower(no_karyawan))
   where no_karyawan <> '';
 
 -- One identity per membership; it goes with the membership.
-create table public.identitas_anggota (
+create table if not exists public.identitas_anggota (
   perusahaan_id uuid not null,
   user_id uuid not null,
   data jsonb not null default '{}' check (jsonb_typeof(data) = 'object'),
@@ -21,7 +21,7 @@ create table public.identitas_anggota (
 
 -- Addresses the owner prepared for a direct add, and the account that came of it. Read and written
 -- only by the procedures; it is what lets a cancel delete an account, and only this company's.
-create table public.anggota_langsung (
+create table if not exists public.anggota_langsung (
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   email text not null,
   disiapkan_oleh uuid not null,
@@ -36,7 +36,7 @@ revoke all on public.identitas_anggota, public.anggota_langsung from anon, authe
 
 -- The caller heads the branch of this member: a staff member (not a head, not the caller) whose
 -- branch, the main one when unset, is the caller's.
-create function hak.kepala_atas(pid uuid, pengguna uuid) returns boolean
+create or replace function hak.kepala_atas(pid uuid, pengguna uuid) returns boolean
 language sql stable security definer set search_path = '' as $$
   select hak.kepala_dari(pid) and exists (
     select 1 from public.anggota a
@@ -47,7 +47,7 @@ language sql stable security definer set search_path = '' as $$
 $$;
 
 -- A member's identity is seen by the member, the owner and the head of the member's branch.
-create function hak.lihat_identitas(pid uuid, pengguna uuid) returns boolean
+create or replace function hak.lihat_identitas(pid uuid, pengguna uuid) returns boolean
 language sql stable security definer set search_path = '' as $$
   select (pengguna = auth.uid() and hak.anggota_dari(pid)) or hak.pemilik_dari(pid) or hak.kepala_atas(pid, pengguna)
 $$;
@@ -56,10 +56,11 @@ revoke execute on function hak.kepala_atas, hak.lihat_identitas from public;
 grant execute on function hak.kepala_atas, hak.lihat_identitas to authenticated, service_role;
 
 grant select on public.identitas_anggota to authenticated;
+drop policy if exists identitas_baca on public.identitas_anggota;
 create policy identitas_baca on public.identitas_anggota for select to authenticated
   using (hak.lihat_identitas(perusahaan_id, user_id));
 
-create function hak.wajib_pemilik(pid uuid) returns void
+create or replace function hak.wajib_pemilik(pid uuid) returns void
 language plpgsql stable security definer set search_path = '' as $$
 begin
   if auth.uid() is null or not hak.pemilik_dari(pid) then
@@ -70,7 +71,7 @@ $$;
 revoke execute on function hak.wajib_pemilik from public;
 
 -- Staff still waiting for e-mail verification (accounts the owner created directly).
-create function public.anggota_menunggu_verifikasi(pid uuid) returns table (user_id uuid)
+create or replace function public.anggota_menunggu_verifikasi(pid uuid) returns table (user_id uuid)
 language plpgsql stable security definer set search_path = '' as $$
 begin
   perform hak.wajib_pemilik(pid);
@@ -83,7 +84,7 @@ $$;
 
 -- Employee number and job title: the owner for anyone, a branch head for the staff of the branch.
 -- Numbers are unique in a company; the client recognises NO_KARYAWAN_DIPAKAI.
-create function public.atur_karyawan(pid uuid, p_user uuid, p_no text, p_jabatan text) returns void
+create or replace function public.atur_karyawan(pid uuid, p_user uuid, p_no text, p_jabatan text) returns void
 language plpgsql security definer set search_path = '' as $$
 begin
   if auth.uid() is null or not (hak.pemilik_dari(pid) or hak.kepala_atas(pid, p_user)) then
@@ -101,7 +102,7 @@ end
 $$;
 
 -- The caller's own name and identity. Checked here as well as in the form, since others read it.
-create function public.simpan_identitas_saya(pid uuid, p_nama text, p_data jsonb) returns void
+create or replace function public.simpan_identitas_saya(pid uuid, p_nama text, p_data jsonb) returns void
 language plpgsql security definer set search_path = '' as $$
 declare
   nama_baru text := coalesce(btrim(p_nama), '');
@@ -156,7 +157,7 @@ end
 $$;
 
 -- Direct add, first step: the owner names the address before the account is signed up.
-create function public.siapkan_anggota_langsung(pid uuid, p_email text) returns void
+create or replace function public.siapkan_anggota_langsung(pid uuid, p_email text) returns void
 language plpgsql security definer set search_path = '' as $$
 declare
   alamat text := lower(btrim(coalesce(p_email, '')));
@@ -178,7 +179,7 @@ $$;
 -- owner), joins as staff. The metadata alone grants nothing; it keeps a person who signs up on their
 -- own after an owner prepared their address from being pulled into that company. An address that
 -- already had an account never joins this way.
-create function public.tambah_anggota_langsung(pid uuid, p_email text, p_nama text, p_jabatan text, p_cabang uuid)
+create or replace function public.tambah_anggota_langsung(pid uuid, p_email text, p_nama text, p_jabatan text, p_cabang uuid)
 returns void
 language plpgsql security definer set search_path = '' as $$
 declare
@@ -213,7 +214,7 @@ $$;
 
 -- Cancelling a staff member who has not verified yet: the membership goes, and the account too when
 -- it is still unverified and was created by this company's direct add. Nothing else is deleted.
-create function public.batalkan_anggota_langsung(pid uuid, p_user uuid) returns void
+create or replace function public.batalkan_anggota_langsung(pid uuid, p_user uuid) returns void
 language plpgsql security definer set search_path = '' as $$
 begin
   perform hak.wajib_pemilik(pid);

@@ -2,7 +2,7 @@
 -- write both; clients only read them. The log is append-only for clients and is seen by the owner and
 -- branch heads. A notification is seen, marked and deleted only by its recipient.
 
-create table public.jejak (
+create table if not exists public.jejak (
   id bigint generated always as identity primary key,
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   waktu timestamptz not null default now(),
@@ -15,9 +15,9 @@ create table public.jejak (
   judul text not null,
   isi text not null default ''
 );
-create index jejak_urutan on public.jejak (perusahaan_id, waktu desc, id desc);
+create index if not exists jejak_urutan on public.jejak (perusahaan_id, waktu desc, id desc);
 
-create table public.notifikasi (
+create table if not exists public.notifikasi (
   id bigint generated always as identity primary key,
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   penerima uuid not null references auth.users (id) on delete cascade,
@@ -31,25 +31,28 @@ create table public.notifikasi (
   dibuat timestamptz not null default now(),
   dibaca timestamptz
 );
-create index notifikasi_penerima on public.notifikasi (penerima, perusahaan_id, dibuat desc);
+create index if not exists notifikasi_penerima on public.notifikasi (penerima, perusahaan_id, dibuat desc);
 
 alter table public.jejak enable row level security;
 alter table public.notifikasi enable row level security;
 revoke all on public.jejak, public.notifikasi from anon, authenticated;
 
 grant select on public.jejak to authenticated;
+drop policy if exists jejak_baca on public.jejak;
 create policy jejak_baca on public.jejak for select to authenticated
   using (hak.pemilik_dari(perusahaan_id) or hak.kepala_dari(perusahaan_id));
 
 -- Deleting is confined to the caller's own notifications here, whatever filter the client sends.
 grant select, delete on public.notifikasi to authenticated;
+drop policy if exists notifikasi_baca on public.notifikasi;
 create policy notifikasi_baca on public.notifikasi for select to authenticated
   using (penerima = auth.uid() and hak.anggota_dari(perusahaan_id));
+drop policy if exists notifikasi_hapus on public.notifikasi;
 create policy notifikasi_hapus on public.notifikasi for delete to authenticated
   using (penerima = auth.uid());
 
 -- Marks one of the caller's notifications read, or all of them when p_id is null.
-create function public.baca_notifikasi(p_id bigint default null) returns void
+create or replace function public.baca_notifikasi(p_id bigint default null) returns void
 language sql security definer set search_path = '' as $$
   update public.notifikasi set dibaca = now()
   where penerima = auth.uid() and dibaca is null and (p_id is null or id = p_id)
@@ -58,7 +61,7 @@ revoke execute on function public.baca_notifikasi from public, anon;
 grant execute on function public.baca_notifikasi to authenticated;
 
 -- What a table's rows are called in titles. The client's marks and routes read these words.
-create function hak.label_tabel(tabel text, jenis text) returns text
+create or replace function hak.label_tabel(tabel text, jenis text) returns text
 language sql immutable set search_path = '' as $$
   select case tabel
     when 'rekap' then case jenis when 'penjualan' then 'Nota penjualan' when 'koreksi' then 'Koreksi stok'
@@ -76,14 +79,14 @@ language sql immutable set search_path = '' as $$
 $$;
 
 -- A short description of a record from the fields it commonly has.
-create function hak.isi_jejak(data jsonb, cadangan text) returns text
+create or replace function hak.isi_jejak(data jsonb, cadangan text) returns text
 language sql immutable set search_path = '' as $$
   select left(coalesce(
     nullif(data #>> '{transaksi,noNota}', ''), nullif(data ->> 'nama', ''), nullif(data ->> 'keterangan', ''),
     nullif(data ->> 'pihak', ''), cadangan), 200)
 $$;
 
-create function hak.catat_jejak() returns trigger
+create or replace function hak.catat_jejak() returns trigger
 language plpgsql security definer set search_path = '' as $$
 declare
   baris jsonb := case when tg_op = 'DELETE' then to_jsonb(old) else to_jsonb(new) end;
@@ -159,16 +162,16 @@ declare
   t text;
 begin
   foreach t in array array['jenis_kayu', 'master', 'rekap', 'kas', 'utang', 'upah', 'produksi', 'gaji'] loop
-    execute format('create trigger zz_jejak after insert or update on public.%I
+    execute format('create or replace trigger zz_jejak after insert or update on public.%I
                     for each row execute function hak.catat_jejak()', t);
   end loop;
 end
 $$;
-create trigger zz_jejak after insert or delete on public.anggota
+create or replace trigger zz_jejak after insert or delete on public.anggota
   for each row execute function hak.catat_jejak();
 
 -- Keeps one year of log; run daily by the operator's scheduler with the service role.
-create function public.hapus_jejak_lama() returns bigint
+create or replace function public.hapus_jejak_lama() returns bigint
 language sql security definer set search_path = '' as $$
   with hapus as (delete from public.jejak where waktu < now() - interval '1 year' returning 1)
   select count(*) from hapus
@@ -176,4 +179,11 @@ $$;
 revoke execute on function public.hapus_jejak_lama from public, anon, authenticated;
 grant execute on function public.hapus_jejak_lama to service_role;
 
-alter publication supabase_realtime add table public.notifikasi;
+do $$
+begin
+  if not exists (select 1 from pg_publication_tables p
+                 where p.pubname = 'supabase_realtime' and p.schemaname = 'public' and p.tablename = 'notifikasi') then
+    alter publication supabase_realtime add table public.notifikasi;
+  end if;
+end
+$$;

@@ -1,14 +1,14 @@
 -- A cash close is logged as such: the title begins "Tutup kas" and the detail says "cocok" when the counted
 -- money matched the record, which is what the notification marks read. Other cash entries keep their titles.
 
-create function hak.rupiah_teks(n numeric) returns text
+create or replace function hak.rupiah_teks(n numeric) returns text
 language sql immutable set search_path = '' as $$
   select 'Rp ' || replace(to_char(abs(round(n)), 'FM999,999,999,999,999,990'), ',', '.')
 $$;
 
 -- "Fisik Rp 1.250.000 · cocok", or the difference as "lebih"/"kurang" and the reason; null when the close
 -- holds no readable amounts.
-create function hak.isi_tutup_kas(tutup jsonb) returns text
+create or replace function hak.isi_tutup_kas(tutup jsonb) returns text
 language sql immutable set search_path = '' as $$
   select case when jsonb_typeof(tutup -> 'fisik') = 'number' and jsonb_typeof(tutup -> 'saldo') = 'number' then
     concat_ws(' · ',

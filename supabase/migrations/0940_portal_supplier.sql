@@ -4,37 +4,37 @@
 -- access on. klaim_akun_supplier makes the links and every portal read checks all three again, so
 -- switching access off, or changing either e-mail, ends access at the next read.
 
-create table public.akun_supplier (
+create table if not exists public.akun_supplier (
   user_id uuid not null references auth.users (id) on delete cascade,
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   supplier_id text not null,
   dibuat timestamptz not null default now(),
   primary key (user_id, perusahaan_id, supplier_id)
 );
-create index akun_supplier_supplier on public.akun_supplier (perusahaan_id, supplier_id);
+create index if not exists akun_supplier_supplier on public.akun_supplier (perusahaan_id, supplier_id);
 alter table public.akun_supplier enable row level security;
 revoke all on public.akun_supplier from anon, authenticated;
 
 -- Suppliers are found by e-mail across all companies when an account claims its links.
-create index master_email_supplier on public.master (lower(btrim(data->>'email')))
+create index if not exists master_email_supplier on public.master (lower(btrim(data->>'email')))
   where jenis = 'supplier' and dihapus is null;
 
 -- The caller's e-mail, lower-cased, only when it is confirmed.
-create function hak.email_terverifikasi() returns text
+create or replace function hak.email_terverifikasi() returns text
 language sql stable security definer set search_path = '' as $$
   select lower(btrim(u.email)) from auth.users u
   where u.id = auth.uid() and u.email_confirmed_at is not null and coalesce(btrim(u.email), '') <> ''
 $$;
 
 -- Whether a supplier record is open to the portal account with this (lower-cased) e-mail.
-create function hak.supplier_terbuka(data jsonb, email text) returns boolean
+create or replace function hak.supplier_terbuka(data jsonb, email text) returns boolean
 language sql immutable set search_path = '' as $$
   select coalesce(email, '') <> '' and data->'portal' = 'true'::jsonb
     and lower(btrim(coalesce(data->>'email', ''))) = email
 $$;
 
 -- The suppliers the caller is linked to and may still see.
-create function hak.supplier_saya()
+create or replace function hak.supplier_saya()
 returns table (perusahaan_id uuid, supplier_id text, data jsonb)
 language sql stable security definer set search_path = '' as $$
   select m.perusahaan_id, m.id, m.data
@@ -44,7 +44,7 @@ language sql stable security definer set search_path = '' as $$
     and hak.supplier_terbuka(m.data, hak.email_terverifikasi())
 $$;
 
-create function public.klaim_akun_supplier() returns integer
+create or replace function public.klaim_akun_supplier() returns integer
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   v_email text := hak.email_terverifikasi();
@@ -71,19 +71,19 @@ end
 $$;
 
 -- A JSON array value, or an empty array for anything else.
-create function hak.daftar_json(v jsonb) returns jsonb
+create or replace function hak.daftar_json(v jsonb) returns jsonb
 language sql immutable set search_path = '' as $$
   select case when jsonb_typeof(v) = 'array' then v else '[]'::jsonb end
 $$;
 
-create function hak.waktu_iso(t timestamptz) returns text
+create or replace function hak.waktu_iso(t timestamptz) returns text
 language sql immutable set search_path = '' as $$
   select to_char(t at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"')
 $$;
 
 -- The supplier's deliveries: transactions of kind pembelian under its code, newest first. Drafts,
 -- sales, stock corrections and purchases under the walk-in code never show.
-create function hak.kiriman_portal(pid uuid, p_kode text) returns jsonb
+create or replace function hak.kiriman_portal(pid uuid, p_kode text) returns jsonb
 language sql stable security definer set search_path = '' as $$
   select coalesce(jsonb_agg(k.isi order by k.tanggal desc, k.id), '[]'::jsonb)
   from (
@@ -126,7 +126,7 @@ $$;
 
 -- The supplier's debts and advances: those of its deliveries, and supplier entries under its name
 -- (lower-cased) that belong to no transaction: advances and debts typed by hand.
-create function hak.utang_portal(pid uuid, p_nama text, p_kiriman jsonb) returns jsonb
+create or replace function hak.utang_portal(pid uuid, p_nama text, p_kiriman jsonb) returns jsonb
 language sql stable security definer set search_path = '' as $$
   select coalesce(jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
     'id', u.id,
@@ -152,7 +152,7 @@ language sql stable security definer set search_path = '' as $$
 $$;
 
 -- The registered profile, without the company's own notes, prices and settings about the supplier.
-create function hak.profil_portal(data jsonb) returns jsonb
+create or replace function hak.profil_portal(data jsonb) returns jsonb
 language sql immutable set search_path = '' as $$
   select coalesce(jsonb_object_agg(e.key, e.value), '{}'::jsonb)
   from jsonb_each(data) e
@@ -160,7 +160,7 @@ language sql immutable set search_path = '' as $$
                   'nib', 'alamat', 'wilayah', 'asalKayu', 'alasHak', 'bank', 'noRekening', 'atasNama')
 $$;
 
-create function public.portal_supplier() returns jsonb
+create or replace function public.portal_supplier() returns jsonb
 language sql stable security definer set search_path = '' as $$
   select coalesce(jsonb_agg(jsonb_build_object(
     'pid', s.perusahaan_id,
@@ -178,7 +178,7 @@ language sql stable security definer set search_path = '' as $$
 $$;
 
 -- The company's species with their prices, and the supplier's own prices while it has them on.
-create function public.harga_portal_supplier() returns jsonb
+create or replace function public.harga_portal_supplier() returns jsonb
 language sql stable security definer set search_path = '' as $$
   select coalesce(jsonb_agg(jsonb_build_object(
     'pid', s.perusahaan_id,
@@ -201,7 +201,7 @@ language sql stable security definer set search_path = '' as $$
   from hak.supplier_saya() s
 $$;
 
-create function public.merek_portal_supplier() returns jsonb
+create or replace function public.merek_portal_supplier() returns jsonb
 language sql stable security definer set search_path = '' as $$
   select coalesce(jsonb_agg(jsonb_build_object('pid', p.id, 'nama', p.nama, 'logo', p.logo) order by p.nama, p.id), '[]'::jsonb)
   from public.perusahaan p
@@ -211,7 +211,7 @@ $$;
 -- What the undang-supplier server function may mail: only a member holding kontak may ask, and only
 -- for a live supplier of that company with portal access on and an e-mail. The function itself
 -- rate-limits and sends; this check is the same on every backend.
-create function public.undang_supplier_periksa(pid uuid, p_supplier text) returns jsonb
+create or replace function public.undang_supplier_periksa(pid uuid, p_supplier text) returns jsonb
 language plpgsql stable security definer set search_path = '' as $$
 declare
   d jsonb;
@@ -239,7 +239,7 @@ $$;
 -- Deleting a supplier ends its links, and removes its portal account when nothing else uses it:
 -- never an account that is a team member anywhere, nor one another supplier record still gives
 -- portal access, and only accounts that signed up as suppliers.
-create function hak.hapus_akun_portal() returns trigger
+create or replace function hak.hapus_akun_portal() returns trigger
 language plpgsql security definer set search_path = '' as $$
 declare
   v_email text := lower(btrim(coalesce(old.data->>'email', '')));
@@ -271,7 +271,7 @@ begin
 end
 $$;
 
-create trigger master_hapus_akun_portal
+create or replace trigger master_hapus_akun_portal
   after update of dihapus on public.master
   for each row when (old.dihapus is null and new.dihapus is not null and new.jenis = 'supplier')
   execute function hak.hapus_akun_portal();

@@ -3,7 +3,7 @@
 -- and sends through the two procedures below, which check everything the page checked again, and it
 -- uploads photos only into the folder of an open form that asks for them.
 
-create table public.form_supplier (
+create table if not exists public.form_supplier (
   perusahaan_id uuid primary key references public.perusahaan (id) on delete cascade,
   -- The link code is a bearer secret: 12 random bytes from the cryptographic source.
   kode text not null unique default encode(extensions.gen_random_bytes(12), 'hex')
@@ -15,7 +15,7 @@ create table public.form_supplier (
   diubah timestamptz not null default now()
 );
 
-create table public.pendaftaran_supplier (
+create table if not exists public.pendaftaran_supplier (
   id uuid primary key default gen_random_uuid(),
   perusahaan_id uuid not null references public.perusahaan (id) on delete cascade,
   data jsonb not null default '{}' check (jsonb_typeof(data) = 'object'),
@@ -27,7 +27,7 @@ create table public.pendaftaran_supplier (
   ditinjau timestamptz,
   ditinjau_oleh uuid
 );
-create index pendaftaran_supplier_daftar on public.pendaftaran_supplier (perusahaan_id, dibuat desc);
+create index if not exists pendaftaran_supplier_daftar on public.pendaftaran_supplier (perusahaan_id, dibuat desc);
 
 alter table public.form_supplier enable row level security;
 alter table public.pendaftaran_supplier enable row level security;
@@ -40,14 +40,17 @@ grant insert (perusahaan_id, kode, aktif, setelan, diubah) on public.form_suppli
 -- perusahaan_id is in the update list only because an upsert sets every sent column; the trigger
 -- below keeps it fixed.
 grant update (perusahaan_id, kode, aktif, setelan, diubah) on public.form_supplier to authenticated;
+drop policy if exists form_supplier_baca on public.form_supplier;
 create policy form_supplier_baca on public.form_supplier for select to authenticated
   using (hak.anggota_dari(perusahaan_id));
+drop policy if exists form_supplier_buat on public.form_supplier;
 create policy form_supplier_buat on public.form_supplier for insert to authenticated
   with check (hak.pemilik_dari(perusahaan_id));
+drop policy if exists form_supplier_ubah on public.form_supplier;
 create policy form_supplier_ubah on public.form_supplier for update to authenticated
   using (hak.pemilik_dari(perusahaan_id)) with check (hak.pemilik_dari(perusahaan_id));
 
-create function public.form_supplier_tetap() returns trigger
+create or replace function public.form_supplier_tetap() returns trigger
 language plpgsql set search_path = '' as $$
 begin
   if new.perusahaan_id <> old.perusahaan_id then
@@ -56,22 +59,25 @@ begin
   return new;
 end
 $$;
-create trigger form_supplier_tetap before update on public.form_supplier
+create or replace trigger form_supplier_tetap before update on public.form_supplier
   for each row execute function public.form_supplier_tetap();
 
 -- Submissions hold personal data: read and reviewed with the master-data key, deleted by the owner.
 -- Rows are created only by kirim_pendaftaran_supplier.
 grant select, delete on public.pendaftaran_supplier to authenticated;
 grant update (status, catatan, supplier_id, ditinjau, ditinjau_oleh) on public.pendaftaran_supplier to authenticated;
+drop policy if exists pendaftaran_baca on public.pendaftaran_supplier;
 create policy pendaftaran_baca on public.pendaftaran_supplier for select to authenticated
   using (hak.punya_akses(perusahaan_id, 'kontak'));
+drop policy if exists pendaftaran_tinjau on public.pendaftaran_supplier;
 create policy pendaftaran_tinjau on public.pendaftaran_supplier for update to authenticated
   using (hak.punya_akses(perusahaan_id, 'kontak')) with check (hak.punya_akses(perusahaan_id, 'kontak'));
+drop policy if exists pendaftaran_hapus on public.pendaftaran_supplier;
 create policy pendaftaran_hapus on public.pendaftaran_supplier for delete to authenticated
   using (hak.pemilik_dari(perusahaan_id));
 
 -- The reviewer and the review time are the server's, whatever the client sends.
-create function public.pendaftaran_supplier_ditinjau() returns trigger
+create or replace function public.pendaftaran_supplier_ditinjau() returns trigger
 language plpgsql set search_path = '' as $$
 begin
   new.ditinjau := now();
@@ -79,17 +85,17 @@ begin
   return new;
 end
 $$;
-create trigger pendaftaran_supplier_ditinjau before update on public.pendaftaran_supplier
+create or replace trigger pendaftaran_supplier_ditinjau before update on public.pendaftaran_supplier
   for each row execute function public.pendaftaran_supplier_ditinjau();
 
 -- A form accepts photos when it has at least one photo slot.
-create function hak.form_terima_foto(setelan jsonb) returns boolean
+create or replace function hak.form_terima_foto(setelan jsonb) returns boolean
 language sql immutable set search_path = '' as $$
   select jsonb_typeof(setelan -> 'foto') = 'array' and jsonb_array_length(setelan -> 'foto') > 0
 $$;
 
 -- An upload path "<company id>/<link code>/<uuid>.jpg" of an open form that accepts photos.
-create function hak.unggah_pendaftaran(name text) returns boolean
+create or replace function hak.unggah_pendaftaran(name text) returns boolean
 language sql stable security definer set search_path = '' as $$
   select name ~ '^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}/[0-9a-f]{24}/[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\.jpg$'
      and exists (
@@ -100,7 +106,7 @@ language sql stable security definer set search_path = '' as $$
 $$;
 
 -- The company folder of a registration photo, when the caller holds the master-data key there.
-create function hak.baca_pendaftaran(name text) returns boolean
+create or replace function hak.baca_pendaftaran(name text) returns boolean
 language sql stable security definer set search_path = '' as $$
   select case
     when split_part(name, '/', 1) ~ '^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$'
@@ -109,7 +115,7 @@ language sql stable security definer set search_path = '' as $$
   end
 $$;
 
-create function hak.hapus_pendaftaran(name text) returns boolean
+create or replace function hak.hapus_pendaftaran(name text) returns boolean
 language sql stable security definer set search_path = '' as $$
   select case
     when split_part(name, '/', 1) ~ '^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$'
@@ -125,20 +131,24 @@ grant execute on function hak.form_terima_foto, hak.unggah_pendaftaran to anon, 
 grant execute on function hak.baca_pendaftaran, hak.hapus_pendaftaran to authenticated;
 
 -- Insert only: an upload never overwrites, so a photo already sent cannot be swapped.
+drop policy if exists pendaftaran_unggah on storage.objects;
 create policy pendaftaran_unggah on storage.objects for insert to anon, authenticated
   with check (bucket_id = 'pendaftaran' and hak.unggah_pendaftaran(name));
 -- The upload reads its own new row back (RETURNING), which row-level security checks as a read. The
 -- public may see only the object its own transaction just created, never the form's other photos.
+drop policy if exists pendaftaran_unggah_baru on storage.objects;
 create policy pendaftaran_unggah_baru on storage.objects for select to anon, authenticated
   using (bucket_id = 'pendaftaran' and created_at = now() and hak.unggah_pendaftaran(name));
+drop policy if exists pendaftaran_baca on storage.objects;
 create policy pendaftaran_baca on storage.objects for select to authenticated
   using (bucket_id = 'pendaftaran' and hak.baca_pendaftaran(name));
+drop policy if exists pendaftaran_hapus on storage.objects;
 create policy pendaftaran_hapus on storage.objects for delete to authenticated
   using (bucket_id = 'pendaftaran' and hak.hapus_pendaftaran(name));
 
 -- The open form behind a link code: the company, its place and the settings; nothing for an unknown
 -- code or a closed form.
-create function public.form_supplier_publik(p_kode text) returns jsonb
+create or replace function public.form_supplier_publik(p_kode text) returns jsonb
 language sql stable security definer set search_path = '' as $$
   select jsonb_build_object(
     'pid', f.perusahaan_id,
@@ -152,14 +162,14 @@ language sql stable security definer set search_path = '' as $$
 $$;
 
 -- The fields a submission may carry, and the most submissions one form takes in an hour.
-create function hak.kolom_pendaftaran() returns text[]
+create or replace function hak.kolom_pendaftaran() returns text[]
 language sql immutable set search_path = '' as $$
   select array['bentuk', 'jenisBadan', 'nama', 'pemilik', 'telepon', 'email', 'nik', 'npwp', 'nib',
                'alamat', 'wilayah', 'asalKayu', 'alasHak', 'bank', 'noRekening', 'atasNama']
 $$;
 
 -- Every value of a map is a text of at most `maks` characters under a key of at most 40.
-create function hak.peta_teks(peta jsonb, maks int) returns boolean
+create or replace function hak.peta_teks(peta jsonb, maks int) returns boolean
 language sql immutable set search_path = '' as $$
   select jsonb_typeof(peta) = 'object' and not exists (
     select 1 from jsonb_each(peta) e
@@ -167,7 +177,7 @@ language sql immutable set search_path = '' as $$
   )
 $$;
 
-create function public.kirim_pendaftaran_supplier(p_kode text, p_data jsonb, p_foto jsonb) returns void
+create or replace function public.kirim_pendaftaran_supplier(p_kode text, p_data jsonb, p_foto jsonb) returns void
 language plpgsql security definer set search_path = '' as $$
 declare
   f public.form_supplier;

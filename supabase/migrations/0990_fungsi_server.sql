@@ -4,17 +4,17 @@
 -- alike. An answer is {"status": <http status>, "isi": <json body>}.
 
 -- Fixed-window request counters per key, shared by every process that serves the functions.
-create table public.batas_fungsi (
+create table if not exists public.batas_fungsi (
   kunci text primary key,
   mulai timestamptz not null default now(),
   jumlah integer not null default 1
 );
-create index batas_fungsi_mulai on public.batas_fungsi (mulai);
+create index if not exists batas_fungsi_mulai on public.batas_fungsi (mulai);
 alter table public.batas_fungsi enable row level security;
 revoke all on public.batas_fungsi from anon, authenticated, service_role;
 
 -- True when another request under the key fits p_batas per p_detik seconds; counts it.
-create function hak.boleh_lagi(p_kunci text, p_batas integer, p_detik integer) returns boolean
+create or replace function hak.boleh_lagi(p_kunci text, p_batas integer, p_detik integer) returns boolean
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   n integer;
@@ -30,13 +30,13 @@ begin
 end
 $$;
 
-create function hak.jawaban_galat(p_status integer, p_pesan text) returns jsonb
+create or replace function hak.jawaban_galat(p_status integer, p_pesan text) returns jsonb
 language sql immutable set search_path = '' as $$
   select jsonb_build_object('status', p_status, 'isi', jsonb_build_object('galat', p_pesan))
 $$;
 
 -- A request body as a JSON object, or null when it is not one.
-create function hak.isi_permintaan(p_isi text) returns jsonb
+create or replace function hak.isi_permintaan(p_isi text) returns jsonb
 language plpgsql immutable set search_path = '' as $$
 declare
   v jsonb;
@@ -49,14 +49,14 @@ end
 $$;
 
 -- A string member of a request, or '' for anything else.
-create function hak.teks_isi(p_isi jsonb, p_nama text) returns text
+create or replace function hak.teks_isi(p_isi jsonb, p_nama text) returns text
 language sql immutable set search_path = '' as $$
   select case when jsonb_typeof(p_isi->p_nama) = 'string' then p_isi->>p_nama else '' end
 $$;
 
 -- login-qr: {"aksi": "buat", "perangkat"} or {"aksi": "status", "id", "rahasia"} from a browser
 -- that is not signed in, rate-limited per client address.
-create function public.fungsi_login_qr(p_isi text, p_alamat text) returns jsonb
+create or replace function public.fungsi_login_qr(p_isi text, p_alamat text) returns jsonb
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   isi jsonb := hak.isi_permintaan(p_isi);
@@ -96,7 +96,7 @@ $$;
 -- body to post as an administrator (an invitation when the e-mail has no confirmed account, a
 -- sign-in link otherwise), and "gagal": the answers when the auth service refuses ("sering" for its
 -- own rate limit, "kirim" for anything else).
-create function public.fungsi_undang_supplier(p_isi text) returns jsonb
+create or replace function public.fungsi_undang_supplier(p_isi text) returns jsonb
 language plpgsql volatile security definer set search_path = '' as $$
 declare
   isi jsonb := hak.isi_permintaan(p_isi);

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <regex>
 
+#include "auth/auth_error.h"
+#include "auth/flow_state.h"
 #include "hashing.h"
 #include "jwt.h"
 #include "keys.h"
@@ -21,13 +23,10 @@ constexpr std::string_view kPrefix = "/auth/v1";
 constexpr size_t kMinPassword = 6;
 constexpr size_t kMaxPassword = 72;  // bcrypt ignores what follows
 
-struct AuthError : std::runtime_error {
-  st status;
-  std::string code;
-  json::object extra;
-  AuthError(st s, std::string c, std::string m, json::object e = {})
-      : std::runtime_error(std::move(m)), status(s), code(std::move(c)), extra(std::move(e)) {}
-};
+constexpr std::string_view kPkcePrefix = "pkce_";
+constexpr const char* kEmailTaken = "A user with this email address has already been registered";
+constexpr const char* kOneOfTwoConfirmed =
+    "Confirmation link accepted. Please proceed to confirm link sent to the other email";
 
 // The user as the client sees it, built in SQL so timestamps keep PostgreSQL's format.
 constexpr const char* kUserJson = R"SQL(
@@ -42,7 +41,8 @@ constexpr const char* kUserJson = R"SQL(
  || jsonb_strip_nulls(jsonb_build_object('email_confirmed_at', u.email_confirmed_at,
   'confirmed_at', u.email_confirmed_at, 'confirmation_sent_at', u.confirmation_sent_at,
   'recovery_sent_at', u.recovery_sent_at, 'invited_at', u.invited_at, 'last_sign_in_at', u.last_sign_in_at,
-  'banned_until', u.banned_until, 'phone_confirmed_at', u.phone_confirmed_at)))::text
+  'banned_until', u.banned_until, 'phone_confirmed_at', u.phone_confirmed_at,
+  'new_email', nullif(u.email_change, ''), 'email_change_sent_at', u.email_change_sent_at)))::text
 )SQL";
 
 long long nowSeconds() {
@@ -97,10 +97,12 @@ std::string sixDigitCode() {
   return std::string(6 - code.size(), '0') + code;
 }
 
-// Link tokens: the mail carries sha224(email + code); the table keeps only sha256 of that.
+// Link tokens: the mail carries sha224(address + code), prefixed "pkce_" for a PKCE flow; the table
+// keeps only sha256 of that.
 std::string storedHash(const std::string& tokenHash) { return sha256Hex(tokenHash); }
 
-// Purposes of one-time tokens and which purposes each verify type accepts.
+// Purposes of one-time tokens and which purposes each verify type accepts. An e-mail change has
+// two: one mailed to the new address and one to the current address.
 std::string purposeOf(const std::string& type) {
   if (type == "signup" || type == "invite") return "confirmation";
   return type;  // recovery, magiclink
@@ -110,6 +112,7 @@ std::vector<std::string> purposesFor(const std::string& type) {
   if (type == "email") return {"confirmation", "magiclink"};
   if (type == "signup" || type == "invite") return {"confirmation"};
   if (type == "recovery" || type == "magiclink") return {type};
+  if (type == "email_change") return {"email_change_new", "email_change_current"};
   return {};
 }
 
@@ -171,6 +174,14 @@ std::optional<UserRow> findUser(PgConnection& db, const std::string& email) {
       "select id, email_confirmed_at is not null from auth.users where lower(email) = $1", {email});
   if (r.rows() == 0) return std::nullopt;
   return UserRow{std::string(r.get(0, 0)), r.get(0, 1) == "t"};
+}
+
+// The address an account is changing to, while the change waits for confirmation.
+std::optional<std::string> pendingEmail(PgConnection& db, const std::string& userId) {
+  PgResult r = db.exec(
+      "select email_change from auth.users where id = $1 and coalesce(email_change, '') <> ''",
+      {userId});
+  return r.rows() ? r.opt(0, 0) : std::nullopt;
 }
 
 std::string createUser(PgConnection& db, const std::string& email,
@@ -399,62 +410,113 @@ namespace {
 
 struct OneTime {
   std::string code;
-  std::string tokenHash;
+  std::string tokenHash;  // what the mail carries
 };
 
-OneTime createOneTimeToken(PgConnection& db, const std::string& userId, const std::string& email,
-                           const std::string& type) {
+// A fresh token of `purpose` sent to `address`, replacing the user's earlier one of that purpose.
+OneTime createOneTimeToken(PgConnection& db, const std::string& userId, const std::string& address,
+                           const std::string& purpose, const std::optional<std::string>& flowId) {
   OneTime t{sixDigitCode(), ""};
-  t.tokenHash = sha224Hex(email + t.code);
+  t.tokenHash = std::string(flowId ? kPkcePrefix : "") + sha224Hex(address + t.code);
   db.exec(
-      "insert into auth.one_time_tokens (user_id, token_type, token_hash, relates_to) values ($1, "
-      "$2, $3, $4)"
+      "insert into auth.one_time_tokens (user_id, token_type, token_hash, relates_to, "
+      "flow_state_id) values ($1, $2, $3, $4, $5)"
       " on conflict (user_id, token_type) do update set token_hash = excluded.token_hash,"
-      " relates_to = excluded.relates_to, created_at = now()",
-      {userId, purposeOf(type), storedHash(t.tokenHash), email});
+      " relates_to = excluded.relates_to, flow_state_id = excluded.flow_state_id, created_at = "
+      "now()",
+      {userId, purpose, storedHash(t.tokenHash), address, flowId});
+  return t;
+}
+
+void markSent(PgConnection& db, const std::string& userId, const std::string& type) {
   const char* column = type == "recovery"    ? "recovery_sent_at"
                        : type == "magiclink" ? "updated_at"
                                              : "confirmation_sent_at";
   db.exec(std::string("update auth.users set ") + column + " = now() where id = $1", {userId});
-  return t;
 }
 
-}  // namespace
+std::string verifyLink(const AuthSettings& s, const std::string& tokenHash, const std::string& type,
+                       const std::string& target) {
+  return s.publicUrl + "/auth/v1/verify?token=" + tokenHash + "&type=" + type +
+         "&redirect_to=" + formEncode(target);
+}
 
-// Sends one auth mail, honouring the per-address interval.
-static void sendAuthMail(Mailer& mailer, RateLimiter& limits, const AuthSettings& s,
-                         const RedirectPolicy& redirects, PgConnection& db,
-                         const std::string& userId, const std::string& email,
-                         const std::string& type, const std::string& redirectTo,
-                         bool checkInterval = true) {
-  if (checkInterval) {
-    int wait = limits.secondsUntilNext("mail:" + email, seconds(s.mailIntervalSeconds));
-    if (wait > 0) {
-      throw AuthError(st::too_many_requests, "over_email_send_rate_limit",
-                      "For security purposes, you can only request this after " +
-                          std::to_string(wait) + " seconds.");
-    }
+// Refuses a mail to any of `addresses` sooner than the interval after the last one.
+void claimMailSlot(RateLimiter& limits, const AuthSettings& s,
+                   const std::vector<std::string>& addresses) {
+  std::vector<std::string> keys;
+  for (const auto& a : addresses) keys.push_back("mail:" + a);
+  int wait = limits.secondsUntilNext(keys, seconds(s.mailIntervalSeconds));
+  if (wait > 0) {
+    throw AuthError(st::too_many_requests, "over_email_send_rate_limit",
+                    "For security purposes, you can only request this after " +
+                        std::to_string(wait) + " seconds.");
   }
-  OneTime t = createOneTimeToken(db, userId, email, type);
-  std::string target = redirects.resolve(redirectTo);
-  std::string link = s.publicUrl + "/auth/v1/verify?token=" + t.tokenHash + "&type=" + type +
-                     "&redirect_to=" + formEncode(target);
+}
+
+struct LinkMail {
+  std::string userId;
+  std::string to;
+  std::string type;     // signup, recovery, magiclink, invite, email_change
+  std::string purpose;  // of the one-time token it carries
+  std::string redirectTo;
+  std::optional<std::string> flowId;
+};
+
+void mailLink(Mailer& mailer, const AuthSettings& s, const RedirectPolicy& redirects,
+              PgConnection& db, const LinkMail& m) {
+  OneTime t = createOneTimeToken(db, m.userId, m.to, m.purpose, m.flowId);
+  std::string target = redirects.resolve(m.redirectTo);
+  std::string link = verifyLink(s, t.tokenHash, m.type, target);
   static const std::map<std::string, std::pair<std::string, std::string>> texts = {
       {"signup", {"Kode verifikasi Rimbawan", "Kode verifikasi akun Rimbawan Anda"}},
       {"recovery", {"Reset kata sandi Rimbawan", "Kode untuk membuat kata sandi baru"}},
       {"magiclink", {"Tautan masuk Rimbawan", "Kode masuk Rimbawan Anda"}},
-      {"invite", {"Undangan Rimbawan", "Anda diundang memakai Rimbawan. Kode undangan"}}};
-  const auto& [subject, lead] = texts.at(type);
-  Mail mail{email,       type,
-            subject,     lead + ": " + t.code + "\n\nAtau buka tautan ini:\n" + link + "\n",
-            link,        t.code,
-            t.tokenHash, target};
+      {"invite", {"Undangan Rimbawan", "Anda diundang memakai Rimbawan. Kode undangan"}},
+      {"email_change",
+       {"Konfirmasi ganti email Rimbawan", "Kode untuk mengonfirmasi ganti email akun Rimbawan"}}};
+  const auto& [subject, lead] = texts.at(m.type);
+  Mail mail{
+      m.to, m.type, subject,     lead + ": " + t.code + "\n\nAtau buka tautan ini:\n" + link + "\n",
+      link, t.code, t.tokenHash, target};
   try {
     mailer.send(mail);
   } catch (const std::exception& e) {
     throw AuthError(st::internal_server_error, "unexpected_failure",
                     std::string("Error sending email: ") + e.what());
   }
+}
+
+}  // namespace
+
+// Sends one auth mail with the flow the request asks for, honouring the per-address interval.
+void AuthService::sendAuthMail(Context& ctx, const std::string& userId, const std::string& email,
+                               const std::string& type, bool checkInterval) {
+  if (checkInterval) claimMailSlot(limits_, settings_, {email});
+  PgConnection& db = *ctx.db;
+  auto flow = replaceFlow(db, userId, flowMethodOf(type), pkceChallengeOf(ctx.body),
+                          settings_.oneTimeTokenSeconds);
+  markSent(db, userId, type);
+  mailLink(mailer_, settings_, redirects_, db,
+           {userId, email, type, purposeOf(type), queryParam(ctx.req.query, "redirect_to"), flow});
+}
+
+// A change of address is confirmed from both mail boxes: the new one proves it is the user's, the
+// current one that its owner asked for the change.
+void AuthService::mailEmailChange(Context& ctx, const std::string& userId,
+                                  const std::string& current, const std::string& next) {
+  PgConnection& db = *ctx.db;
+  auto flow = replaceFlow(db, userId, flowMethodOf("email_change"), pkceChallengeOf(ctx.body),
+                          settings_.oneTimeTokenSeconds);
+  db.exec(
+      "update auth.users set email_change = $2, email_change_sent_at = now(), updated_at = now()"
+      " where id = $1",
+      {userId, next});
+  std::string redirectTo = queryParam(ctx.req.query, "redirect_to");
+  mailLink(mailer_, settings_, redirects_, db,
+           {userId, next, "email_change", "email_change_new", redirectTo, flow});
+  mailLink(mailer_, settings_, redirects_, db,
+           {userId, current, "email_change", "email_change_current", redirectTo, flow});
 }
 
 // --- endpoints -------------------------------------------------------------------------------
@@ -469,15 +531,13 @@ Response AuthService::signup(Context& ctx) {
     throw AuthError(st::bad_request, "validation_failed", "Signup requires a valid password");
   checkPassword(password);
   json::object data = metadataOf(ctx.body, "data");
-  std::string redirectTo = queryParam(ctx.req.query, "redirect_to");
   PgConnection& db = *ctx.db;
   if (auto existing = findUser(db, email)) {
     if (settings_.autoconfirm) {
       throw AuthError(st::unprocessable_entity, "user_already_exists", "User already registered");
     }
     if (!existing->confirmed) {
-      sendAuthMail(mailer_, limits_, settings_, redirects_, db, existing->id, email, "signup",
-                   redirectTo);
+      sendAuthMail(ctx, existing->id, email, "signup");
       return userResponse(userJson(db, existing->id));
     }
     // A registered address gets the same shape as a new one, without identities, and no mail.
@@ -490,6 +550,8 @@ Response AuthService::signup(Context& ctx) {
     o.erase("email_confirmed_at");
     o.erase("confirmed_at");
     o.erase("last_sign_in_at");
+    o.erase("new_email");
+    o.erase("email_change_sent_at");
     std::string stamp(db.exec("select to_json(now())#>>'{}'").get(0, 0));
     o["created_at"] = stamp;
     o["updated_at"] = stamp;
@@ -501,7 +563,7 @@ Response AuthService::signup(Context& ctx) {
     markConfirmed(db, id);
     return sessionResponse(issueSession(db, settings_, id, std::nullopt, "password", std::nullopt));
   }
-  sendAuthMail(mailer_, limits_, settings_, redirects_, db, id, email, "signup", redirectTo);
+  sendAuthMail(ctx, id, email, "signup");
   return userResponse(userJson(db, id));
 }
 
@@ -576,6 +638,15 @@ Response AuthService::token(Context& ctx) {
             {tokenId});
     return sessionResponse(issueSession(db, settings_, userId, sessionId, "", sha256Hex(refresh)));
   }
+  if (grant == "pkce") {
+    if (!limits_.allow("pkce:" + ctx.req.remote, 120, seconds(300))) {
+      throw AuthError(st::too_many_requests, "over_request_rate_limit",
+                      "Request rate limit reached");
+    }
+    FlowGrant g = redeemAuthCode(db, text(ctx.body, "auth_code"), text(ctx.body, "code_verifier"));
+    return sessionResponse(
+        issueSession(db, settings_, g.userId, std::nullopt, g.method, std::nullopt));
+  }
   throw AuthError(st::bad_request, "invalid_credentials", "unsupported_grant_type");
 }
 
@@ -583,7 +654,6 @@ Response AuthService::otp(Context& ctx) {
   std::string email = normalisedEmail(ctx.body);
   const json::value* create = ctx.body.if_contains("create_user");
   bool createUserAllowed = !(create && create->is_bool() && !create->as_bool());
-  std::string redirectTo = queryParam(ctx.req.query, "redirect_to");
   PgConnection& db = *ctx.db;
   auto user = findUser(db, email);
   if (!user) {
@@ -591,36 +661,102 @@ Response AuthService::otp(Context& ctx) {
       throw AuthError(st::unprocessable_entity, "otp_disabled", "Signups not allowed for otp");
     std::string id =
         createUser(db, email, std::nullopt, metadataOf(ctx.body, "data"), false, false);
-    sendAuthMail(mailer_, limits_, settings_, redirects_, db, id, email, "signup", redirectTo);
+    sendAuthMail(ctx, id, email, "signup");
   } else {
-    sendAuthMail(mailer_, limits_, settings_, redirects_, db, user->id, email,
-                 user->confirmed ? "magiclink" : "signup", redirectTo);
+    sendAuthMail(ctx, user->id, email, user->confirmed ? "magiclink" : "signup");
   }
   return jsonResponse(st::ok, json::object{});
 }
 
 namespace {
 
-// The user whose live token of an accepted purpose matches; consumes it.
-std::optional<std::pair<std::string, std::string>> consumeToken(
-    PgConnection& db, const std::string& type, const std::string& email, const std::string& code,
-    const std::string& tokenHash, int lifetime) {
+struct ConsumedToken {
+  std::string userId;
+  std::string purpose;
+  std::optional<std::string> flowId;
+};
+
+// The live token of an accepted purpose that matches a token hash, or an address and its code;
+// consumes it. A typed code matches its link in either flow.
+std::optional<ConsumedToken> consumeToken(PgConnection& db, const std::string& type,
+                                          const std::string& email, const std::string& code,
+                                          const std::string& tokenHash, int lifetime) {
   std::vector<std::string> purposes = purposesFor(type);
   if (purposes.empty()) return std::nullopt;
-  std::string list = "{";
-  for (size_t i = 0; i < purposes.size(); ++i) list += (i ? "," : "") + purposes[i];
-  list += "}";
-  std::string hash =
-      !tokenHash.empty() ? storedHash(tokenHash) : storedHash(sha224Hex(email + code));
+  auto textArray = [](const std::vector<std::string>& items) {
+    std::string list = "{";
+    for (size_t i = 0; i < items.size(); ++i) list += (i ? "," : "") + items[i];
+    return list + "}";
+  };
+  std::string linkHash = sha224Hex(email + code);
+  std::vector<std::string> hashes =
+      !tokenHash.empty()
+          ? std::vector<std::string>{storedHash(tokenHash)}
+          : std::vector<std::string>{storedHash(linkHash),
+                                     storedHash(std::string(kPkcePrefix) + linkHash)};
   PgResult r = db.exec(
-      "delete from auth.one_time_tokens t using auth.users u where u.id = t.user_id and "
-      "t.token_hash = $1"
+      "delete from auth.one_time_tokens t where t.token_hash = any($1::text[])"
       " and t.token_type = any($2::text[]) and t.created_at > now() - make_interval(secs => "
       "$3::int)"
-      " and ($4 = '' or lower(u.email) = $4) returning t.user_id, t.token_type",
-      {hash, list, std::to_string(lifetime), email});
+      " and ($4 = '' or t.relates_to = $4) returning t.user_id, t.token_type, t.flow_state_id",
+      {textArray(hashes), textArray(purposes), std::to_string(lifetime), email});
   if (r.rows() == 0) return std::nullopt;
-  return std::make_pair(std::string(r.get(0, 0)), std::string(r.get(0, 1)));
+  return ConsumedToken{std::string(r.get(0, 0)), std::string(r.get(0, 1)), r.opt(0, 2)};
+}
+
+// Makes the pending new address the account's own. Refused when someone took it meanwhile.
+void applyEmailChange(PgConnection& db, const std::string& userId) {
+  std::optional<std::string> pending = pendingEmail(db, userId);
+  if (!pending) throw AuthError(st::forbidden, "otp_expired", "Token has expired or is invalid");
+  const std::string& email = *pending;
+  if (findUser(db, email)) throw AuthError(st::unprocessable_entity, "email_exists", kEmailTaken);
+  try {
+    db.exec(
+        "update auth.users set email = email_change, email_change = '',"
+        " email_confirmed_at = coalesce(email_confirmed_at, now()), updated_at = now() where id = "
+        "$1",
+        {userId});
+  } catch (const PgError& e) {
+    if (e.sqlstate == "23505")
+      throw AuthError(st::unprocessable_entity, "email_exists", kEmailTaken);
+    throw;
+  }
+  db.exec(
+      "update auth.identities set identity_data = identity_data || jsonb_build_object('email',"
+      " $2::text, 'email_verified', true), updated_at = now() where user_id = $1 and provider = "
+      "'email'",
+      {userId, email});
+  // Codes and links mailed to the old address stop working with it.
+  db.exec("delete from auth.one_time_tokens where user_id = $1", {userId});
+}
+
+// What a verified token does to its account. False when it was the first of the two
+// confirmations an e-mail change needs, so there is nothing to sign in to yet.
+bool completeLink(PgConnection& db, const ConsumedToken& t) {
+  if (t.purpose.rfind("email_change_", 0) != 0) {
+    markConfirmed(db, t.userId);
+    return true;
+  }
+  PgResult other = db.exec(
+      "select 1 from auth.one_time_tokens where user_id = $1"
+      " and token_type in ('email_change_new', 'email_change_current')",
+      {t.userId});
+  if (other.rows() > 0) return false;
+  applyEmailChange(db, t.userId);
+  return true;
+}
+
+// `target` with `params` (already encoded) added to its query.
+std::string withQuery(const std::string& target, const std::string& params) {
+  return target + (target.find('?') == std::string::npos ? "?" : "&") + params;
+}
+
+Response seeOther(const std::string& location) {
+  Response r{st::see_other, 11};
+  r.set(http::field::location, location);
+  r.set(http::field::cache_control, "no-store");
+  r.prepare_payload();
+  return r;
 }
 
 }  // namespace
@@ -638,78 +774,78 @@ Response AuthService::verifyPost(Context& ctx) {
     throw AuthError(st::bad_request, "validation_failed",
                     "Verify requires either a token or a token hash");
   }
-  auto found = consumeToken(*ctx.db, type, tokenHash.empty() ? email : "", code, tokenHash,
+  PgConnection& db = *ctx.db;
+  auto found = consumeToken(db, type, tokenHash.empty() ? email : "", code, tokenHash,
                             settings_.oneTimeTokenSeconds);
   if (!found) throw AuthError(st::forbidden, "otp_expired", "Token has expired or is invalid");
-  markConfirmed(*ctx.db, found->first);
+  if (!completeLink(db, *found)) return jsonResponse(st::ok, {{"msg", kOneOfTwoConfirmed}});
+  // Redeemed here, the link's PKCE flow has no code left to give out.
+  if (found->flowId) dropFlow(db, *found->flowId);
   return sessionResponse(
-      issueSession(*ctx.db, settings_, found->first, std::nullopt, "otp", std::nullopt));
+      issueSession(db, settings_, found->userId, std::nullopt, "otp", std::nullopt));
 }
 
+// The click on a mailed link: 303 to the allowed target, carrying the session in the fragment
+// (implicit flow), or a code in the query (PKCE). Errors go in the fragment, and for PKCE in the
+// query too, where the client looks.
 Response AuthService::verifyGet(Context& ctx) {
   std::string type = queryParam(ctx.req.query, "type");
   std::string token = queryParam(ctx.req.query, "token");
   std::string target = redirects_.resolve(queryParam(ctx.req.query, "redirect_to"));
   target = target.substr(0, target.find('#'));
-  std::string fragment;
-  if (!limits_.allow("verify:" + ctx.req.remote, 120, seconds(300))) {
-    fragment = "error=access_denied&error_code=over_request_rate_limit&error_description=" +
-               formEncode("Request rate limit reached");
-  } else if (auto found = token.empty() ? std::nullopt
-                                        : consumeToken(*ctx.db, type, "", "", token,
-                                                       settings_.oneTimeTokenSeconds)) {
-    markConfirmed(*ctx.db, found->first);
-    json::object s =
-        issueSession(*ctx.db, settings_, found->first, std::nullopt, "otp", std::nullopt);
-    fragment = "access_token=" + std::string(s["access_token"].as_string()) +
-               "&expires_at=" + std::to_string(s["expires_at"].as_int64()) +
-               "&expires_in=" + std::to_string(s["expires_in"].as_int64()) +
-               "&refresh_token=" + std::string(s["refresh_token"].as_string()) +
-               "&token_type=bearer&type=" + formEncode(type) + "&sb=";
-  } else {
-    fragment = "error=access_denied&error_code=otp_expired&error_description=" +
-               formEncode("Email link is invalid or has expired") + "&sb=";
+  bool pkce = token.rfind(kPkcePrefix, 0) == 0;
+  auto fail = [&](const std::string& code, const std::string& description) {
+    std::string params = "error=access_denied&error_code=" + formEncode(code) +
+                         "&error_description=" + formEncode(description);
+    return seeOther((pkce ? withQuery(target, params) : target) + "#" + params + "&sb=");
+  };
+  if (!limits_.allow("verify:" + ctx.req.remote, 120, seconds(300)))
+    return fail("over_request_rate_limit", "Request rate limit reached");
+  PgConnection& db = *ctx.db;
+  auto found = token.empty() ? std::nullopt
+                             : consumeToken(db, type, "", "", token, settings_.oneTimeTokenSeconds);
+  if (!found) return fail("otp_expired", "Email link is invalid or has expired");
+  try {
+    if (!completeLink(db, *found)) {
+      std::string params = "message=" + formEncode(kOneOfTwoConfirmed);
+      return seeOther((pkce ? withQuery(target, params) : target) + "#" + params);
+    }
+    if (pkce) {
+      if (!found->flowId)
+        throw AuthError(st::forbidden, "flow_state_not_found", "No associated flow state found");
+      return seeOther(withQuery(target, "code=" + formEncode(issueAuthCode(db, *found->flowId))));
+    }
+  } catch (const AuthError& e) {
+    return fail(e.code, e.what());
   }
-  Response r{st::see_other, 11};
-  r.set(http::field::location, target + "#" + fragment);
-  r.set(http::field::cache_control, "no-store");
-  r.prepare_payload();
-  return r;
+  json::object s = issueSession(db, settings_, found->userId, std::nullopt, "otp", std::nullopt);
+  return seeOther(target + "#access_token=" + std::string(s["access_token"].as_string()) +
+                  "&expires_at=" + std::to_string(s["expires_at"].as_int64()) +
+                  "&expires_in=" + std::to_string(s["expires_in"].as_int64()) +
+                  "&refresh_token=" + std::string(s["refresh_token"].as_string()) +
+                  "&token_type=bearer&type=" + formEncode(type) + "&sb=");
 }
 
 Response AuthService::recover(Context& ctx) {
   std::string email = normalisedEmail(ctx.body);
-  std::string redirectTo = queryParam(ctx.req.query, "redirect_to");
   // The interval applies whether or not the address has an account, so answers reveal nothing.
-  int wait = limits_.secondsUntilNext("mail:" + email, seconds(settings_.mailIntervalSeconds));
-  if (wait > 0) {
-    throw AuthError(st::too_many_requests, "over_email_send_rate_limit",
-                    "For security purposes, you can only request this after " +
-                        std::to_string(wait) + " seconds.");
-  }
-  if (auto user = findUser(*ctx.db, email)) {
-    sendAuthMail(mailer_, limits_, settings_, redirects_, *ctx.db, user->id, email, "recovery",
-                 redirectTo, false);
-  }
+  claimMailSlot(limits_, settings_, {email});
+  if (auto user = findUser(*ctx.db, email)) sendAuthMail(ctx, user->id, email, "recovery", false);
   return jsonResponse(st::ok, json::object{});
 }
 
 Response AuthService::resend(Context& ctx) {
   std::string email = normalisedEmail(ctx.body);
   std::string type = text(ctx.body, "type");
-  if (type != "signup")
+  if (type != "signup" && type != "email_change")
     throw AuthError(st::bad_request, "validation_failed", "Unsupported type for resend: " + type);
-  std::string redirectTo = queryParam(ctx.req.query, "redirect_to");
-  int wait = limits_.secondsUntilNext("mail:" + email, seconds(settings_.mailIntervalSeconds));
-  if (wait > 0) {
-    throw AuthError(st::too_many_requests, "over_email_send_rate_limit",
-                    "For security purposes, you can only request this after " +
-                        std::to_string(wait) + " seconds.");
-  }
-  auto user = findUser(*ctx.db, email);
-  if (user && !user->confirmed) {
-    sendAuthMail(mailer_, limits_, settings_, redirects_, *ctx.db, user->id, email, "signup",
-                 redirectTo, false);
+  claimMailSlot(limits_, settings_, {email});
+  PgConnection& db = *ctx.db;
+  auto user = findUser(db, email);
+  if (user && type == "signup" && !user->confirmed) {
+    sendAuthMail(ctx, user->id, email, "signup", false);
+  } else if (user && type == "email_change") {
+    if (auto next = pendingEmail(db, user->id)) mailEmailChange(ctx, user->id, email, *next);
   }
   return jsonResponse(st::ok, json::object{});
 }
@@ -722,10 +858,6 @@ Response AuthService::getUser(Context& ctx) {
 Response AuthService::putUser(Context& ctx) {
   TokenUser u = requireUser(ctx.req, *ctx.db, settings_);
   PgConnection& db = *ctx.db;
-  if (ctx.body.contains("email") && !text(ctx.body, "email").empty()) {
-    throw AuthError(st::unprocessable_entity, "email_address_not_authorized",
-                    "Changing the e-mail address is not supported");
-  }
   if (const json::value* pw = ctx.body.if_contains("password"); pw && pw->is_string()) {
     std::string password(pw->as_string());
     checkPassword(password);
@@ -754,7 +886,27 @@ Response AuthService::putUser(Context& ctx) {
         " updated_at = now() where id = $1",
         {u.userId, json::serialize(*data)});
   }
+  if (!text(ctx.body, "email").empty()) changeEmail(ctx, u.userId);
   return userResponse(userJson(db, u.userId));
+}
+
+// A new address takes effect once confirmed from both mail boxes (at once with auto-confirm, as
+// sign-up does).
+void AuthService::changeEmail(Context& ctx, const std::string& userId) {
+  PgConnection& db = *ctx.db;
+  std::string next = normalisedEmail(ctx.body);
+  std::string current(
+      db.exec("select coalesce(lower(email), '') from auth.users where id = $1", {userId})
+          .get(0, 0));
+  if (next == current) return;
+  if (findUser(db, next)) throw AuthError(st::unprocessable_entity, "email_exists", kEmailTaken);
+  if (settings_.autoconfirm) {
+    db.exec("update auth.users set email_change = $2 where id = $1", {userId, next});
+    applyEmailChange(db, userId);
+    return;
+  }
+  claimMailSlot(limits_, settings_, {next, current});
+  mailEmailChange(ctx, userId, current, next);
 }
 
 Response AuthService::logout(Context& ctx) {
@@ -789,8 +941,7 @@ Response AuthService::invite(Context& ctx) {
   std::string id =
       user ? user->id
            : createUser(db, email, std::nullopt, metadataOf(ctx.body, "data"), false, true);
-  sendAuthMail(mailer_, limits_, settings_, redirects_, db, id, email, "invite",
-               queryParam(ctx.req.query, "redirect_to"));
+  sendAuthMail(ctx, id, email, "invite");
   return userResponse(userJson(db, id));
 }
 
@@ -883,12 +1034,12 @@ Response AuthService::admin(Context& ctx, const std::string& rest) {
     } else {
       throw AuthError(st::bad_request, "validation_failed", "Invalid link type");
     }
-    OneTime t = createOneTimeToken(db, id, email, type);
+    OneTime t = createOneTimeToken(db, id, email, purposeOf(type), std::nullopt);
+    markSent(db, id, type);
     std::string target = redirects_.resolve(text(ctx.body, "redirect_to"));
     json::value out = json::parse(userJson(db, id));
     json::object& o = out.as_object();
-    o["action_link"] = settings_.publicUrl + "/auth/v1/verify?token=" + t.tokenHash +
-                       "&type=" + type + "&redirect_to=" + formEncode(target);
+    o["action_link"] = verifyLink(settings_, t.tokenHash, type, target);
     o["email_otp"] = t.code;
     o["hashed_token"] = t.tokenHash;
     o["redirect_to"] = target;

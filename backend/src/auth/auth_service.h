@@ -43,6 +43,11 @@ class AuthService {
   Response logout(Context& ctx);
   Response invite(Context& ctx);
   Response admin(Context& ctx, const std::string& rest);
+  void changeEmail(Context& ctx, const std::string& userId);
+  void sendAuthMail(Context& ctx, const std::string& userId, const std::string& email,
+                    const std::string& type, bool checkInterval = true);
+  void mailEmailChange(Context& ctx, const std::string& userId, const std::string& current,
+                       const std::string& next);
 
   PgPool& pool_;
   AuthSettings settings_;

@@ -11,7 +11,7 @@ namespace rimbawan::auth {
 
 struct Mail {
   std::string to;
-  std::string type;  // signup, recovery, magiclink, invite
+  std::string type;  // signup, recovery, magiclink, invite, email_change
   std::string subject;
   std::string text;
   std::string link;

@@ -1,5 +1,7 @@
 #include "auth/rate_limiter.h"
 
+#include <algorithm>
+
 namespace rimbawan::auth {
 
 void RateLimiter::prune(Clock::time_point now) {
@@ -27,17 +29,23 @@ bool RateLimiter::allow(const std::string& key, int limit, std::chrono::seconds 
   return true;
 }
 
-int RateLimiter::secondsUntilNext(const std::string& key, std::chrono::seconds interval) {
+int RateLimiter::secondsUntilNext(const std::vector<std::string>& keys,
+                                  std::chrono::seconds interval) {
   std::lock_guard lock(mutex_);
   auto now = Clock::now();
   prune(now);
-  auto it = lastSend_.find(key);
-  if (it != lastSend_.end() && now - it->second < interval) {
-    auto left = std::chrono::duration_cast<std::chrono::seconds>(interval - (now - it->second));
-    return static_cast<int>(std::max<long long>(1, left.count()));
+  long long wait = 0;
+  for (const auto& key : keys) {
+    auto it = lastSend_.find(key);
+    if (it != lastSend_.end() && now - it->second < interval) {
+      auto left = std::chrono::duration_cast<std::chrono::seconds>(interval - (now - it->second));
+      wait = std::max<long long>({wait, 1, left.count()});
+    }
   }
-  lastSend_[key] = now;
-  return 0;
+  if (wait == 0) {
+    for (const auto& key : keys) lastSend_[key] = now;
+  }
+  return static_cast<int>(wait);
 }
 
 }  // namespace rimbawan::auth

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace rimbawan::auth {
 
@@ -13,8 +14,9 @@ class RateLimiter {
   using Clock = std::chrono::steady_clock;
   // True when another request under `key` fits `limit` per `window`; counts it.
   bool allow(const std::string& key, int limit, std::chrono::seconds window);
-  // Seconds until `key` may send again under a one-per-interval rule (0 = now); records the send.
-  int secondsUntilNext(const std::string& key, std::chrono::seconds interval);
+  // Seconds until every one of `keys` may send again under a one-per-interval rule (0 = now, and
+  // the send is recorded under each key).
+  int secondsUntilNext(const std::vector<std::string>& keys, std::chrono::seconds interval);
 
  private:
   struct Window {

@@ -16,6 +16,7 @@ const std::set<std::string, std::less<>> kOperators = {
 const std::set<std::string, std::less<>> kQuantifiable = {
     "eq", "neq", "gt", "gte", "lt", "lte", "like", "ilike", "match", "imatch"};
 const std::set<std::string, std::less<>> kTextSearch = {"fts", "plfts", "phfts", "wfts"};
+const std::set<std::string, std::less<>> kAggregates = {"count", "sum", "avg", "min", "max"};
 // Deeper nesting than any real request is refused before it can exhaust a stack.
 constexpr int kMaxDepth = 32;
 
@@ -97,6 +98,43 @@ QueryError selectError(std::string_view text) {
   return {"failed to parse select parameter (" + std::string(text) + ")", "unexpected input"};
 }
 
+struct AggregateText {
+  std::string_view column;  // empty for `count()`
+  std::string_view function;
+  std::optional<std::string_view> resultCast;
+};
+
+// `count()`, `col.sum()`, `col::numeric.avg()::int`: the column, the function and the cast of
+// the result. Nullopt when the text is not an aggregate call.
+std::optional<AggregateText> splitAggregate(std::string_view s) {
+  size_t call = s.rfind("()");
+  if (call == std::string_view::npos) return std::nullopt;
+  std::string_view after = s.substr(call + 2);
+  if (!after.empty() && after.substr(0, 2) != "::") return std::nullopt;
+  std::string_view head = s.substr(0, call);
+  size_t dot = head.rfind('.');
+  std::string_view function = dot == std::string_view::npos ? head : head.substr(dot + 1);
+  if (!kAggregates.count(function)) return std::nullopt;
+  if (dot == std::string_view::npos && function != "count") return std::nullopt;
+  AggregateText out{dot == std::string_view::npos ? "" : head.substr(0, dot), function, {}};
+  if (!after.empty()) out.resultCast = trim(after.substr(2));
+  return out;
+}
+
+// `col`, `col::type` or a JSON path with a cast, into the item.
+bool parseColumn(std::string_view s, SelectItem& item) {
+  size_t cast = s.find("::");
+  if (cast != std::string_view::npos) {
+    item.cast = std::string(trim(s.substr(cast + 2)));
+    if (item.cast.empty()) return false;
+    s = s.substr(0, cast);
+  }
+  auto field = parseField(s);
+  if (!field) return false;
+  item.field = std::move(*field);
+  return true;
+}
+
 std::variant<std::vector<SelectItem>, QueryError> parseSelectAt(std::string_view text, int depth);
 
 std::variant<SelectItem, QueryError> parseSelectItem(std::string_view raw, int depth) {
@@ -126,6 +164,19 @@ std::variant<SelectItem, QueryError> parseSelectItem(std::string_view raw, int d
       }
     }
   }
+  if (auto aggregate = splitAggregate(s); aggregate && !item.spread) {
+    item.aggregate = std::string(aggregate->function);
+    if (aggregate->resultCast) {
+      item.aggregateCast = std::string(*aggregate->resultCast);
+      if (item.aggregateCast.empty()) return selectError(raw);
+    }
+    if (aggregate->column.empty()) {
+      item.field.name = "*";
+      return item;
+    }
+    if (!parseColumn(aggregate->column, item) || item.field.name == "*") return selectError(raw);
+    return item;
+  }
   if (paren != std::string_view::npos) {
     if (s.back() != ')') return selectError(raw);
     std::string_view head = trim(s.substr(0, paren));
@@ -152,16 +203,7 @@ std::variant<SelectItem, QueryError> parseSelectItem(std::string_view raw, int d
     item.children = std::move(std::get<std::vector<SelectItem>>(children));
     return item;
   }
-  if (item.spread) return selectError(raw);
-  size_t cast = s.find("::");
-  if (cast != std::string_view::npos) {
-    item.cast = std::string(trim(s.substr(cast + 2)));
-    if (item.cast.empty()) return selectError(raw);
-    s = s.substr(0, cast);
-  }
-  auto field = parseField(s);
-  if (!field) return selectError(raw);
-  item.field = std::move(*field);
+  if (item.spread || !parseColumn(s, item)) return selectError(raw);
   return item;
 }
 
@@ -275,9 +317,16 @@ std::variant<std::vector<OrderTerm>, QueryError> parseOrder(std::string_view tex
   for (auto p : *parts) {
     auto pieces = splitTop(trim(p), '.');
     if (!pieces || pieces->empty() || pieces->size() > 3) return fail();
-    auto field = parseField((*pieces)[0]);
-    if (!field || (*pieces)[0].find('(') != std::string_view::npos) return fail();
+    // `col` or `embed(col)`: a column of an embedded to-one resource.
+    std::string_view column = (*pieces)[0];
     OrderTerm term;
+    if (size_t paren = column.find('('); paren != std::string_view::npos) {
+      if (paren == 0 || column.back() != ')') return fail();
+      term.embed = unquote(trim(column.substr(0, paren)));
+      column = column.substr(paren + 1, column.size() - paren - 2);
+    }
+    auto field = parseField(column);
+    if (!field || column.find_first_of("()") != std::string_view::npos) return fail();
     term.field = std::move(*field);
     for (size_t i = 1; i < pieces->size(); ++i) {
       std::string_view m = (*pieces)[i];
@@ -359,7 +408,7 @@ std::variant<Condition, QueryError> parseFilterValue(const Field& field, std::st
 
 ParseResult parseQuery(std::string_view query, const std::vector<std::string>& argumentNames) {
   Query q;
-  q.select.push_back(SelectItem{Field{"*", {}}, {}, {}, false, {}, {}, false, false, {}});
+  q.select.emplace_back().field.name = "*";
   size_t start = 0;
   while (start < query.size()) {
     size_t amp = query.find('&', start);
@@ -392,6 +441,10 @@ ParseResult parseQuery(std::string_view query, const std::vector<std::string>& a
     } else if (endsWithSegment(key, "limit") || endsWithSegment(key, "offset")) {
       bool isLimit = endsWithSegment(key, "limit");
       auto n = parseCount(value);
+      if (isLimit && !n && value.size() > 1 && value[0] == '-' && parseCount(value.substr(1))) {
+        return QueryError{"Requested range not satisfiable",
+                          "Limit should be greater than or equal to zero.", "PGRST103"};
+      }
       if (!n) {
         return QueryError{"\"failed to parse " + std::string(isLimit ? "limit" : "offset") +
                               " parameter (" + value + ")\"",
@@ -420,6 +473,39 @@ ParseResult parseQuery(std::string_view query, const std::vector<std::string>& a
     }
   }
   return q;
+}
+
+std::optional<QueryError> applyRangeHeader(Query& query, std::string_view header) {
+  header = trim(header);
+  size_t dash = header.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  auto first = parseCount(header.substr(0, dash));
+  std::string_view lastText = header.substr(dash + 1);
+  auto last = lastText.empty() ? std::nullopt : parseCount(lastText);
+  if (!first || (!lastText.empty() && !last)) return std::nullopt;
+  QueryError unsatisfiable{"Requested range not satisfiable", "", "PGRST103"};
+  if (last && *last < *first) {
+    unsatisfiable.details =
+        "The lower boundary must be lower than or equal to the upper boundary in the Range header.";
+    return unsatisfiable;
+  }
+  auto limit = query.limit.find("");
+  if (limit != query.limit.end() && limit->second == 0) return std::nullopt;
+  // The page is the overlap of the query string's offset/limit and the header's items.
+  long long low = query.offset.count("") ? query.offset.at("") : 0;
+  std::optional<long long> high = last;
+  if (limit != query.limit.end()) {
+    long long queryHigh = low + limit->second - 1;
+    high = high ? std::min(*high, queryHigh) : queryHigh;
+  }
+  low = std::max(low, *first);
+  if (high && *high < low) {
+    unsatisfiable.details = "The Range header and the limit and offset leave no rows to return.";
+    return unsatisfiable;
+  }
+  if (low > 0) query.offset[""] = low;
+  if (high) query.limit[""] = *high - low + 1;
+  return std::nullopt;
 }
 
 }  // namespace rimbawan::rest

@@ -24,7 +24,11 @@ struct Field {
 struct SelectItem {
   Field field;  // name "*" selects every column
   std::string alias;
-  std::string cast;
+  std::string cast;  // of the column; with an aggregate, of its input
+  // Aggregate over the column (`col.sum()`), or "count" alone for `count()`. The other columns
+  // of the same select then group the rows.
+  std::string aggregate;
+  std::string aggregateCast;  // of the aggregate's result: `col.sum()::int`
   // Embedded resource: `alias:target!hint!inner(children)` or `...target(children)`.
   bool embed = false;
   std::string target;
@@ -53,6 +57,7 @@ struct LogicTree {
 };
 
 struct OrderTerm {
+  std::string embed;  // `order=embed(col)`: a column of a to-one embed of the same level
   Field field;
   bool desc = false;
   std::optional<bool> nullsFirst;
@@ -74,12 +79,17 @@ struct Query {
 struct QueryError {
   std::string message;
   std::string details;
+  std::string code = "PGRST100";  // PGRST103 for a range that cannot be satisfied
 };
 
 using ParseResult = std::variant<Query, QueryError>;
 
 // `query` is the raw, form-encoded query string. Keys in `argumentNames` become rpcArgs.
 ParseResult parseQuery(std::string_view query, const std::vector<std::string>& argumentNames = {});
+
+// Narrows the root page by a `Range: first-[last]` request header (items). A header of another
+// form is ignored; a range that leaves nothing to return is an error.
+std::optional<QueryError> applyRangeHeader(Query& query, std::string_view header);
 
 // Helpers exposed for the tests.
 std::variant<std::vector<SelectItem>, QueryError> parseSelect(std::string_view text);

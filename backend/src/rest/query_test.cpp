@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace rimbawan::rest {
 namespace {
 
@@ -74,6 +76,92 @@ TEST(QueryParser, SelectTree) {
   EXPECT_TRUE(embed.inner);
   EXPECT_EQ(embed.children.size(), 2u);
   EXPECT_TRUE(q.select[5].spread);
+}
+
+TEST(QueryParser, Aggregates) {
+  struct Case {
+    const char* item;
+    const char* aggregate;
+    const char* column;
+    const char* alias;
+    const char* cast;
+    const char* resultCast;
+  };
+  for (const Case& c : {Case{"count()", "count", "*", "", "", ""},
+                        Case{"n:count()::text", "count", "*", "n", "", "text"},
+                        Case{"populasi.sum()", "sum", "populasi", "", "", ""},
+                        Case{"rata:populasi.avg()::int", "avg", "populasi", "rata", "", "int"},
+                        Case{"data->>kode::int.max()", "max", "data", "", "int", ""},
+                        Case{"id.count()", "count", "id", "", "", ""}}) {
+    Query q = parsed(std::string("select=") + c.item);
+    ASSERT_EQ(q.select.size(), 1u) << c.item;
+    const SelectItem& item = q.select[0];
+    EXPECT_FALSE(item.embed) << c.item;
+    EXPECT_EQ(item.aggregate, c.aggregate) << c.item;
+    EXPECT_EQ(item.field.name, c.column) << c.item;
+    EXPECT_EQ(item.alias, c.alias) << c.item;
+    EXPECT_EQ(item.cast, c.cast) << c.item;
+    EXPECT_EQ(item.aggregateCast, c.resultCast) << c.item;
+  }
+  // Inside an embed, and names that only look like calls.
+  Query q = parsed("select=uji_kota(count()),sum(id),total");
+  EXPECT_EQ(q.select[0].children.at(0).aggregate, "count");
+  EXPECT_TRUE(q.select[1].embed);
+  EXPECT_EQ(q.select[2].aggregate, "");
+  for (const char* bad :
+       {"select=a.sum()::", "select=sum()", "select=...a.sum()", "select=*.sum()"}) {
+    EXPECT_TRUE(std::holds_alternative<QueryError>(parseQuery(bad))) << bad;
+  }
+}
+
+TEST(QueryParser, OrderByAnEmbeddedColumn) {
+  Query q = parsed("order=negara(data->>nama).desc,id");
+  ASSERT_EQ(q.order.at("").size(), 2u);
+  const OrderTerm& term = q.order.at("")[0];
+  EXPECT_EQ(term.embed, "negara");
+  EXPECT_EQ(term.field.name, "data");
+  EXPECT_TRUE(term.desc);
+  EXPECT_EQ(q.order.at("")[1].embed, "");
+  for (const char* bad : {"order=(a)", "order=a(b", "order=a(b(c))"}) {
+    EXPECT_TRUE(std::holds_alternative<QueryError>(parseQuery(bad))) << bad;
+  }
+}
+
+TEST(RangeHeader, NarrowsTheRootPage) {
+  struct Case {
+    const char* query;
+    const char* header;
+    std::optional<long long> offset, limit;
+    const char* error;  // code, or "" when the range applies
+  };
+  for (const Case& c : {
+           Case{"", "0-9", std::nullopt, 10, ""},
+           Case{"", "10-", 10, std::nullopt, ""},
+           Case{"offset=1&limit=3", "2-9", 2, 2, ""},
+           Case{"limit=5", "3-", 3, 2, ""},
+           Case{"limit=0", "3-9", std::nullopt, 0, ""},
+           Case{"", "bytes=0-1", std::nullopt, std::nullopt, ""},
+           Case{"", "1-x", std::nullopt, std::nullopt, ""},
+           Case{"", "5-2", std::nullopt, std::nullopt, "PGRST103"},
+           Case{"offset=10&limit=2", "0-3", 10, 2, "PGRST103"},
+       }) {
+    Query q = parsed(c.query);
+    auto error = applyRangeHeader(q, c.header);
+    EXPECT_EQ(error ? error->code : "", c.error) << c.query << " / " << c.header;
+    if (error) continue;
+    auto value = [](const std::map<std::string, long long>& m) {
+      return m.count("") ? std::optional<long long>(m.at("")) : std::nullopt;
+    };
+    EXPECT_EQ(value(q.offset), c.offset) << c.query << " / " << c.header;
+    EXPECT_EQ(value(q.limit), c.limit) << c.query << " / " << c.header;
+  }
+}
+
+TEST(QueryParser, NegativeLimitIsAnUnsatisfiableRange) {
+  auto r = parseQuery("limit=-1");
+  ASSERT_TRUE(std::holds_alternative<QueryError>(r));
+  EXPECT_EQ(std::get<QueryError>(r).code, "PGRST103");
+  EXPECT_EQ(std::get<QueryError>(parseQuery("offset=-1")).code, "PGRST100");
 }
 
 TEST(QueryParser, EmbedPathsForFiltersOrderAndPaging) {

@@ -43,6 +43,26 @@ RestError fromPgError(const PgError& e, bool authenticated) {
                    opt(e.detail), opt(e.hint));
 }
 
+RestError queryError(const QueryError& e) {
+  http::status status =
+      e.code == "PGRST103" ? http::status::range_not_satisfiable : http::status::bad_request;
+  return RestError(status, e.code, e.message,
+                   e.details.empty() ? std::nullopt : std::optional<std::string>(e.details));
+}
+
+RestError invalidPreferences(const std::vector<std::string>& invalid) {
+  std::string list;
+  for (const auto& p : invalid) list += (list.empty() ? "" : ", ") + p;
+  return RestError(http::status::bad_request, "PGRST122",
+                   "Invalid preferences given with handling=strict",
+                   "Invalid preferences: " + list);
+}
+
+RestError unavailableMediaType(const std::string& accept) {
+  return RestError(http::status::not_acceptable, "PGRST107",
+                   "None of these media types are available: " + accept);
+}
+
 Response errorResponse(const RestError& e) {
   auto nullable = [](const std::optional<std::string>& v) -> json::value {
     if (!v) return nullptr;

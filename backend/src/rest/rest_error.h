@@ -5,9 +5,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "http.h"
 #include "pg.h"
+#include "rest/query.h"
 
 namespace rimbawan::rest {
 
@@ -29,6 +31,12 @@ struct RestError : std::runtime_error {
 http::status statusForSqlState(const std::string& sqlstate, const std::string& message,
                                bool authenticated);
 RestError fromPgError(const PgError& e, bool authenticated);
+// A query string or Range header that cannot be served: 400, or 416 for an empty range.
+RestError queryError(const QueryError& e);
+// 400 PGRST122: preferences not understood while `handling=strict` was asked for.
+RestError invalidPreferences(const std::vector<std::string>& invalid);
+// 406 PGRST107: no type the request accepts can be produced.
+RestError unavailableMediaType(const std::string& accept);
 Response errorResponse(const RestError& e);
 
 }  // namespace rimbawan::rest

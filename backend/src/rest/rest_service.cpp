@@ -3,6 +3,8 @@
 #include <map>
 
 #include "api_claims.h"
+#include "rest/media_type.h"
+#include "rest/prefer.h"
 #include "rest/query.h"
 #include "rest/rest_error.h"
 #include "rest/sql_builder.h"
@@ -15,53 +17,16 @@ using st = http::status;
 namespace {
 
 constexpr std::string_view kPrefix = "/rest/v1";
-constexpr std::string_view kObjectType = "application/vnd.pgrst.object+json";
 
-struct Prefer {
-  std::string ret;  // "", "minimal", "representation", "headers-only"
-  bool count = false;
-  std::string countName;
-  Resolution resolution = Resolution::None;
-  bool rollback = false;
-  bool missingDefault = false;
-  std::vector<std::string> applied;
-};
-
-Prefer parsePrefer(const std::string& header) {
-  Prefer p;
-  size_t start = 0;
-  while (start < header.size()) {
-    size_t comma = header.find(',', start);
-    std::string item =
-        header.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    start = comma == std::string::npos ? header.size() : comma + 1;
-    while (!item.empty() && item.front() == ' ') item.erase(item.begin());
-    while (!item.empty() && item.back() == ' ') item.pop_back();
-    size_t eq = item.find('=');
-    if (eq == std::string::npos) continue;
-    std::string key = item.substr(0, eq), value = item.substr(eq + 1);
-    if (key == "return" &&
-        (value == "minimal" || value == "representation" || value == "headers-only")) {
-      p.ret = value;
-      p.applied.push_back(item);
-    } else if (key == "count" && (value == "exact" || value == "planned" || value == "estimated")) {
-      p.count = true;
-      p.countName = value;
-      p.applied.push_back(item);
-    } else if (key == "resolution" && value == "merge-duplicates") {
-      p.resolution = Resolution::MergeDuplicates;
-      p.applied.push_back(item);
-    } else if (key == "resolution" && value == "ignore-duplicates") {
-      p.resolution = Resolution::IgnoreDuplicates;
-      p.applied.push_back(item);
-    } else if (key == "missing" && value == "default") {
-      p.missingDefault = true;
-      p.applied.push_back(item);
-    } else if (key == "tx" && value == "rollback") {
-      p.rollback = true;
-    }
+// The query string, narrowed by a Range header on reads.
+Query requestQuery(const Request& req, const std::vector<std::string>& argumentNames, bool read) {
+  auto parsed = parseQuery(req.query, argumentNames);
+  if (auto* err = std::get_if<QueryError>(&parsed)) throw queryError(*err);
+  Query query = std::move(std::get<Query>(parsed));
+  if (read) {
+    if (auto err = applyRangeHeader(query, req.header("Range"))) throw queryError(*err);
   }
-  return p;
+  return query;
 }
 
 // A request without an Authorization header is anonymous; a header that is not a valid bearer
@@ -137,7 +102,10 @@ Response RestService::handle(const Request& req) {
                           json::object{{"swagger", "2.0"}, {"info", {{"title", "rimbawan"}}}});
     }
     Prefer prefer = parsePrefer(req.header("Prefer"));
-    bool single = req.header("Accept").find(kObjectType) != std::string::npos;
+    if (prefer.strict && !prefer.invalid.empty()) throw invalidPreferences(prefer.invalid);
+    std::optional<MediaType> media = negotiateMediaType(req.header("Accept"));
+    if (!media) throw unavailableMediaType(req.header("Accept"));
+    bool single = media->single;
     http::verb method = req.method();
     bool isRpc = rest.rfind("rpc/", 0) == 0;
     bool readOnly = method == http::verb::get || method == http::verb::head;
@@ -157,10 +125,7 @@ Response RestService::handle(const Request& req) {
       for (auto it = b; it != e; ++it) {
         for (const auto& a : it->second.args) argNames.push_back(a.name);
       }
-      auto parsed = parseQuery(req.query, readOnly ? argNames : std::vector<std::string>{});
-      if (auto* err = std::get_if<QueryError>(&parsed))
-        throw RestError(st::bad_request, "PGRST100", err->message, err->details);
-      query = std::move(std::get<Query>(parsed));
+      query = requestQuery(req, readOnly ? argNames : std::vector<std::string>{}, readOnly);
       json::value args;
       std::vector<std::string> keys;
       if (readOnly) {
@@ -182,7 +147,9 @@ Response RestService::handle(const Request& req) {
       }
       readOnly = readOnly || fn.volatility != "v";
       shape = rpcShape(fn);
-      statement = buildRpc(*catalog, RpcCall{&fn, &query, std::move(args), prefer.count});
+      if (shape == RpcShape::Scalar && media->form == MediaType::Form::Csv)
+        throw unavailableMediaType(req.header("Accept"));
+      statement = buildRpc(*catalog, RpcCall{&fn, &query, std::move(args), prefer.count, *media});
       kind = Kind::Rpc;
     } else {
       const Table* table = catalog->table(rest);
@@ -196,16 +163,14 @@ Response RestService::handle(const Request& req) {
                                                  "." + *similar + "'")
                     : std::nullopt);
       }
-      auto parsed = parseQuery(req.query);
-      if (auto* err = std::get_if<QueryError>(&parsed))
-        throw RestError(st::bad_request, "PGRST100", err->message, err->details);
-      query = std::move(std::get<Query>(parsed));
-      WriteRequest write{table, &query, prefer.ret == "representation", prefer.count,
-                         prefer.missingDefault};
+      query = requestQuery(req, {}, readOnly);
+      WriteRequest write{
+          table, &query, prefer.ret == "representation", prefer.count, prefer.missingDefault,
+          *media};
       switch (method) {
         case http::verb::get:
         case http::verb::head:
-          statement = buildRead(*catalog, ReadRequest{table, &query, prefer.count});
+          statement = buildRead(*catalog, ReadRequest{table, &query, prefer.count, *media});
           break;
         case http::verb::post:
           kind = Kind::Insert;
@@ -257,7 +222,10 @@ Response RestService::handle(const Request& req) {
         }
         std::vector<PgStatement> batch = beginStatements(caller, readOnly, request);
         batch.push_back({statement.sql, statement.params});
-        bool commitNow = !single && !prefer.rollback;
+        // Only updates and deletes are bounded by max-affected.
+        long long maxAffected =
+            kind == Kind::Update || kind == Kind::Delete ? prefer.maxAffected.value_or(-1) : -1;
+        bool commitNow = !single && maxAffected < 0 && !prefer.rollback;
         if (commitNow) batch.push_back({"commit", {}});
         std::vector<PgResult> results = db->pipeline(batch);
         PgResult& r = results.at(batch.size() - (commitNow ? 2 : 1));
@@ -273,6 +241,12 @@ Response RestService::handle(const Request& req) {
                           "Cannot coerce the result to a single JSON object",
                           "The result contains " + std::to_string(out.rows) + " rows");
         }
+        if (maxAffected >= 0 && out.rows > maxAffected) {
+          db->exec("rollback");
+          throw RestError(st::bad_request, "PGRST124",
+                          "Query result exceeds max-affected preference constraint",
+                          "The query affects " + std::to_string(out.rows) + " rows");
+        }
         if (!commitNow) db->exec(prefer.rollback ? "rollback" : "commit");
       } catch (const PgError&) {
         if (PQtransactionStatus(db->raw()) != PQTRANS_IDLE) db->exec("rollback");
@@ -282,9 +256,8 @@ Response RestService::handle(const Request& req) {
 
     long long offset = query.offset.count("") ? query.offset.at("") : 0;
     Response res{st::ok, 11};
-    std::string contentType = "application/json; charset=utf-8";
+    std::string contentType = media->contentType();
     if (single) {
-      contentType = std::string(kObjectType) + "; charset=utf-8";
       if (shape == RpcShape::Rows || shape == RpcShape::SingleRow) {
         json::value arr = json::parse(out.body.empty() ? "[]" : out.body);
         out.body =
@@ -328,7 +301,8 @@ Response RestService::handle(const Request& req) {
         if (shape == RpcShape::Void) {
           res.result(st::no_content);
           out.body.clear();
-        } else if (shape == RpcShape::SingleRow && !single) {
+        } else if (shape == RpcShape::SingleRow && !single &&
+                   media->form == MediaType::Form::Json) {
           json::value arr = json::parse(out.body);
           out.body = arr.as_array().empty() ? "null" : json::serialize(arr.as_array()[0]);
         } else if (shape == RpcShape::Rows) {

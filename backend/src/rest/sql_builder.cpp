@@ -24,17 +24,93 @@ std::string quoteIdent(std::string_view name) {
 
 namespace {
 
-// A relationship from the current table to an embedded one.
+// A relationship from the current table to an embedded one, directly or through a junction.
 struct Relation {
   const Table* target;
   bool toOne;
-  std::vector<std::pair<std::string, std::string>> pairs;  // (target column, current column)
+  // (column of the target or junction, column of the current table)
+  std::vector<std::pair<std::string, std::string>> pairs;
+  // Many-to-many: the junction table and its (junction column, target column) pairs.
+  const Table* junction = nullptr;
+  std::vector<std::pair<std::string, std::string>> targetPairs;
 };
+
+// The FROM item and join condition of an embedded resource.
+struct EmbedSource {
+  std::string from;
+  std::string on;
+};
+
+// One entry of a select list: its SQL, its key in the row's JSON, and what the rows must be
+// grouped by for it when the same list aggregates.
+struct Output {
+  std::string expr;
+  std::string key;
+  bool aggregate = false;
+  std::vector<std::string> groupBy;
+};
+
+struct SelectSql {
+  std::vector<Output> outputs;
+  std::vector<std::string> innerJoins;  // EXISTS conditions of !inner embeds
+
+  std::string list() const {
+    std::string out;
+    for (const auto& o : outputs)
+      out += (out.empty() ? "" : ", ") + o.expr + " AS " + quoteIdent(o.key);
+    return out;
+  }
+  bool aggregates() const {
+    return std::any_of(outputs.begin(), outputs.end(), [](const Output& o) { return o.aggregate; });
+  }
+  // " GROUP BY …" when any output aggregates, else empty.
+  std::string groupBy() const {
+    if (!aggregates()) return "";
+    std::string out;
+    for (const auto& o : outputs) {
+      for (const auto& g : o.groupBy) out += (out.empty() ? " GROUP BY " : ", ") + g;
+    }
+    return out;
+  }
+};
+
+std::vector<std::pair<std::string, std::string>> columnPairs(const std::vector<std::string>& a,
+                                                             const std::vector<std::string>& b) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) out.emplace_back(a[i], b[i]);
+  return out;
+}
+
+Relation directRelation(const Table* target, bool toOne,
+                        std::vector<std::pair<std::string, std::string>> pairs) {
+  Relation r;
+  r.target = target;
+  r.toOne = toOne;
+  r.pairs = std::move(pairs);
+  return r;
+}
+
+bool inPrimaryKey(const Table& t, const std::vector<std::string>& columns) {
+  return std::all_of(columns.begin(), columns.end(), [&](const std::string& c) {
+    return std::find(t.primaryKey.begin(), t.primaryKey.end(), c) != t.primaryKey.end();
+  });
+}
+
+std::string csvQuoted(const std::string& value) {
+  if (value.find_first_of("\",\r\n") == std::string::npos && !value.empty()) return value;
+  std::string out = "\"";
+  for (char c : value) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
 
 // Per-statement state: parameters, fresh aliases, and the embed paths the query used.
 class Builder {
  public:
-  Builder(const Catalog& c, const Query& q) : catalog_(c), query_(q) {}
+  Builder(const Catalog& c, const Query& q, const MediaType& media)
+      : catalog_(c), query_(q), media_(media) {}
 
   std::string param(std::optional<std::string> v) {
     params_.push_back(std::move(v));
@@ -155,29 +231,45 @@ class Builder {
           std::find(fk.refColumns.begin(), fk.refColumns.end(), item.hint) != fk.refColumns.end();
       if (!hintOk) return;
       if (fk.table == from.name && fk.refTable == item.target) {
-        Relation r{catalog_.table(fk.refTable), true, {}};
-        for (size_t i = 0; i < fk.columns.size(); ++i)
-          r.pairs.emplace_back(fk.refColumns[i], fk.columns[i]);
-        found.push_back(r);
+        found.push_back(directRelation(catalog_.table(fk.refTable), true,
+                                       columnPairs(fk.refColumns, fk.columns)));
       }
       if (fk.refTable == from.name && fk.table == item.target) {
-        Relation r{catalog_.table(fk.table), false, {}};
-        for (size_t i = 0; i < fk.columns.size(); ++i)
-          r.pairs.emplace_back(fk.columns[i], fk.refColumns[i]);
-        found.push_back(r);
+        found.push_back(directRelation(catalog_.table(fk.table), false,
+                                       columnPairs(fk.columns, fk.refColumns)));
       }
     };
     for (const auto& fk : catalog_.foreignKeys) consider(fk);
+    // Many-to-many: a third table whose primary key holds a foreign key to each side. A hint
+    // names the junction table.
+    for (const auto& toFrom : catalog_.foreignKeys) {
+      if (toFrom.refTable != from.name || toFrom.table == item.target ||
+          toFrom.table == from.name) {
+        continue;
+      }
+      if (!item.hint.empty() && item.hint != toFrom.table) continue;
+      const Table* junction = catalog_.table(toFrom.table);
+      if (junction == nullptr || !inPrimaryKey(*junction, toFrom.columns)) continue;
+      for (const auto& toTarget : catalog_.foreignKeys) {
+        if (toTarget.table != junction->name || toTarget.refTable != item.target ||
+            toTarget.name == toFrom.name || !inPrimaryKey(*junction, toTarget.columns)) {
+          continue;
+        }
+        Relation r = directRelation(catalog_.table(item.target), false,
+                                    columnPairs(toFrom.columns, toFrom.refColumns));
+        r.junction = junction;
+        r.targetPairs = columnPairs(toTarget.columns, toTarget.refColumns);
+        found.push_back(std::move(r));
+      }
+    }
     if (found.empty()) {
       // The target may name a foreign-key column or constraint of the current table.
       for (const auto& fk : catalog_.foreignKeys) {
         if (fk.table != from.name) continue;
         bool byColumn = fk.columns.size() == 1 && fk.columns[0] == item.target;
         if (byColumn || fk.name == item.target) {
-          Relation r{catalog_.table(fk.refTable), true, {}};
-          for (size_t i = 0; i < fk.columns.size(); ++i)
-            r.pairs.emplace_back(fk.refColumns[i], fk.columns[i]);
-          found.push_back(r);
+          found.push_back(directRelation(catalog_.table(fk.refTable), true,
+                                         columnPairs(fk.refColumns, fk.columns)));
         }
       }
     }
@@ -195,7 +287,8 @@ class Builder {
                           from.name + "' and '" + item.target + "'",
                       std::nullopt,
                       "Try changing '" + item.target +
-                          "' to one of the foreign key names or columns as a hint, e.g. '" +
+                          "' to one of the foreign key names, columns or junction tables as a "
+                          "hint, e.g. '" +
                           item.target + "!<fk>'");
     }
     return found[0];
@@ -206,14 +299,29 @@ class Builder {
     return path.empty() ? name : path + "." + name;
   }
 
-  std::string joinSql(const Relation& r, const std::string& childAlias,
-                      const std::string& parentAlias) {
+  static std::string pairsSql(const std::vector<std::pair<std::string, std::string>>& pairs,
+                              const std::string& left, const std::string& right) {
     std::string out;
-    for (const auto& [childCol, parentCol] : r.pairs) {
+    for (const auto& [l, r] : pairs) {
       if (!out.empty()) out += " AND ";
-      out += childAlias + "." + quoteIdent(childCol) + " = " + parentAlias + "." +
-             quoteIdent(parentCol);
+      out += left + "." + quoteIdent(l) + " = " + right + "." + quoteIdent(r);
     }
+    return out;
+  }
+
+  EmbedSource embedSource(const Relation& r, const std::string& child, const std::string& parent) {
+    std::string target = table(*r.target) + " AS " + child;
+    if (r.junction == nullptr) return {target, pairsSql(r.pairs, child, parent)};
+    std::string j = alias();
+    return {target + " JOIN " + table(*r.junction) + " AS " + j + " ON " +
+                pairsSql(r.targetPairs, j, child),
+            pairsSql(r.pairs, j, parent)};
+  }
+
+  // The current table's columns an embed depends on: what grouping must keep.
+  static std::vector<std::string> parentColumns(const Relation& r, const std::string& parent) {
+    std::vector<std::string> out;
+    for (const auto& [_, col] : r.pairs) out.push_back(parent + "." + quoteIdent(col));
     return out;
   }
 
@@ -228,13 +336,42 @@ class Builder {
     return out;
   }
 
-  std::string orderFor(const Table& t, const std::string& alias, const std::string& path) {
+  // The embed of `items` an `order=embed(col)` names; it must be a to-one resource.
+  std::string relatedOrderExpr(const Table& t, const std::string& alias,
+                               const std::vector<SelectItem>& items, const std::string& path,
+                               const OrderTerm& term) {
+    auto item = std::find_if(items.begin(), items.end(), [&](const SelectItem& i) {
+      return i.embed && (i.alias.empty() ? i.target : i.alias) == term.embed;
+    });
+    if (item == items.end()) {
+      throw RestError(
+          st::bad_request, "PGRST108",
+          "'" + term.embed + "' is not an embedded resource in this request", std::nullopt,
+          "Verify that '" + term.embed + "' is included in the 'select' query parameter.");
+    }
+    Relation rel = relation(t, *item);
+    if (!rel.toOne) {
+      throw RestError(st::bad_request, "PGRST118",
+                      "A related order on '" + term.embed + "' is not possible",
+                      "'" + t.name + "' and '" + item->target +
+                          "' do not form a many-to-one or one-to-one relationship");
+    }
+    std::string child = this->alias();
+    EmbedSource source = embedSource(rel, child, alias);
+    std::string where = whereFor(*rel.target, child, childPath(path, *item));
+    return "(SELECT " + fieldExpr(*rel.target, child, term.field) + " FROM " + source.from +
+           " WHERE " + source.on + (where.empty() ? "" : " AND " + where) + " LIMIT 1)";
+  }
+
+  std::string orderFor(const Table& t, const std::string& alias,
+                       const std::vector<SelectItem>& items, const std::string& path) {
     auto it = query_.order.find(path);
     if (it == query_.order.end()) return "";
     std::string out;
     for (const auto& term : it->second) {
-      out += (out.empty() ? " ORDER BY " : ", ") + fieldExpr(t, alias, term.field) +
-             (term.desc ? " DESC" : " ASC");
+      std::string expr = term.embed.empty() ? fieldExpr(t, alias, term.field)
+                                            : relatedOrderExpr(t, alias, items, path, term);
+      out += (out.empty() ? " ORDER BY " : ", ") + expr + (term.desc ? " DESC" : " ASC");
       if (term.nullsFirst) out += *term.nullsFirst ? " NULLS FIRST" : " NULLS LAST";
     }
     return out;
@@ -251,16 +388,39 @@ class Builder {
     return out;
   }
 
-  // Select list of `items` over table t (aliased), plus EXISTS clauses for !inner embeds.
-  std::string selectList(const Table& t, const std::string& alias,
-                         const std::vector<SelectItem>& items, const std::string& path,
-                         std::vector<std::string>& innerJoins) {
-    std::vector<std::string> out;
+  // `count()`, `col.sum()` …; inside an embed a bare `count` that is no column counts too.
+  static bool isAggregate(const Table& t, const SelectItem& item, const std::string& path) {
+    if (!item.aggregate.empty()) return true;
+    return !path.empty() && !item.embed && item.field.name == "count" && item.field.path.empty() &&
+           item.cast.empty() && t.column("count") == nullptr;
+  }
+
+  Output aggregateOutput(const Table& t, const std::string& alias, const SelectItem& item) {
+    std::string function = item.aggregate.empty() ? "count" : item.aggregate;
+    std::string argument = "*";
+    if (!item.aggregate.empty() && item.field.name != "*") {
+      argument = fieldExpr(t, alias, item.field);
+      if (!item.cast.empty()) argument = "(" + argument + ")" + castSuffix(item.cast);
+    }
+    std::string expr = function + "(" + argument + ")";
+    if (!item.aggregateCast.empty()) expr = "(" + expr + ")" + castSuffix(item.aggregateCast);
+    return {expr, item.alias.empty() ? function : item.alias, true, {}};
+  }
+
+  SelectSql selectList(const Table& t, const std::string& alias,
+                       const std::vector<SelectItem>& items, const std::string& path) {
+    SelectSql out;
+    auto plain = [&](std::string expr, std::string key) {
+      out.outputs.push_back({expr, std::move(key), false, {expr}});
+    };
     for (const auto& item : items) {
+      if (isAggregate(t, item, path)) {
+        out.outputs.push_back(aggregateOutput(t, alias, item));
+        continue;
+      }
       if (!item.embed) {
         if (item.field.name == "*" && item.field.path.empty()) {
-          for (const auto& c : t.columns)
-            out.push_back(alias + "." + quoteIdent(c.name) + " AS " + quoteIdent(c.name));
+          for (const auto& c : t.columns) plain(alias + "." + quoteIdent(c.name), c.name);
           continue;
         }
         std::string key = !item.alias.empty()        ? item.alias
@@ -268,16 +428,23 @@ class Builder {
                                                      : item.field.name;
         std::string expr = fieldExpr(t, alias, item.field);
         if (!item.cast.empty()) expr = "(" + expr + ")" + castSuffix(item.cast);
-        out.push_back(expr + " AS " + quoteIdent(key));
+        plain(expr, key);
         continue;
       }
       Relation rel = relation(t, item);
       std::string child = this->alias();
       std::string cpath = childPath(path, item);
-      std::string join = joinSql(rel, child, alias);
-      std::vector<std::string> nestedInner;
+      EmbedSource source = embedSource(rel, child, alias);
       std::string where = whereFor(*rel.target, child, cpath);
-      std::string fullWhere = join + (where.empty() ? "" : " AND " + where);
+      std::string fullWhere = source.on + (where.empty() ? "" : " AND " + where);
+      std::vector<std::string> dependsOn = parentColumns(rel, alias);
+      // An !inner embed keeps only parents with a matching row, nested !inner embeds included.
+      auto keepMatching = [&] {
+        if (item.inner) {
+          out.innerJoins.push_back("EXISTS (SELECT 1 FROM " + source.from + " WHERE " + fullWhere +
+                                   ")");
+        }
+      };
       if (item.spread) {
         if (!rel.toOne) {
           throw RestError(st::bad_request, "PGRST119",
@@ -286,45 +453,36 @@ class Builder {
                               "' do not form a many-to-one or one-to-one relationship");
         }
         for (const auto& c : item.children) {
-          if (c.embed)
+          if (c.embed || isAggregate(*rel.target, c, cpath))
             throw RestError(st::bad_request, "PGRST100",
-                            "nested embeds inside a spread are not supported");
-          std::vector<SelectItem> one{c};
-          std::vector<std::string> ignored;
-          std::string cols = selectList(*rel.target, child, one, cpath, ignored);
-          size_t as = cols.rfind(" AS ");
-          out.push_back("(SELECT " + cols.substr(0, as) + " FROM " + table(*rel.target) + " AS " +
-                        child + " WHERE " + fullWhere + ")" + cols.substr(as));
+                            "only columns can be selected inside a spread");
         }
-        if (item.inner)
-          innerJoins.push_back("EXISTS (SELECT 1 FROM " + table(*rel.target) + " AS " + child +
-                               " WHERE " + fullWhere + ")");
+        for (const Output& o : selectList(*rel.target, child, item.children, cpath).outputs) {
+          out.outputs.push_back(
+              {"(SELECT " + o.expr + " FROM " + source.from + " WHERE " + fullWhere + ")", o.key,
+               false, dependsOn});
+        }
+        keepMatching();
         continue;
       }
-      std::string list = selectList(*rel.target, child, item.children, cpath, nestedInner);
-      for (const auto& n : nestedInner) fullWhere += " AND " + n;
-      std::string inner = "SELECT " + list + " FROM " + table(*rel.target) + " AS " + child +
-                          " WHERE " + fullWhere + orderFor(*rel.target, child, cpath) +
+      SelectSql nested = selectList(*rel.target, child, item.children, cpath);
+      for (const auto& n : nested.innerJoins) fullWhere += " AND " + n;
+      keepMatching();
+      std::string inner = "SELECT " + nested.list() + " FROM " + source.from + " WHERE " +
+                          fullWhere + nested.groupBy() +
+                          orderFor(*rel.target, child, item.children, cpath) +
                           (rel.toOne ? " LIMIT 1" : pageFor(cpath));
       std::string row = "_r" + child;
       std::string key = item.alias.empty() ? item.target : item.alias;
-      if (rel.toOne) {
-        out.push_back("(SELECT row_to_json(" + row + ") FROM (" + inner + ") AS " + row + ") AS " +
-                      quoteIdent(key));
-      } else {
-        out.push_back("(SELECT coalesce(json_agg(" + row + "), '[]') FROM (" + inner + ") AS " +
-                      row + ") AS " + quoteIdent(key));
-      }
-      if (item.inner) {
-        innerJoins.push_back("EXISTS (SELECT 1 FROM " + table(*rel.target) + " AS " + child +
-                             " WHERE " + fullWhere + ")");
-      }
+      std::string expr =
+          rel.toOne ? "(SELECT row_to_json(" + row + ") FROM (" + inner + ") AS " + row + ")"
+                    : "(SELECT coalesce(json_agg(" + row + "), '[]') FROM (" + inner + ") AS " +
+                          row + ")";
+      out.outputs.push_back({expr, key, false, dependsOn});
     }
-    if (out.empty())
+    if (out.outputs.empty())
       throw RestError(st::bad_request, "PGRST100", "failed to parse select parameter ()");
-    std::string joined;
-    for (const auto& o : out) joined += (joined.empty() ? "" : ", ") + o;
-    return joined;
+    return out;
   }
 
   // Every filtered, ordered or paged embed must be part of the select.
@@ -345,21 +503,44 @@ class Builder {
     check(query_.offset);
   }
 
+  // The response body over the selected rows (aliased _s), in the negotiated form.
+  std::string bodySql(const SelectSql& select) {
+    if (media_.form == MediaType::Form::Csv) {
+      std::string header, fields;
+      for (const auto& o : select.outputs) {
+        header += (header.empty() ? "" : ",") + csvQuoted(o.key);
+        std::string v = "_s." + quoteIdent(o.key) + "::text";
+        fields += (fields.empty() ? "" : ", ") + std::string("CASE WHEN ") + v +
+                  " IS NULL THEN '' WHEN " + v + " = '' OR " + v +
+                  " ~ '[\",\\r\\n]' THEN '\"' || replace(" + v + ", '\"', '\"\"') || '\"' ELSE " +
+                  v + " END";
+      }
+      return param(header) + " || coalesce(E'\\n' || string_agg(concat_ws(',', " + fields +
+             "), E'\\n'), '')";
+    }
+    std::string rowsJson = media_.stripNulls ? "json_strip_nulls(json_agg(_s))" : "json_agg(_s)";
+    return "coalesce(" + rowsJson + ", '[]')::text";
+  }
+
   // Root read over `from` (a FROM clause item aliased `alias`); `prelude` defines CTEs it uses.
   std::string readSql(const Table& t, const std::string& from, const std::string& alias, bool count,
                       const std::string& prelude = "") {
-    std::vector<std::string> inner;
-    std::string list = selectList(t, alias, query_.select, "", inner);
+    SelectSql select = selectList(t, alias, query_.select, "");
     std::string where = whereFor(t, alias, "");
-    for (const auto& i : inner) where += (where.empty() ? "" : " AND ") + i;
+    for (const auto& i : select.innerJoins) where += (where.empty() ? "" : " AND ") + i;
     used_.insert("");
     std::string whereSql = where.empty() ? "" : " WHERE " + where;
-    std::string order = orderFor(t, alias, "");
+    std::string groupBy = select.groupBy();
+    std::string order = orderFor(t, alias, query_.select, "");
     checkPathsUsed();
-    std::string total = count ? "(SELECT count(*) FROM " + from + whereSql + ")" : "NULL::bigint";
-    return "WITH " + (prelude.empty() ? "" : prelude + ", ") + "pgrst_source AS (SELECT " + list +
-           " FROM " + from + whereSql + order + pageFor("") + ") SELECT " + total +
-           ", count(_s), coalesce(json_agg(_s), '[]')::text, 0 FROM pgrst_source AS _s";
+    std::string source = "SELECT " + select.list() + " FROM " + from + whereSql + groupBy;
+    // Grouped rows are counted as the groups they make.
+    std::string total = !count                 ? "NULL::bigint"
+                        : !select.aggregates() ? "(SELECT count(*) FROM " + from + whereSql + ")"
+                                               : "(SELECT count(*) FROM (" + source + ") AS _g)";
+    return "WITH " + (prelude.empty() ? "" : prelude + ", ") + "pgrst_source AS (" + source +
+           order + pageFor("") + ") SELECT " + total + ", count(_s), " + bodySql(select) +
+           ", 0 FROM pgrst_source AS _s";
   }
 
   // Select list over the rows a mutation returned (pgrst_source aliased as the table).
@@ -367,18 +548,19 @@ class Builder {
     if (!representation) {
       return " SELECT NULL::bigint, count(*), '', 0 FROM pgrst_source";
     }
-    std::vector<std::string> inner;
-    std::string list = selectList(t, "_t0", query_.select, "", inner);
+    SelectSql select = selectList(t, "_t0", query_.select, "");
     used_.insert("");
     checkPathsUsed();
     std::string inserted =
         withInserted ? "(SELECT coalesce(sum(pgrst_inserted::int), 0) FROM pgrst_source)" : "0";
-    return " SELECT NULL::bigint, count(_s), coalesce(json_agg(_s), '[]')::text, " + inserted +
-           " FROM (SELECT " + list + " FROM pgrst_source AS _t0) AS _s";
+    return " SELECT NULL::bigint, count(_s), " + bodySql(select) + ", " + inserted +
+           " FROM (SELECT " + select.list() + " FROM pgrst_source AS _t0" + select.groupBy() +
+           ") AS _s";
   }
 
   const Catalog& catalog_;
   const Query& query_;
+  const MediaType& media_;
 
  private:
   PgParams params_;
@@ -430,7 +612,7 @@ std::string commaList(const std::vector<std::string>& cols, const std::string& p
 }  // namespace
 
 Statement buildRead(const Catalog& catalog, const ReadRequest& req) {
-  Builder b(catalog, *req.query);
+  Builder b(catalog, *req.query, req.media);
   std::string sql = b.readSql(*req.table, b.table(*req.table) + " AS _t0", "_t0", req.count);
   return {std::move(sql), b.take()};
 }
@@ -438,7 +620,7 @@ Statement buildRead(const Catalog& catalog, const ReadRequest& req) {
 Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const json::value& body,
                       Resolution resolution) {
   const Table& t = *req.table;
-  Builder b(catalog, *req.query);
+  Builder b(catalog, *req.query, req.media);
   std::vector<std::string> cols = bodyColumns(t, req, body);
   json::value rows = body.is_array() ? body : json::value(json::array{body});
   std::string source = b.param(json::serialize(rows));
@@ -488,7 +670,7 @@ Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const jso
 
 Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const json::object& body) {
   const Table& t = *req.table;
-  Builder b(catalog, *req.query);
+  Builder b(catalog, *req.query, req.media);
   std::vector<std::string> cols;
   for (const auto& kv : body) {
     if (!t.column(kv.key())) throw missingColumn(t, std::string(kv.key()));
@@ -509,7 +691,7 @@ Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const jso
 
 Statement buildDelete(const Catalog& catalog, const WriteRequest& req) {
   const Table& t = *req.table;
-  Builder b(catalog, *req.query);
+  Builder b(catalog, *req.query, req.media);
   std::string where = b.whereFor(t, "_t0", "");
   std::string sql = "WITH pgrst_source AS (DELETE FROM " + b.table(t) + " AS _t0" +
                     (where.empty() ? "" : " WHERE " + where) +
@@ -602,7 +784,7 @@ const Function& resolveFunction(const Catalog& catalog, const std::string& name,
 
 Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
   const Function& f = *call.function;
-  Builder b(catalog, *call.query);
+  Builder b(catalog, *call.query, call.media);
   std::string fn = quoteIdent(catalog.schema) + "." + quoteIdent(f.name);
   std::string from;
   std::string callSql;

@@ -9,6 +9,8 @@
 
 #include "pg.h"
 #include "rest/catalog.h"
+#include "rest/media_type.h"
+#include "rest/prefer.h"
 #include "rest/query.h"
 
 namespace rimbawan::rest {
@@ -18,12 +20,11 @@ struct Statement {
   PgParams params;
 };
 
-enum class Resolution { None, MergeDuplicates, IgnoreDuplicates };
-
 struct ReadRequest {
   const Table* table;
   const Query* query;
   bool count = false;
+  MediaType media;
 };
 
 struct WriteRequest {
@@ -32,6 +33,7 @@ struct WriteRequest {
   bool representation = false;
   bool count = false;
   bool missingDefault = false;  // keys absent from a row take the column default, not NULL
+  MediaType media;              // of the returned representation
 };
 
 Statement buildRead(const Catalog& catalog, const ReadRequest& req);
@@ -48,6 +50,7 @@ struct RpcCall {
   // Arguments as one JSON object (POST body or GET parameters as strings).
   boost::json::value args;
   bool count = false;
+  MediaType media;
 };
 // Returns an empty statement for void functions' shaping? No: always a statement; see RpcShape.
 enum class RpcShape { Void, Scalar, Rows, SingleRow };

@@ -5,6 +5,7 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
 import { startBackend, type Backend } from "../../../backend/test/support/backend.ts";
+import type { Pengemudi } from "../hari/pengemudi.ts";
 
 export function backendDenganKonfirmasi(): Promise<Backend> {
   return startBackend({ env: { RIMBAWAN_AUTH_AUTOCONFIRM: "0", RIMBAWAN_AUTH_MAIL_INTERVAL: "0" } });
@@ -66,9 +67,9 @@ export async function masukLewatLayar(page: Page, email: string, sandi: string) 
   await page.getByRole("button", { name: "Masuk", exact: true }).click();
 }
 
-export async function buatUsahaLewatLayar(page: Page, nama: string) {
-  await page.getByLabel("Nama usaha").fill(nama);
-  await page.getByLabel("Provinsi").selectOption("Jawa Tengah");
-  await page.getByLabel("Kabupaten / kota").fill("Kudus");
-  await page.getByRole("button", { name: "Buat usaha", exact: true }).click();
+export async function buatUsahaLewatLayar(d: Pengemudi, nama: string) {
+  await d.isi({ label: "Nama usaha" }, nama);
+  await d.pilih({ label: "Provinsi" }, "Jawa Tengah");
+  await d.isi({ label: "Kabupaten / kota" }, "Kudus");
+  await d.klik({ peran: "button", nama: "Buat usaha", persis: true });
 }

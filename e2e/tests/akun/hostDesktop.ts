@@ -1,5 +1,6 @@
-// Makes a Chromium page look like the desktop host's web view: the marker, and the store and queue
-// commands kept in the page's local storage so they outlive a reload, as the host's file does.
+// Makes a Chromium page look like the desktop host's web view: the marker, the store and queue commands
+// kept in the page's local storage so they outlive a reload, as the host's file does, and a print command
+// that keeps each document in `window.__cetakan` for the test to render, as a printer would.
 import type { Page } from "@playwright/test";
 
 export async function pasangHostDesktop(page: Page) {
@@ -7,6 +8,8 @@ export async function pasangHostDesktop(page: Page) {
     const simpan = (k: string) => `host:${k}`;
     const antrean = () => JSON.parse(localStorage.getItem("host-antrean") ?? "[]") as { no: number; akun: string; isi: string; dibuat: number; galat: string | null }[];
     const tulisAntrean = (a: unknown) => localStorage.setItem("host-antrean", JSON.stringify(a));
+    const w = window as unknown as Record<string, unknown> & { __cetakan: string[] };
+    w.__cetakan = [];
     const perintah: Record<string, (a: Record<string, unknown>) => unknown> = {
       lokal_baca: (a) => localStorage.getItem(simpan(String(a.kunci))),
       lokal_tulis: (a) => void localStorage.setItem(simpan(String(a.kunci)), String(a.nilai)),
@@ -20,8 +23,8 @@ export async function pasangHostDesktop(page: Page) {
       },
       antrean_selesai: (a) => void tulisAntrean(antrean().filter((e) => e.no !== a.no)),
       antrean_gagal: (a) => void tulisAntrean(antrean().map((e) => (e.no === a.no ? { ...e, galat: String(a.galat) } : e))),
+      cetak_dokumen: (a) => void w.__cetakan.push(String(a.html)),
     };
-    const w = window as unknown as Record<string, unknown>;
     w.__RIMBAWAN_DESKTOP__ = { versi: "1.4.2", platform: "linux" };
     w.__HOST_API__ = {
       invoke: async (nama: string, argumen: Record<string, unknown> = {}) => {

@@ -5,6 +5,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include "host/core/tests/main_queue.h"
 #include "host/core/tests/temp_folder.h"
 
 namespace rimbawan::host {
@@ -14,25 +15,28 @@ namespace json = boost::json;
 
 class StoreCommandsTest : public ::testing::Test {
  protected:
-  StoreCommandsTest() {
+  StoreCommandsTest() { addStoreCommands(table, lane); }
+
+  static std::unique_ptr<LocalStore> openStore(const std::filesystem::path& folder) {
     auto opened = LocalStore::open(
-        folder.path() / "rimbawan-lokal.db",
+        folder / "rimbawan-lokal.db",
         {[] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1000)); }});
-    store = std::move(opened.value());
-    addStoreCommands(table, *store);
+    return std::move(opened.value());
   }
 
   // The command's answer as the page would see it: the JSON result, or "!" and the error text.
   std::string call(std::string_view name, std::string_view args) {
-    std::string answer;
+    std::optional<std::string> answer;
     table.invoke(name, json::parse(args), "rimbawan-app://app/", [&](const CommandResult& r) {
       answer = r.ok() ? json::serialize(r.value()) : "!" + r.error();
     });
-    return answer;
+    main.runUntil([&] { return answer.has_value(); });
+    return *answer;
   }
 
   testing::TempFolder folder;
-  std::unique_ptr<LocalStore> store;
+  testing::MainQueue main;
+  StoreLane lane{openStore(folder.path()), [this](auto task) { main.post(std::move(task)); }};
   CommandTable table{[](std::string_view) { return true; }, [](auto) {}, [](auto) {}};
 };
 

@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "host/core/local_store.h"
 #include "host/gtk/tests/host_session.h"
@@ -18,21 +21,53 @@ extern char** environ;
 namespace rimbawan::host::gtk::testing {
 namespace {
 
-constexpr const char* kPage = R"(<!doctype html><meta charset="utf-8"><script>
+// Pages that queue 1,000 entries and report each one, its number and its text, once
+// `antrean_tambah` has answered it: one call at a time, or 64 in flight all the time. Each
+// run's texts are its own, so a number given again after a lost entry does not hide the loss.
+struct Page {
+  const char* name;
+  const char* html;
+};
+void PrintTo(const Page& page, std::ostream* out) { *out << page.name; }
+
+constexpr Page kPages[] = {
+    {"menunggu", R"(<!doctype html><meta charset="utf-8"><script>
 (async () => {
   const api = window.__HOST_API__;
+  const run = Math.random().toString(36).slice(2);
   for (let i = 0; i < 1000; i++) {
-    const no = await api.invoke('antrean_tambah', { akun: 'tabrakan', isi: JSON.stringify({ i }) });
-    await api.invoke('uji_diterima', { no });
+    const isi = JSON.stringify({ run, i });
+    const no = await api.invoke('antrean_tambah', { akun: 'tabrakan', isi });
+    await api.invoke('uji_diterima', { no, isi });
   }
 })();
-</script>)";
+</script>)"},
+    {"serentak", R"(<!doctype html><meta charset="utf-8"><script>
+(async () => {
+  const api = window.__HOST_API__;
+  const run = Math.random().toString(36).slice(2);
+  let next = 0;
+  const keepSending = async () => {
+    while (next < 1000) {
+      const isi = JSON.stringify({ run, i: next++ });
+      const no = await api.invoke('antrean_tambah', { akun: 'tabrakan', isi });
+      api.invoke('uji_diterima', { no, isi });
+    }
+  };
+  await Promise.all(Array.from({ length: 64 }, keepSending));
+})();
+</script>)"},
+};
 
-// Reads the numbers a child reports, up to `wanted` of them or until `limit` passes.
+// Numbers and texts of the entries the page was told are saved.
+using Acknowledged = std::set<std::pair<std::int64_t, std::string>>;
+
+// Reads the "number, tab, text" lines a child reports, up to `wanted` of them or until `limit`
+// passes.
 class Reports {
  public:
   explicit Reports(int fd) : fd_(fd) {}
-  void read(std::set<std::int64_t>& into, std::size_t wanted, int limitMs) {
+  void read(Acknowledged& into, std::size_t wanted, int limitMs) {
     std::size_t got = 0;
     while (got < wanted) {
       pollfd p{fd_, POLLIN, 0};
@@ -45,7 +80,8 @@ class Reports {
           line_ += chunk[i];
           continue;
         }
-        into.insert(std::stoll(line_));
+        auto tab = line_.find('\t');
+        into.emplace(std::stoll(line_.substr(0, tab)), line_.substr(tab + 1));
         line_.clear();
         ++got;
       }
@@ -57,10 +93,13 @@ class Reports {
   std::string line_;
 };
 
-TEST(Crash, EveryAcknowledgedEntrySurvivesSigkill) {
+class Crash : public ::testing::TestWithParam<Page> {};
+
+TEST_P(Crash, EveryAcknowledgedEntrySurvivesSigkill) {
   HostHome home;
-  home.writeFile(home.web() / "tabrakan.html", kPage);
-  std::set<std::int64_t> acknowledged;
+  const std::string page = std::string(GetParam().name) + ".html";
+  home.writeFile(home.web() / page, GetParam().html);
+  Acknowledged acknowledged;
 
   for (int round = 0; round < 20; ++round) {
     int pipeFds[2];
@@ -69,8 +108,9 @@ TEST(Crash, EveryAcknowledgedEntrySurvivesSigkill) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string self = "/proc/self/exe", mode = "--crash-child", web = home.web().string();
-    char* argv[] = {self.data(), mode.data(), web.data(), nullptr};
+    std::string self = "/proc/self/exe", mode = "--crash-child", web = home.web().string(),
+                start = "/" + page;
+    char* argv[] = {self.data(), mode.data(), web.data(), start.data(), nullptr};
     pid_t pid = -1;
     ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -90,14 +130,22 @@ TEST(Crash, EveryAcknowledgedEntrySurvivesSigkill) {
 
   auto store = LocalStore::open(home.dataFolder() / "rimbawan-lokal.db");
   ASSERT_TRUE(store.ok()) << store.error();
-  std::set<std::int64_t> stored;
+  std::map<std::int64_t, std::string> stored;
   auto entries = store.value()->queueList("tabrakan");
   ASSERT_TRUE(entries.ok()) << entries.error();
-  for (const auto& e : entries.value()) stored.insert(e.no);
+  for (const auto& e : entries.value()) stored[e.no] = e.isi;
   std::size_t lost = 0;
-  for (auto no : acknowledged) lost += stored.count(no) == 0;
+  for (const auto& [no, isi] : acknowledged) {
+    auto found = stored.find(no);
+    lost += found == stored.end() || found->second != isi;
+  }
   EXPECT_EQ(lost, 0u) << "of " << acknowledged.size() << " acknowledged entries";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, Crash, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<Page>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace rimbawan::host::gtk::testing

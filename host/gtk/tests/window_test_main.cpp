@@ -9,8 +9,8 @@
 #include "host/gtk/tests/host_session.h"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--crash-child") == 0) {
-    return rimbawan::host::gtk::testing::runCrashChild(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--crash-child") == 0) {
+    return rimbawan::host::gtk::testing::runCrashChild(argv[2], argv[3]);
   }
   bool listing = false;
   for (int i = 1; i < argc; ++i) listing |= std::strncmp(argv[i], "--gtest_list", 12) == 0;
