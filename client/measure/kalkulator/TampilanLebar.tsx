@@ -153,7 +153,6 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
     tampilToast(teksPerubahan(jenis, v, d, lama, n), true);
   }
 
-
   function pindah(d: number, vi: number, dBaris: number, dKolom: number) {
     const i = diameter.indexOf(d) + dBaris;
     const kol = vi + dKolom;
