@@ -1,22 +1,26 @@
 #include "http_server.h"
 
-#include <array>
+#include <sys/socket.h>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+#include <chrono>
 #include <iostream>
 
 #include "config.h"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
-using asio::ip::tcp;
 
 namespace rimbawan {
 
 namespace {
+
+// How long stop() lets answers in progress reach their peers.
+constexpr std::chrono::seconds kWriteGrace{5};
 
 Response errorText(http::status status, const std::string& message) {
   return jsonResponse(status, {{"code", static_cast<int>(status)}, {"message", message}});
@@ -94,21 +98,63 @@ void HttpServer::stop() {
   io_.stop();
   for (auto& w : workers_) w.join();
   workers_.clear();
+  std::unique_lock lock(connectionsMutex_);
+  stopping_ = true;
+  // Ends the reads that wait for a next request; an answer being prepared is still written.
+  for (auto handle : open_) ::shutdown(handle, SHUT_RD);
+  if (!connectionEnded_.wait_for(lock, kWriteGrace, [this] { return running_ == 0; })) {
+    // A peer that stopped reading must not hold the shutdown: its write fails now.
+    for (auto handle : open_) ::shutdown(handle, SHUT_RDWR);
+    connectionEnded_.wait(lock, [this] { return running_ == 0; });
+  }
 }
 
 asio::awaitable<void> HttpServer::acceptLoop() {
   while (acceptor_.is_open()) {
-    auto [ec, socket] = co_await acceptor_.async_accept(asio::as_tuple(asio::use_awaitable));
+    auto [ec, accepted] =
+        co_await acceptor_.async_accept(blocking_, asio::as_tuple(asio::use_awaitable));
     if (ec) {
       if (!acceptor_.is_open()) co_return;
       continue;
     }
-    socket.set_option(tcp::no_delay(true), ec);
-    asio::co_spawn(io_, session(std::move(socket)), asio::detached);
+    auto socket = std::make_unique<tcp::socket>(std::move(accepted));
+    socket->set_option(tcp::no_delay(true), ec);
+    {
+      std::lock_guard lock(connectionsMutex_);
+      if (stopping_) continue;
+      open_.insert(socket->native_handle());
+      ++running_;
+    }
+    auto handle = socket->native_handle();
+    try {
+      std::thread([this, socket = std::move(socket)]() mutable {
+        try {
+          serve(*socket);
+        } catch (const std::exception& e) {
+          std::cerr << "rimbawan-backend: connection: " << e.what() << std::endl;
+        }
+        forget(socket->native_handle());
+        // Closed while the server, which owns its io_context, still waits for this thread.
+        socket.reset();
+        std::lock_guard lock(connectionsMutex_);
+        --running_;
+        connectionEnded_.notify_all();
+      }).detach();
+    } catch (const std::system_error& e) {
+      std::cerr << "rimbawan-backend: no thread for a connection: " << e.what() << std::endl;
+      forget(handle);
+      std::lock_guard lock(connectionsMutex_);
+      --running_;
+    }
   }
 }
 
-asio::awaitable<void> HttpServer::session(tcp::socket socket) {
+void HttpServer::forget(tcp::socket::native_handle_type handle) {
+  std::lock_guard lock(connectionsMutex_);
+  open_.erase(handle);
+}
+
+void HttpServer::serve(tcp::socket& socket) {
   beast::flat_buffer buffer;
   std::string remote;
   boost::system::error_code ec;
@@ -118,26 +164,24 @@ asio::awaitable<void> HttpServer::session(tcp::socket socket) {
     http::request_parser<http::string_body> parser;
     parser.body_limit(bodyLimit_);
     parser.header_limit(64 * 1024);
-    auto [readError, n] =
-        co_await http::async_read(socket, buffer, parser, asio::as_tuple(asio::use_awaitable));
-    (void)n;
+    boost::system::error_code readError;
+    http::read(socket, buffer, parser, readError);
     if (readError == http::error::body_limit) {
       Response r = jsonResponse(http::status::payload_too_large, {{"code", "PGRST413"},
                                                                   {"message", "Payload Too Large"},
                                                                   {"details", nullptr},
                                                                   {"hint", nullptr}});
       r.keep_alive(false);
-      co_await http::async_write(socket, r, asio::as_tuple(asio::use_awaitable));
+      http::write(socket, r, ec);
       // Read what the client is still sending, so it sees the answer instead of a reset.
       socket.shutdown(tcp::socket::shutdown_send, ec);
-      std::array<char, 64 * 1024> sink{};
+      std::vector<char> sink(64 * 1024);
       for (size_t drained = 0; drained < 4 * bodyLimit_;) {
-        auto [e, got] = co_await socket.async_read_some(asio::buffer(sink),
-                                                        asio::as_tuple(asio::use_awaitable));
-        if (e) break;
+        size_t got = socket.read_some(asio::buffer(sink), ec);
+        if (ec) break;
         drained += got;
       }
-      co_return;
+      return;
     }
     if (readError) {
       if (readError != http::error::end_of_stream && readError != asio::error::eof &&
@@ -145,7 +189,7 @@ asio::awaitable<void> HttpServer::session(tcp::socket socket) {
           readError != asio::error::operation_aborted) {
         Response r = errorText(http::status::bad_request, "Bad request");
         r.keep_alive(false);
-        co_await http::async_write(socket, r, asio::as_tuple(asio::use_awaitable));
+        http::write(socket, r, ec);
       }
       break;
     }
@@ -161,8 +205,15 @@ asio::awaitable<void> HttpServer::session(tcp::socket socket) {
     if (decoded && beast::websocket::is_upgrade(req.msg)) {
       for (auto& [path, handler] : upgrades_) {
         if (req.path != path) continue;
-        handler(std::move(socket), std::move(req));
-        co_return;
+        // WebSocket sessions are asynchronous: their socket moves to the running io_context.
+        auto protocol = socket.local_endpoint(ec).protocol();
+        if (ec) return;
+        forget(socket.native_handle());
+        tcp::socket handed(io_);
+        handed.assign(protocol, socket.release(ec), ec);
+        if (ec) return;
+        handler(std::move(handed), std::move(req));
+        return;
       }
     }
     if (!decoded) {
@@ -172,9 +223,8 @@ asio::awaitable<void> HttpServer::session(tcp::socket socket) {
     }
     res.version(req.msg.version());
     res.keep_alive(req.msg.keep_alive());
-    auto [writeError, m] =
-        co_await http::async_write(socket, res, asio::as_tuple(asio::use_awaitable));
-    (void)m;
+    boost::system::error_code writeError;
+    http::write(socket, res, writeError);
     if (writeError || !res.keep_alive()) break;
   }
   socket.shutdown(tcp::socket::shutdown_send, ec);

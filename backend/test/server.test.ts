@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import { createHmac } from "node:crypto";
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
+import { connect, createServer, type Socket } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -28,6 +28,44 @@ function rest(path: string, init: RequestInit & { token?: string } = {}) {
   headers.set("apikey", backend.anonKey);
   headers.set("Authorization", `Bearer ${init.token ?? backend.anonKey}`);
   return fetch(`${backend.url}/rest/v1/${path}`, { ...init, headers });
+}
+
+// One raw keep-alive connection, so a test decides which request travels on which connection.
+function rawConnection(url: string) {
+  const { hostname, port } = new URL(url);
+  const socket: Socket = connect(Number(port), hostname);
+  let buffer = Buffer.alloc(0);
+  let wake = () => {};
+  socket.on("data", (chunk: Buffer) => {
+    buffer = Buffer.concat([buffer, chunk]);
+    wake();
+  });
+  const closed = new Promise<void>((done) => socket.on("close", () => done()));
+  socket.on("close", () => wake());
+  return {
+    closed,
+    send(method: string, path: string, headers: Record<string, string> = {}, body = "") {
+      const lines = Object.entries({ Host: hostname, "Content-Length": String(Buffer.byteLength(body)), ...headers })
+        .map(([k, v]) => `${k}: ${v}\r\n`).join("");
+      socket.write(`${method} ${path} HTTP/1.1\r\n${lines}\r\n${body}`);
+    },
+    // The status of the next whole answer on this connection.
+    async answer(): Promise<number> {
+      for (;;) {
+        const end = buffer.indexOf("\r\n\r\n");
+        if (end >= 0) {
+          const head = buffer.subarray(0, end).toString();
+          const length = Number(/content-length: *(\d+)/i.exec(head)?.[1] ?? 0);
+          if (buffer.length >= end + 4 + length) {
+            buffer = buffer.subarray(end + 4 + length);
+            return Number(head.split(" ")[1]);
+          }
+        }
+        if (socket.destroyed || socket.readableEnded) throw new Error("connection closed before an answer");
+        await new Promise<void>((done) => (wake = done));
+      }
+    },
+  };
 }
 
 describe("start-up contract", () => {
@@ -188,6 +226,25 @@ describe("life cycle", () => {
     } finally {
       rmSync(dataDir, { recursive: true, force: true });
     }
+  });
+
+  it("a slow request holds up no other connection, and SIGTERM lets its answer out", async () => {
+    const own = await startFixtureBackend();
+    const idle = rawConnection(own.url);
+    const slow = rawConnection(own.url);
+    idle.send("GET", "/auth/v1/health");
+    assert.equal(await idle.answer(), 200);
+    slow.send("POST", "/rest/v1/rpc/uji_tidur", { apikey: own.anonKey, "Content-Type": "application/json" }, '{"detik":1}');
+    let slowStatus = 0;
+    const slowAnswer = slow.answer().then((status) => (slowStatus = status));
+    idle.send("GET", "/auth/v1/health");
+    assert.equal(await idle.answer(), 200);
+    assert.equal(slowStatus, 0, "the other connection waited for the slow one");
+    await own.stop();
+    await slowAnswer;
+    assert.equal(slowStatus, 204);
+    // The idle keep-alive connection was ended rather than left to hold the shutdown.
+    await idle.closed;
   });
 
   it("SIGTERM stops the cluster and leaves no process behind", async () => {
