@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { JenisKayu } from "./jenisKayu";
+import type { GarisUkur } from "./garis";
 import { price, priceLines, priceParts, pricePerM3 } from "./harga";
 import { tallyVolume } from "./rumus";
 import { tallyLines } from "./tally";
@@ -111,6 +112,27 @@ describe("lines worked out by the caller", () => {
         priceParts([berkelas, satuHarga], [{ jenisId: "m", tally }, { jenisId: "a", tally: { "v1|30": 1 } }], undefined, disesuaikan),
       );
     }
+  });
+});
+
+describe("class sums", () => {
+  const garis = (varian: string, tengah: number, volumeSatuan: number): GarisUkur => ({
+    id: `${varian}-${tengah}`,
+    metode: "huber",
+    mode: "diameter",
+    tengah,
+    panjang: 1.3,
+    jumlah: 1,
+    volumeSatuan,
+    varian,
+  });
+  // 0.1 + 0.2 + 0.3 in this order is 0.6000000000000001; another order gives 0.6. The other variant's lines
+  // and a line of another class sit between them.
+  const lines = [garis("v1", 16, 0.1), garis("v2", 16, 5), garis("v1", 25, 7), garis("v1", 17, 0.2), garis("v1", 18, 0.3)];
+
+  it("a class row sums its lines in line order", () => {
+    const [kelas15] = priceLines(berkelas, lines).rincian;
+    expect([kelas15!.label, kelas15!.volume, kelas15!.batang]).toEqual(["D 15–19 · Super", 0.1 + 0.2 + 0.3, 3]);
   });
 });
 

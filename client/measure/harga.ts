@@ -21,14 +21,24 @@ export interface Nilai {
 
 export const DI_LUAR_KELAS = "Di luar kelas";
 
+interface Jumlah {
+  volume: number;
+  batang: number;
+}
+
+function barisDari(label: string, varian: string, harga: number, j: Jumlah): BarisHarga {
+  return { label, varian, batang: j.batang, volume: j.volume, harga, nilai: j.volume * harga };
+}
+
+function tambahkan(j: Jumlah, g: GarisUkur): void {
+  j.volume += lineVolume(g);
+  j.batang += lineLogs(g);
+}
+
 function baris(label: string, varian: string, harga: number, lines: readonly GarisUkur[]): BarisHarga {
-  let volume = 0;
-  let batang = 0;
-  for (const g of lines) {
-    volume += lineVolume(g);
-    batang += lineLogs(g);
-  }
-  return { label, varian, batang, volume, harga, nilai: volume * harga };
+  const j = { volume: 0, batang: 0 };
+  for (const g of lines) tambahkan(j, g);
+  return barisDari(label, varian, harga, j);
 }
 
 function akhiran(v: Varian, vs: readonly Varian[]): string {
@@ -39,17 +49,23 @@ function akhiran(v: Varian, vs: readonly Varian[]): string {
 function classRows(j: JenisKayu, lines: readonly GarisUkur[]): BarisHarga[] {
   const vs = variants(j);
   const kelas = j.hargaKelas ?? [];
-  return vs.flatMap((v) => {
-    const milik = lines.filter((g) => g.varian === v.id);
-    const isi = kelas.map(() => [] as GarisUkur[]);
-    const luar: GarisUkur[] = [];
-    for (const g of milik) {
-      const d = g.tengah ?? 0;
-      const i = kelas.findIndex((k) => k.dMin <= d && d <= k.dMax);
-      (i < 0 ? luar : isi[i]!).push(g);
-    }
-    const rows = kelas.map((k, i) => baris(classLabel(k) + akhiran(v, vs), v.id, classPrice(k, v.id), isi[i]!));
-    if (luar.length > 0) rows.push(baris(DI_LUAR_KELAS + akhiran(v, vs), v.id, v.harga, luar));
+  // One pass: each line is added to its variant's class in line order, which is the order summing that class's
+  // own lines would take, so the sums are the same to the last bit. The last slot is "Di luar kelas".
+  const posisi = new Map(vs.map((v, i) => [v.id, i]));
+  const isi = vs.map(() => Array.from({ length: kelas.length + 1 }, () => ({ volume: 0, batang: 0, garis: 0 })));
+  for (const g of lines) {
+    const vi = g.varian === undefined ? undefined : posisi.get(g.varian);
+    if (vi === undefined) continue;
+    const d = g.tengah ?? 0;
+    const i = kelas.findIndex((k) => k.dMin <= d && d <= k.dMax);
+    const tempat = isi[vi]![i < 0 ? kelas.length : i]!;
+    tambahkan(tempat, g);
+    tempat.garis += 1;
+  }
+  return vs.flatMap((v, vi) => {
+    const rows = kelas.map((k, i) => barisDari(classLabel(k) + akhiran(v, vs), v.id, classPrice(k, v.id), isi[vi]![i]!));
+    const luar = isi[vi]![kelas.length]!;
+    if (luar.garis > 0) rows.push(barisDari(DI_LUAR_KELAS + akhiran(v, vs), v.id, v.harga, luar));
     return rows;
   });
 }
@@ -84,12 +100,27 @@ export function price(j: JenisKayu, tally: Tally | null | undefined, manual?: Re
 
 /** `price` for a tally whose lines the caller has already worked out. */
 export function priceLines(j: JenisKayu, lines: readonly GarisUkur[], manual?: Record<string, number>): Nilai {
-  if (manual || !hasClasses(j)) {
-    const rows = variantRows(j, lines, manual ? (v) => manual[v.id] ?? 0 : undefined);
-    return { total: jumlahkan(rows), rincian: [] };
+  const n = priceLinesParts(j, lines, manual ? (v) => manual[v.id] ?? 0 : undefined);
+  return { total: n.total, rincian: n.rincian };
+}
+
+export interface NilaiJenis extends Nilai {
+  /** The rows the species adds to a multi-species value (`priceParts`). */
+  bagian: BarisHarga[];
+}
+
+/**
+ * `priceLines` together with the species' rows in `priceParts`, from one pass over the lines: a caller that
+ * needs both does not sort the lines into classes twice.
+ */
+export function priceLinesParts(j: JenisKayu, lines: readonly GarisUkur[], hargaManual?: (v: Varian) => number): NilaiJenis {
+  if (hargaManual || !hasClasses(j)) {
+    const rows = variantRows(j, lines, hargaManual);
+    return { total: jumlahkan(rows), rincian: [], bagian: rows };
   }
   const rincian = classRows(j, lines);
-  return { total: jumlahkan(rincian), rincian };
+  const bagian = rincian.filter((r) => r.batang > 0).map((r) => ({ ...r, label: `${j.nama} · ${r.label}` }));
+  return { total: jumlahkan(rincian), rincian, bagian };
 }
 
 export interface BagianTally {
@@ -115,11 +146,7 @@ export function priceParts(
     if (!asli) continue;
     const j = disesuaikan?.[asli.id] ?? asli;
     const lines = b.lines ?? tallyLines(j, b.tally);
-    if (!manual && hasClasses(j)) {
-      for (const r of classRows(j, lines)) if (r.batang > 0) rincian.push({ ...r, label: `${j.nama} · ${r.label}` });
-    } else {
-      rincian.push(...variantRows(j, lines, manual ? (v) => manual[`${j.id}|${v.id}`] ?? 0 : undefined));
-    }
+    rincian.push(...priceLinesParts(j, lines, manual ? (v) => manual[`${j.id}|${v.id}`] ?? 0 : undefined).bagian);
   }
   return { total: jumlahkan(rincian), rincian };
 }

@@ -1,6 +1,6 @@
-// One diameter row of the wide table. Rows are memoised: a keystroke re-renders the row it changed and the
-// totals, not the other rows of a 500-row table.
-import { memo, type KeyboardEvent } from "react";
+// One diameter row of the wide table. Rows and their cells are memoised: a keystroke re-renders the cell and the
+// row it changed and the totals, not the other rows of a 500-row table.
+import { memo, useCallback, type KeyboardEvent } from "react";
 import { formatDiameter } from "../../format/ukuran";
 import { formatVolume, formatVolumeBatang, type Desimal } from "../../format/volume";
 import { variants, variantLabel, type JenisKayu } from "../jenisKayu";
@@ -26,6 +26,60 @@ export interface BarisLebarProps {
   aksi: AksiBaris;
 }
 
+interface SelLebarProps {
+  d: number;
+  vi: number;
+  label: string;
+  n: number;
+  ketuk: boolean;
+  versi: number;
+  aksi: AksiBaris;
+}
+
+// A cell of its own, so a keystroke re-renders the one cell it changed rather than every count of its row.
+const SelLebar = memo(function SelLebar({ d, vi, label, n, ketuk, versi, aksi }: SelLebarProps) {
+  const daftar = useCallback((el: HTMLInputElement | HTMLButtonElement | null) => aksi.daftar(d, vi, el), [aksi, d, vi]);
+  return (
+    <td>
+      <div className="isi-sel">
+        {ketuk ? (
+          <button
+            type="button"
+            ref={daftar}
+            aria-label={label}
+            onClick={(e) => aksi.ubah(d, vi, n + (e.shiftKey ? -1 : 1))}
+            onContextMenu={(e) => {
+              e.preventDefault();
+              aksi.ubah(d, vi, n - 1);
+            }}
+            onKeyDown={(e) => aksi.tombol(e, d, vi)}
+          >
+            {n > 0 ? n : "·"}
+          </button>
+        ) : (
+          <>
+            <button type="button" tabIndex={-1} aria-label={`Kurangi ${label}`} onClick={() => aksi.ubah(d, vi, n - 1)}>
+              −
+            </button>
+            <SelJumlah
+              inputRef={daftar}
+              label={label}
+              jumlah={n}
+              versi={versi}
+              onFocus={aksi.fokus}
+              onUbah={(baru) => aksi.ubah(d, vi, baru, true)}
+              onKeyDown={(e) => aksi.tombol(e, d, vi)}
+            />
+            <button type="button" tabIndex={-1} aria-label={`Tambah ${label}`} onClick={() => aksi.ubah(d, vi, n + 1)}>
+              +
+            </button>
+          </>
+        )}
+      </div>
+    </td>
+  );
+});
+
 function BarisLebarAsli({ d, jenis, jumlah, ketuk, versi, desimal, volumeMaks, aksi }: BarisLebarProps) {
   const vs = variants(jenis);
   const batang = jumlah.reduce((a, b) => a + b, 0);
@@ -33,50 +87,18 @@ function BarisLebarAsli({ d, jenis, jumlah, ketuk, versi, desimal, volumeMaks, a
   return (
     <tr data-diameter={d}>
       <th scope="row">{formatDiameter(d)}</th>
-      {vs.map((v, vi) => {
-        const label = `D ${formatDiameter(d)}${vs.length > 1 ? ` ${variantLabel(v, vs)}` : ""}`;
-        const n = jumlah[vi]!;
-        const daftar = (el: HTMLInputElement | HTMLButtonElement | null) => aksi.daftar(d, vi, el);
-        return (
-          <td key={v.id}>
-            <div className="isi-sel">
-            {ketuk ? (
-              <button
-                type="button"
-                ref={daftar}
-                aria-label={label}
-                onClick={(e) => aksi.ubah(d, vi, n + (e.shiftKey ? -1 : 1))}
-                onContextMenu={(e) => {
-                  e.preventDefault();
-                  aksi.ubah(d, vi, n - 1);
-                }}
-                onKeyDown={(e) => aksi.tombol(e, d, vi)}
-              >
-                {n > 0 ? n : "·"}
-              </button>
-            ) : (
-              <>
-                <button type="button" tabIndex={-1} aria-label={`Kurangi ${label}`} onClick={() => aksi.ubah(d, vi, n - 1)}>
-                  −
-                </button>
-                <SelJumlah
-                  inputRef={daftar}
-                  label={label}
-                  jumlah={n}
-                  versi={versi}
-                  onFocus={aksi.fokus}
-                  onUbah={(baru) => aksi.ubah(d, vi, baru, true)}
-                  onKeyDown={(e) => aksi.tombol(e, d, vi)}
-                />
-                <button type="button" tabIndex={-1} aria-label={`Tambah ${label}`} onClick={() => aksi.ubah(d, vi, n + 1)}>
-                  +
-                </button>
-              </>
-            )}
-            </div>
-          </td>
-        );
-      })}
+      {vs.map((v, vi) => (
+        <SelLebar
+          key={v.id}
+          d={d}
+          vi={vi}
+          label={`D ${formatDiameter(d)}${vs.length > 1 ? ` ${variantLabel(v, vs)}` : ""}`}
+          n={jumlah[vi]!}
+          ketuk={ketuk}
+          versi={versi}
+          aksi={aksi}
+        />
+      ))}
       <td>
         <span className="isi-sel">{batang > 0 ? batang : "–"}</span>
       </td>

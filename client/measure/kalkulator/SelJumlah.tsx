@@ -48,13 +48,14 @@ export function SelJumlah({ inputRef, ...props }: SelJumlahProps) {
         inputMode="numeric"
         autoComplete="off"
         value={teks ?? (props.jumlah > 0 ? String(props.jumlah) : "")}
+        // Focus is kept only where it shows the operator buttons: elsewhere moving between cells renders nothing.
         onFocus={() => {
-          setFokus(true);
+          if (props.operatorSentuh) setFokus(true);
           props.onFocus?.();
         }}
         onBlur={() => {
           setKetik(null);
-          setFokus(false);
+          if (props.operatorSentuh) setFokus(false);
           props.onBlur?.();
         }}
         onChange={(e) => {

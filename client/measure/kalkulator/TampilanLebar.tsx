@@ -13,6 +13,7 @@ import {
   jenisTerisi,
   jumlahBatang,
   jumlahSel,
+  kelompokBaris,
   rataRataDiameter,
   ringkasGabungan,
   ringkasJenis,
@@ -67,6 +68,8 @@ export function TampilanLebar(props: TampilanProps) {
   }
   return <TabelLebar {...props} jenis={jenis} />;
 }
+
+const idSel = (d: number, vi: number) => `${String(d)}#${vi}`;
 
 function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
   const { k, desimal, jenis } = props;
@@ -150,9 +153,6 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
     tampilToast(teksPerubahan(jenis, v, d, lama, n), true);
   }
 
-  const idSel = (d: number, vi: number) => `${String(d)}#${vi}`;
-
-
   function pindah(d: number, vi: number, dBaris: number, dKolom: number) {
     const i = diameter.indexOf(d) + dBaris;
     const kol = vi + dKolom;
@@ -192,16 +192,12 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
     }
   }
 
-  const aksiTerbaru = useRef<AksiBaris | null>(null);
+  const aksiTerbaru = useRef<Omit<AksiBaris, "daftar"> | null>(null);
   useLayoutEffect(() => {
     aksiTerbaru.current = {
       ubah: (d, vi, n, diketik) =>
         ubahSel(d, vi, n, diketik ? `${jenis.id}|${tallyKey(vs[vi]!.id, d)}#${fokusKe.current}` : undefined),
       tombol,
-      daftar: (d, vi, el) => {
-        if (el) sel.current.set(idSel(d, vi), el);
-        else sel.current.delete(idSel(d, vi));
-      },
       fokus: () => (fokusKe.current += 1),
     };
   });
@@ -209,7 +205,12 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
     () => ({
       ubah: (...a) => aksiTerbaru.current?.ubah(...a),
       tombol: (...a) => aksiTerbaru.current?.tombol(...a),
-      daftar: (...a) => aksiTerbaru.current?.daftar(...a),
+      // Cells keep one ref callback for their lifetime and register on mount, before the handlers above are
+      // set; the map of cells needs nothing of the render, so registering goes to it directly.
+      daftar: (d, vi, el) => {
+        if (el) sel.current.set(idSel(d, vi), el);
+        else sel.current.delete(idSel(d, vi));
+      },
       fokus: () => aksiTerbaru.current?.fokus(),
     }),
     [],
@@ -267,6 +268,19 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
   );
 
   const gabungan = terisi.length > 1 ? ringkasGabungan(terisi, k.isi) : null;
+  const baris = diameter.map((d, i) => (
+    <BarisLebar
+      key={d}
+      d={d}
+      jenis={jenis}
+      jumlah={jumlahBaris[i]!}
+      ketuk={k.ketuk}
+      versi={versi}
+      desimal={desimal}
+      volumeMaks={volumeMaks}
+      aksi={aksi}
+    />
+  ));
 
   return (
     <div className="kalkulator-lebar">
@@ -342,21 +356,11 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
             <th>m³ / batang</th>
           </tr>
         </thead>
-        <tbody>
-          {diameter.map((d, i) => (
-            <BarisLebar
-              key={d}
-              d={d}
-              jenis={jenis}
-              jumlah={jumlahBaris[i]!}
-              ketuk={k.ketuk}
-              versi={versi}
-              desimal={desimal}
-              volumeMaks={volumeMaks}
-              aksi={aksi}
-            />
-          ))}
-        </tbody>
+        {/* Several bodies of up to 50 rows: a count box laid out again has its ancestors' lists of boxes rebuilt,
+            and one body of 500 rows would make that a copy of 500 entries for every box a keystroke changes. */}
+        {kelompokBaris(jenis, diameter).map((g) => (
+          <tbody key={g.kunci}>{baris.slice(g.dari, g.sampai)}</tbody>
+        ))}
         <tfoot>
           <tr>
             <th scope="row">Total</th>

@@ -1,7 +1,16 @@
 import { describe, expect, it } from "vitest";
 import type { JenisKayu } from "../jenisKayu";
 import { adalahEkspresi, bersihkanSel, hitungSel, tambahOperator } from "./ekspresi";
-import { aturJumlah, diameterTabel, jumlahBatang, normaliseIsi, rataRataDiameter, ringkasJenis, urutkanTab } from "./isian";
+import {
+  aturJumlah,
+  diameterTabel,
+  jumlahBatang,
+  kelompokBaris,
+  normaliseIsi,
+  rataRataDiameter,
+  ringkasJenis,
+  urutkanTab,
+} from "./isian";
 import { aturKolom, hapusKolomTerakhir, isiKolom, isiKolomTerakhir, kolomMaks } from "./kolom";
 import { catatUbah, riwayatKosong, ulangi, urungkan } from "./riwayatUbah";
 import { selBerikutnya } from "./urutanSel";
@@ -164,6 +173,25 @@ describe("table figures", () => {
       expect(ringkasJenis(meranti, isi.m)).toEqual(ringkasJenis(meranti, segar.m));
     }
     expect(diameterTabel(meranti, isi.m, false)).toEqual([7.5, 10, 12, 14]);
+  });
+
+  // Range 1…120 by 1: groups start at the range values 1, 51 and 101.
+  const panjang: JenisKayu = { ...meranti, id: "p", dMin: 1, dMax: 120, langkah: 1 };
+  const rentang = Array.from({ length: 120 }, (_, i) => i + 1);
+  it.each([
+    ["the whole range", rentang, [[0, 0, 50], [1, 50, 100], [2, 100, 120]]],
+    // 0.5 lies below the range, 50.5 before 51 and 130 beyond the last range value.
+    ["counted diameters outside the range", [0.5, ...rentang.slice(0, 50), 50.5, ...rentang.slice(50), 130], [[0, 0, 52], [1, 52, 102], [2, 102, 123]]],
+    // Filtered rows keep their groups, so no row moves to another body when one comes or goes.
+    ["only filled rows", [3, 60, 61, 110], [[0, 0, 1], [1, 1, 3], [2, 3, 4]]],
+    ["only filled rows in later groups", [60, 110], [[1, 0, 1], [2, 1, 2]]],
+    ["no rows", [], []],
+  ])("table bodies: %s", (_, diameter, kelompok) => {
+    expect(kelompokBaris(panjang, diameter).map((g) => [g.kunci, g.dari, g.sampai])).toEqual(kelompok);
+  });
+
+  it("a species without a range keeps its counted rows in one body", () => {
+    expect(kelompokBaris({ ...meranti, dMin: 0, dMax: 0 }, [20, 30, 40])).toEqual([{ kunci: 0, dari: 0, sampai: 3 }]);
   });
 
   it("the mean diameter is count-weighted with one decimal", () => {

@@ -1,6 +1,6 @@
 // The calculator's contents: one tally per species, and the figures every layout shows from them.
 import { totals, type GarisUkur } from "../garis";
-import { priceLines, priceParts, type BarisHarga } from "../harga";
+import { priceLinesParts, type BarisHarga } from "../harga";
 import { variants, type JenisKayu } from "../jenisKayu";
 import { range, tableDiameters } from "../range";
 import { normaliseTally, tallyKey, tallyLines, tallyLinesUbah, type Tally } from "../tally";
@@ -70,7 +70,10 @@ export function jumlahBatang(tally: Tally | undefined): number {
 /** The contents with one key set; a count of 0 removes the key. */
 export function aturJumlah(isi: IsiKalkulator, jenisId: string, kunci: string, jumlah: number): IsiKalkulator {
   const asal = isi[jenisId] ?? {};
-  const tally = { ...asal };
+  // Copied key by key: a tally of a thousand keys or more is a hash table to the engine, which spreads it at
+  // nearly twice the cost. Tallies are plain objects, so there are no inherited keys to skip.
+  const tally: Tally = {};
+  for (const k in asal) tally[k] = asal[k]!;
   if (jumlah > 0) tally[kunci] = jumlah;
   else delete tally[kunci];
   turunan.set(tally, { asal, kunci });
@@ -121,25 +124,25 @@ export interface Ringkasan {
   volume: number;
   nilai: number;
   rincian: BarisHarga[];
+  /** The rows it adds to a multi-species value. */
+  bagian: BarisHarga[];
 }
 
 /** Lines, logs, volume and value of one species' tally; the same object while the tally object is the same. */
 export const ringkasJenis: Ingatan<Ringkasan> = ingat((j, tally): Ringkasan => {
   const lines = garisTurunan(j, tally) ?? tallyLines(j, tally);
   const t = totals(lines, { lewatiVolumeSaja: true });
-  const p = priceLines(j, lines);
-  return { lines, ...t, nilai: p.total, rincian: p.rincian };
+  const p = priceLinesParts(j, lines);
+  return { lines, ...t, nilai: p.total, rincian: p.rincian, bagian: p.bagian };
 });
-
-// Each species' part of a multi-species price depends on that species alone.
-const bagianIngat = ingat((j, tally) => priceParts([j], [{ jenisId: j.id, lines: ringkasJenis(j, tally).lines }]).rincian);
 
 /** Lines of every filled species in tab order, valued at the multi-species price. */
 export function ringkasGabungan(terisi: readonly JenisKayu[], isi: IsiKalkulator): Ringkasan {
   const lines = terisi.flatMap((j) => ringkasJenis(j, isi[j.id]).lines);
   const t = totals(lines, { lewatiVolumeSaja: true });
-  const rincian = terisi.flatMap((j) => bagianIngat(j, isi[j.id]));
-  return { lines, ...t, nilai: rincian.reduce((a, r) => a + r.nilai, 0), rincian };
+  // Each species' part of a multi-species price depends on that species alone.
+  const rincian = terisi.flatMap((j) => ringkasJenis(j, isi[j.id]).bagian);
+  return { lines, ...t, nilai: rincian.reduce((a, r) => a + r.nilai, 0), rincian, bagian: rincian };
 }
 
 const rentangIngat = new WeakMap<JenisKayu, { baris: number[]; ada: Set<number> }>();
@@ -179,6 +182,35 @@ export function diameterTabel(j: JenisKayu, tally: Tally | undefined, hanyaTeris
   const { baris } = rentangJenis(j);
   const luar = luarIngat(j, normal);
   return luar.length === 0 ? baris : tableDiameters(baris, luar);
+}
+
+const BARIS_PER_KELOMPOK = 50;
+
+export interface KelompokBaris {
+  /** Stays with the same diameters while rows around them come and go. */
+  kunci: number;
+  /** Positions in the table's diameter list, end excluded. */
+  dari: number;
+  sampai: number;
+}
+
+/**
+ * The table's diameters (ascending) in groups of at most 50 of the species range, plus the counted diameters
+ * that fall among them. A group is bounded by range values, so a row added or filtered out never moves
+ * another row to a different group.
+ */
+export function kelompokBaris(j: JenisKayu, diameter: readonly number[]): KelompokBaris[] {
+  const { baris } = rentangJenis(j);
+  const awalBerikut = (kunci: number) => baris[(kunci + 1) * BARIS_PER_KELOMPOK];
+  const hasil: KelompokBaris[] = [];
+  let kunci = 0;
+  for (let i = 0; i < diameter.length; i++) {
+    for (let awal = awalBerikut(kunci); awal !== undefined && diameter[i]! >= awal; awal = awalBerikut(kunci)) kunci++;
+    const akhir = hasil.at(-1);
+    if (akhir?.kunci === kunci) akhir.sampai = i + 1;
+    else hasil.push({ kunci, dari: i, sampai: i + 1 });
+  }
+  return hasil;
 }
 
 /** The count of one variant at one diameter. */

@@ -1,6 +1,6 @@
 // The calculator's state shared by both layouts: contents, entry-column splits, active tab, undo history and
 // the edit of a saved transaction, each kept where it must survive a reload.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useEffectEvent, useMemo, useRef, useState } from "react";
 import type { Rekaman } from "../../cloud/tabel";
 import type { JenisKayu } from "../jenisKayu";
 import type { Tally } from "../tally";
@@ -205,6 +205,9 @@ export function useKalkulator(o: OpsiKalkulator) {
     setRiwayatUbah(riwayatKosong());
   }, [p, ubah]);
 
+  // What an edit sets aside is read when the edit starts; the request is not looked for again on every count.
+  const isiSekarang = useEffectEvent(() => isiMentah);
+
   // An edit requested by another screen, taken once the transaction is in the snapshot.
   useEffect(() => {
     const id = bacaSesi(KUNCI_MINTA_UBAH);
@@ -217,7 +220,7 @@ export function useKalkulator(o: OpsiKalkulator) {
     hapusSesi(KUNCI_MINTA_UBAH);
     const muatan = isiUntukUbah(r, tab);
     if (!muatan) return;
-    const keadaan: KeadaanUbah = { rekapId: id, cadangan: bacaUbah(p)?.cadangan ?? isiMentah };
+    const keadaan: KeadaanUbah = { rekapId: id, cadangan: bacaUbah(p)?.cadangan ?? isiSekarang() };
     tulis(KUNCI_UBAH, keadaan);
     // The request comes from session storage and waits for the snapshot, so it can only be taken here.
     // eslint-disable-next-line react-hooks/set-state-in-effect
@@ -226,7 +229,7 @@ export function useKalkulator(o: OpsiKalkulator) {
     setRiwayatUbah(riwayatKosong());
     const pertama = tab.find((j) => j.id in muatan);
     if (pertama) pilihTab(pertama.id);
-  }, [o.riwayat, o.siap, tab, p, tulis, isiMentah, pilihTab]);
+  }, [o.riwayat, o.siap, tab, p, tulis, pilihTab]);
 
   const rekapUbah = ubah ? o.riwayat.find((r) => r.id === ubah.rekapId) : undefined;
 
