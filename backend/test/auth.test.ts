@@ -79,13 +79,21 @@ describe("sign-up", () => {
   });
 
   it("an address that already has an account gets a user without identities and no mail", async () => {
-    const { email } = await confirmedUser();
+    const { db, email, userId } = await confirmedUser();
+    await db.auth.updateUser({ data: { nama: "Pak Rahasia" } });
+    await client(backend).auth.resetPasswordForEmail(email);
     const before = lastMail(backend, email);
     const { data, error } = await client(backend).auth.signUp({ email, password: "lain-lain-1" });
     assert.equal(error, null);
     assert.deepEqual(data.user?.identities, []);
     assert.equal(data.session, null);
     assert.deepEqual(lastMail(backend, email), before);
+    // Nothing of the real account shows: not its id, its metadata or when it was last mailed.
+    assert.notEqual(data.user?.id, userId);
+    assert.deepEqual(data.user?.user_metadata, {});
+    assert.equal(data.user?.recovery_sent_at, undefined);
+    assert.equal(data.user?.last_sign_in_at, undefined);
+    assert.equal(data.user?.email, email);
   });
 
   const invalid: [string, Record<string, string>, string][] = [

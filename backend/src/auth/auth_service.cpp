@@ -540,22 +540,24 @@ Response AuthService::signup(Context& ctx) {
       sendAuthMail(ctx, existing->id, email, "signup");
       return userResponse(userJson(db, existing->id));
     }
-    // A registered address gets the same shape as a new one, without identities, and no mail.
-    json::value fake = json::parse(userJson(db, existing->id));
-    json::object& o = fake.as_object();
-    o["id"] = std::string(db.exec("select gen_random_uuid()").get(0, 0));
-    o["identities"] = json::array{};
-    o["user_metadata"] = json::object{};
-    o["app_metadata"] = json::object{{"provider", "email"}, {"providers", json::array{"email"}}};
-    o.erase("email_confirmed_at");
-    o.erase("confirmed_at");
-    o.erase("last_sign_in_at");
-    o.erase("new_email");
-    o.erase("email_change_sent_at");
-    std::string stamp(db.exec("select to_json(now())#>>'{}'").get(0, 0));
-    o["created_at"] = stamp;
-    o["updated_at"] = stamp;
-    o["confirmation_sent_at"] = stamp;
+    // A registered address gets the shape of a new sign-up, without identities, and no mail. It is
+    // built from the address alone so that nothing of the real account (id, dates, phone, metadata)
+    // shows to whoever asks.
+    auto made = db.exec("select gen_random_uuid()::text, to_json(now())#>>'{}'");
+    std::string stamp(made.get(0, 1));
+    json::object fake{
+        {"id", std::string(made.get(0, 0))},
+        {"aud", "authenticated"},
+        {"role", "authenticated"},
+        {"email", email},
+        {"phone", ""},
+        {"confirmation_sent_at", stamp},
+        {"app_metadata", {{"provider", "email"}, {"providers", json::array{"email"}}}},
+        {"user_metadata", json::object{}},
+        {"identities", json::array{}},
+        {"created_at", stamp},
+        {"updated_at", stamp},
+        {"is_anonymous", false}};
     return jsonResponse(st::ok, fake);
   }
   std::string id = createUser(db, email, password, data, settings_.autoconfirm, false);
