@@ -28,7 +28,7 @@ std::set<std::string> corsOrigins(const Config& c, uint16_t port, const std::str
 
 Backend::Backend(const Config& config)
     : config_(config),
-      server_(std::make_unique<HttpServer>(config.host, config.port, config.bodyLimit)),
+      server_(std::make_unique<HttpServer>(config.host, config.port, config.limits)),
       cluster_(config.dataDir),
       keys_(loadOrCreateKeys(config.dataDir, config.jwtSecret)) {
   std::string host = config.host == "0.0.0.0" ? "127.0.0.1" : config.host;

@@ -21,6 +21,10 @@ long parseNumber(const std::string& text, const char* what, long min, long max) 
   return v;
 }
 
+void seconds(const char* name, std::chrono::seconds& value) {
+  if (auto v = env(name)) value = std::chrono::seconds(parseNumber(*v, name, 1, 86400));
+}
+
 std::filesystem::path existingDir(const std::string& flag, const std::string& value) {
   if (!std::filesystem::is_directory(value)) {
     throw ConfigError(flag + ": folder tidak ada: " + value);
@@ -56,8 +60,15 @@ Config loadConfig(const std::vector<std::string>& args) {
   }
   c.autoconfirm = env("RIMBAWAN_AUTH_AUTOCONFIRM").value_or("") == "1";
   if (auto v = env("RIMBAWAN_BACKEND_BODY_LIMIT")) {
-    c.bodyLimit =
+    c.limits.body =
         static_cast<size_t>(parseNumber(*v, "RIMBAWAN_BACKEND_BODY_LIMIT", 1024, 1L << 30));
+  }
+  seconds("RIMBAWAN_BACKEND_IDLE_TIMEOUT", c.limits.idle);
+  seconds("RIMBAWAN_BACKEND_HEADER_TIMEOUT", c.limits.header);
+  seconds("RIMBAWAN_BACKEND_STALL_TIMEOUT", c.limits.stall);
+  if (auto v = env("RIMBAWAN_BACKEND_MAX_CONNECTIONS")) {
+    c.limits.connections =
+        static_cast<size_t>(parseNumber(*v, "RIMBAWAN_BACKEND_MAX_CONNECTIONS", 1, 1000000));
   }
   if (auto v = env("RIMBAWAN_AUTH_MAIL_INTERVAL")) {
     c.mailIntervalSeconds =

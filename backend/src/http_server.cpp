@@ -10,7 +10,8 @@
 #include <chrono>
 #include <iostream>
 
-#include "config.h"
+#include "closing_answer.h"
+#include "timed_stream.h"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -21,6 +22,9 @@ namespace {
 
 // How long stop() lets answers in progress reach their peers.
 constexpr std::chrono::seconds kWriteGrace{5};
+// How long the accept loop rests after a failed accept: running out of descriptors fails every
+// accept at once, and retrying without a pause would spin.
+constexpr std::chrono::milliseconds kAcceptPause{100};
 
 Response errorText(http::status status, const std::string& message) {
   return jsonResponse(status, {{"code", static_cast<int>(status)}, {"message", message}});
@@ -28,8 +32,8 @@ Response errorText(http::status status, const std::string& message) {
 
 }  // namespace
 
-HttpServer::HttpServer(const std::string& host, uint16_t port, size_t bodyLimit)
-    : acceptor_(io_), bodyLimit_(bodyLimit) {
+HttpServer::HttpServer(const std::string& host, uint16_t port, HttpLimits limits)
+    : acceptor_(io_), limits_(limits) {
   boost::system::error_code ec;
   auto address = asio::ip::make_address(host, ec);
   if (ec) throw ConfigError("alamat tidak valid: " + host);
@@ -115,15 +119,27 @@ asio::awaitable<void> HttpServer::acceptLoop() {
         co_await acceptor_.async_accept(blocking_, asio::as_tuple(asio::use_awaitable));
     if (ec) {
       if (!acceptor_.is_open()) co_return;
+      asio::steady_timer pause(io_, kAcceptPause);
+      co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
       continue;
     }
     auto socket = std::make_unique<tcp::socket>(std::move(accepted));
     socket->set_option(tcp::no_delay(true), ec);
+    bool full = false;
     {
       std::lock_guard lock(connectionsMutex_);
       if (stopping_) continue;
-      open_.insert(socket->native_handle());
-      ++running_;
+      full = running_ >= limits_.connections;
+      if (!full) {
+        open_.insert(socket->native_handle());
+        ++running_;
+      }
+    }
+    if (full) {
+      Response busy = errorText(http::status::service_unavailable, "Service Unavailable");
+      busy.set(http::field::retry_after, "1");
+      closeWithAnswer(handOver(*socket), std::move(busy), limits_.body);
+      continue;
     }
     auto handle = socket->native_handle();
     try {
@@ -154,33 +170,45 @@ void HttpServer::forget(tcp::socket::native_handle_type handle) {
   open_.erase(handle);
 }
 
+HttpServer::tcp::socket HttpServer::handOver(tcp::socket& socket) {
+  forget(socket.native_handle());
+  boost::system::error_code ec;
+  auto protocol = socket.local_endpoint(ec).protocol();
+  tcp::socket handed(io_);
+  if (ec) return handed;
+  auto handle = socket.release(ec);
+  if (!ec) handed.assign(protocol, handle, ec);
+  return handed;
+}
+
 void HttpServer::serve(tcp::socket& socket) {
   beast::flat_buffer buffer;
   std::string remote;
   boost::system::error_code ec;
   auto ep = socket.remote_endpoint(ec);
   if (!ec) remote = ep.address().to_string();
+  TimedStream stream(socket, limits_.stall);
   for (;;) {
+    // A request already read ahead needs no wait; a quiet connection is closed without a word.
+    if (buffer.size() == 0 && !stream.awaitInput(limits_.idle)) break;
     http::request_parser<http::string_body> parser;
-    parser.body_limit(bodyLimit_);
+    parser.body_limit(limits_.body);
     parser.header_limit(64 * 1024);
     boost::system::error_code readError;
-    http::read(socket, buffer, parser, readError);
-    if (readError == http::error::body_limit) {
-      Response r = jsonResponse(http::status::payload_too_large, {{"code", "PGRST413"},
-                                                                  {"message", "Payload Too Large"},
-                                                                  {"details", nullptr},
-                                                                  {"hint", nullptr}});
-      r.keep_alive(false);
-      http::write(socket, r, ec);
-      // Read what the client is still sending, so it sees the answer instead of a reset.
-      socket.shutdown(tcp::socket::shutdown_send, ec);
-      std::vector<char> sink(64 * 1024);
-      for (size_t drained = 0; drained < 4 * bodyLimit_;) {
-        size_t got = socket.read_some(asio::buffer(sink), ec);
-        if (ec) break;
-        drained += got;
-      }
+    stream.readDeadline(TimedStream::Clock::now() + limits_.header);
+    http::read_header(stream, buffer, parser, readError);
+    stream.readDeadline(std::nullopt);
+    if (!readError) http::read(stream, buffer, parser, readError);
+    if (readError == http::error::body_limit || readError == beast::error::timeout) {
+      Response r =
+          readError == beast::error::timeout
+              ? errorText(http::status::request_timeout, "Request Timeout")
+              : jsonResponse(http::status::payload_too_large, {{"code", "PGRST413"},
+                                                               {"message", "Payload Too Large"},
+                                                               {"details", nullptr},
+                                                               {"hint", nullptr}});
+      // The client may still be sending; it must see the answer instead of a reset.
+      closeWithAnswer(handOver(socket), std::move(r), 4 * limits_.body);
       return;
     }
     if (readError) {
@@ -189,7 +217,7 @@ void HttpServer::serve(tcp::socket& socket) {
           readError != asio::error::operation_aborted) {
         Response r = errorText(http::status::bad_request, "Bad request");
         r.keep_alive(false);
-        http::write(socket, r, ec);
+        http::write(stream, r, ec);
       }
       break;
     }
@@ -205,14 +233,10 @@ void HttpServer::serve(tcp::socket& socket) {
     if (decoded && beast::websocket::is_upgrade(req.msg)) {
       for (auto& [path, handler] : upgrades_) {
         if (req.path != path) continue;
-        // WebSocket sessions are asynchronous: their socket moves to the running io_context.
-        auto protocol = socket.local_endpoint(ec).protocol();
-        if (ec) return;
-        forget(socket.native_handle());
-        tcp::socket handed(io_);
-        handed.assign(protocol, socket.release(ec), ec);
-        if (ec) return;
-        handler(std::move(handed), std::move(req));
+        // WebSocket sessions are asynchronous: their socket moves to the running io_context,
+        // where the session's own time limits bound the handshake answer and the quiet spells.
+        tcp::socket handed = handOver(socket);
+        if (handed.is_open()) handler(std::move(handed), std::move(req));
         return;
       }
     }
@@ -224,7 +248,7 @@ void HttpServer::serve(tcp::socket& socket) {
     res.version(req.msg.version());
     res.keep_alive(req.msg.keep_alive());
     boost::system::error_code writeError;
-    http::write(socket, res, writeError);
+    http::write(stream, res, writeError);
     if (writeError || !res.keep_alive()) break;
   }
   socket.shutdown(tcp::socket::shutdown_send, ec);

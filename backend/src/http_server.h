@@ -2,7 +2,9 @@
 // matching path prefix. Every connection gets a thread of its own that reads, answers and waits for
 // the next request with blocking calls: handlers block on the database anyway, and a request that
 // wakes the thread which then answers it costs no hand-off between threads. The Asio io_context,
-// run by a few threads, only accepts and drives the WebSocket sessions handed over to it.
+// run by a few threads, only accepts and drives the WebSocket sessions and the closing answers
+// handed over to it. Each stage of a connection has a time limit (HttpLimits), so a peer that
+// stays quiet or trickles holds its thread for a bounded time only.
 #pragma once
 
 #include <boost/asio.hpp>
@@ -14,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "config.h"
 #include "cors.h"
 #include "http.h"
 
@@ -24,7 +27,7 @@ using UpgradeHandler = std::function<void(boost::asio::ip::tcp::socket, Request)
 class HttpServer {
  public:
   // Binds at once, so a port in use is reported before anything else starts.
-  HttpServer(const std::string& host, uint16_t port, size_t bodyLimit);
+  HttpServer(const std::string& host, uint16_t port, HttpLimits limits);
   ~HttpServer();
 
   uint16_t port() const { return port_; }
@@ -50,6 +53,8 @@ class HttpServer {
   // connection is handed over to an upgrade handler.
   void serve(tcp::socket& socket);
   void forget(tcp::socket::native_handle_type handle);
+  // Moves a connection onto the running io_context, for work that no thread of its own waits on.
+  tcp::socket handOver(tcp::socket& socket);
 
   // Owns the sockets of connections served with blocking calls. It is never run: nothing
   // asynchronous is started on those sockets, so no thread needs to watch their readiness.
@@ -58,7 +63,7 @@ class HttpServer {
   boost::asio::io_context io_;
   tcp::acceptor acceptor_;
   uint16_t port_ = 0;
-  size_t bodyLimit_;
+  HttpLimits limits_;
   Cors cors_{{}};
   std::vector<std::pair<std::string, Handler>> routes_;
   std::vector<std::pair<std::string, UpgradeHandler>> upgrades_;
