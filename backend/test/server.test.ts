@@ -8,6 +8,8 @@ import { connect, createServer, type Socket } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+import WebSocket from "ws";
 import { ROOT, startBackend, type Backend } from "./support/backend.ts";
 import { startFixtureBackend } from "./support/fixtures.ts";
 
@@ -43,6 +45,7 @@ function rawConnection(url: string) {
   const closed = new Promise<void>((done) => socket.on("close", () => done()));
   socket.on("close", () => wake());
   return {
+    socket,
     closed,
     send(method: string, path: string, headers: Record<string, string> = {}, body = "") {
       const lines = Object.entries({ Host: hostname, "Content-Length": String(Buffer.byteLength(body)), ...headers })
@@ -186,6 +189,148 @@ describe("hostile input", () => {
   });
 });
 
+describe("connection limits", () => {
+  // One second for each limit, and room for three connections.
+  let limited: Backend;
+  before(async () => {
+    limited = await startFixtureBackend({
+      env: {
+        RIMBAWAN_BACKEND_IDLE_TIMEOUT: "1",
+        RIMBAWAN_BACKEND_HEADER_TIMEOUT: "1",
+        RIMBAWAN_BACKEND_STALL_TIMEOUT: "1",
+        RIMBAWAN_BACKEND_MAX_CONNECTIONS: "3",
+      },
+    });
+  });
+  after(() => limited?.stop());
+
+  // Seconds from now until the connection closes.
+  async function secondsUntilClosed(connection: { closed: Promise<void> }): Promise<number> {
+    const start = performance.now();
+    await connection.closed;
+    return (performance.now() - start) / 1000;
+  }
+
+  it("closes a quiet connection after the idle time, before and after a request", async () => {
+    const silent = rawConnection(limited.url);
+    const used = rawConnection(limited.url);
+    used.send("GET", "/auth/v1/health");
+    assert.equal(await used.answer(), 200);
+    const [silentFor, usedFor] = await Promise.all([secondsUntilClosed(silent), secondsUntilClosed(used)]);
+    for (const seconds of [silentFor, usedFor]) {
+      assert.ok(seconds > 0.5 && seconds < 3, `closed after ${seconds} s`);
+    }
+  });
+
+  it("keeps a connection whose requests come within the idle time", async () => {
+    const connection = rawConnection(limited.url);
+    let closed = false;
+    void connection.closed.then(() => (closed = true));
+    for (let i = 0; i < 4; i++) {
+      connection.send("GET", "/auth/v1/health");
+      assert.equal(await connection.answer(), 200);
+      await sleep(600);
+    }
+    assert.equal(closed, false);
+    connection.socket.destroy();
+  });
+
+  it("answers 408 to a request head trickled past its deadline", async () => {
+    const connection = rawConnection(limited.url);
+    const head = "GET /auth/v1/health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pelan: " + "a".repeat(40);
+    const start = performance.now();
+    const answer = connection.answer();
+    // Every byte comes well inside the stall limit; only the deadline on the whole head ends it.
+    const trickle = (async () => {
+      for (const byte of head) {
+        if (connection.socket.destroyed || connection.socket.writableEnded) return;
+        connection.socket.write(byte);
+        await sleep(100);
+      }
+    })();
+    assert.equal(await answer, 408);
+    const seconds = (performance.now() - start) / 1000;
+    assert.ok(seconds > 0.8 && seconds < 2.5, `answered after ${seconds} s`);
+    connection.socket.end();
+    await connection.closed;
+    await trickle;
+  });
+
+  // A body with no deadline of its own: it may take long while it moves, but not stop.
+  const bodies: [string, number, number, number][] = [
+    // name, chunks sent, pause between them in ms, status
+    ["a slow body that keeps moving is read in full", 10, 300, 204],
+    ["a body that stops half way gets 408", 5, 1600, 408],
+  ];
+  for (const [name, chunks, pause, status] of bodies) {
+    it(name, async () => {
+      const connection = rawConnection(limited.url);
+      const body = '{"detik":0' + " ".repeat(chunks * 10 - 11) + "}";
+      const parts = Array.from({ length: chunks }, (_, i) => body.slice(i * 10, (i + 1) * 10));
+      connection.socket.write(
+        `POST /rest/v1/rpc/uji_tidur HTTP/1.1\r\nHost: 127.0.0.1\r\napikey: ${limited.anonKey}\r\n` +
+          `Content-Type: application/json\r\nContent-Length: ${body.length}\r\n\r\n`,
+      );
+      const answer = connection.answer();
+      for (const part of parts) {
+        if (connection.socket.destroyed || connection.socket.writableEnded) break;
+        connection.socket.write(part);
+        await sleep(pause);
+      }
+      assert.equal(await answer, status);
+      connection.socket.destroy();
+    });
+  }
+
+  it("gives up an answer that its peer stops reading", async () => {
+    const size = 32 * 1024 * 1024;
+    const { hostname, port } = new URL(limited.url);
+    const socket = connect(Number(port), hostname);
+    const body = JSON.stringify({ n: size });
+    socket.write(
+      `POST /rest/v1/rpc/uji_panjang HTTP/1.1\r\nHost: ${hostname}\r\napikey: ${limited.anonKey}\r\n` +
+        `Content-Type: application/json\r\nContent-Length: ${body.length}\r\n\r\n${body}`,
+    );
+    // Not read from here on: the backend fills what the sockets buffer, then stalls.
+    socket.pause();
+    await sleep(4000);
+    let received = 0;
+    socket.on("data", (chunk: Buffer) => (received += chunk.length));
+    socket.on("error", () => {});
+    socket.resume();
+    await new Promise<void>((done) => socket.on("close", () => done()));
+    assert.ok(received > 0 && received < size, `received ${received} of ${size} bytes`);
+  });
+
+  it("refuses connections over the cap with 503, and WebSockets do not count", async () => {
+    const ws = new WebSocket(`${limited.url.replace("http", "ws")}/realtime/v1/websocket?apikey=${limited.anonKey}&vsn=1.0.0`);
+    await new Promise((opened) => ws.once("open", opened));
+    const held = [rawConnection(limited.url), rawConnection(limited.url), rawConnection(limited.url)];
+    for (const connection of held) {
+      connection.send("GET", "/auth/v1/health");
+      assert.equal(await connection.answer(), 200);
+    }
+    const over = rawConnection(limited.url);
+    over.send("GET", "/auth/v1/health");
+    assert.equal(await over.answer(), 503);
+    await over.closed;
+    held[0].socket.destroy();
+    await held[0].closed;
+    // The freed place is taken again once the backend has seen the close.
+    let status = 0;
+    for (let attempt = 0; attempt < 20 && status !== 200; attempt++) {
+      const next = rawConnection(limited.url);
+      next.send("GET", "/auth/v1/health");
+      status = await next.answer();
+      next.socket.destroy();
+      if (status !== 200) await sleep(50);
+    }
+    assert.equal(status, 200);
+    for (const connection of held) connection.socket.destroy();
+    ws.close();
+  });
+});
+
 describe("life cycle", () => {
   it("a restart reuses the data folder, its keys and its data", async () => {
     const dataDir = mkdtempSync(join(tmpdir(), "rimbawan-restart-"));
@@ -271,6 +416,8 @@ describe("life cycle", () => {
     }, /folder data/],
     ["a missing migrations folder", () => ({ env: {}, args: ["--migrations", "/tidak/ada"] }), /folder tidak ada/],
     ["an invalid port", () => ({ env: { RIMBAWAN_BACKEND_PORT: "99999" } }), /RIMBAWAN_BACKEND_PORT/],
+    ["a time limit of zero", () => ({ env: { RIMBAWAN_BACKEND_HEADER_TIMEOUT: "0" } }), /RIMBAWAN_BACKEND_HEADER_TIMEOUT/],
+    ["a connection cap that is no number", () => ({ env: { RIMBAWAN_BACKEND_MAX_CONNECTIONS: "banyak" } }), /RIMBAWAN_BACKEND_MAX_CONNECTIONS/],
   ];
   for (const [name, setup, message] of failures) {
     it(`stops with one clear line on ${name}`, () => {
