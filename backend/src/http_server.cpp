@@ -22,9 +22,14 @@ namespace {
 
 // How long stop() lets answers in progress reach their peers.
 constexpr std::chrono::seconds kWriteGrace{5};
-// How long the accept loop rests after a failed accept: running out of descriptors fails every
-// accept at once, and retrying without a pause would spin.
+// How long the accept loop rests when the process is out of descriptors or memory: every accept
+// then fails at once, and retrying without a pause would spin.
 constexpr std::chrono::milliseconds kAcceptPause{100};
+
+bool outOfResources(const boost::system::error_code& ec) {
+  return ec == std::errc::too_many_files_open || ec == std::errc::too_many_files_open_in_system ||
+         ec == std::errc::no_buffer_space || ec == std::errc::not_enough_memory;
+}
 
 Response errorText(http::status status, const std::string& message) {
   return jsonResponse(status, {{"code", static_cast<int>(status)}, {"message", message}});
@@ -119,8 +124,10 @@ asio::awaitable<void> HttpServer::acceptLoop() {
         co_await acceptor_.async_accept(blocking_, asio::as_tuple(asio::use_awaitable));
     if (ec) {
       if (!acceptor_.is_open()) co_return;
-      asio::steady_timer pause(io_, kAcceptPause);
-      co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
+      if (outOfResources(ec)) {
+        asio::steady_timer pause(io_, kAcceptPause);
+        co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
+      }
       continue;
     }
     auto socket = std::make_unique<tcp::socket>(std::move(accepted));
@@ -138,7 +145,7 @@ asio::awaitable<void> HttpServer::acceptLoop() {
     if (full) {
       Response busy = errorText(http::status::service_unavailable, "Service Unavailable");
       busy.set(http::field::retry_after, "1");
-      closeWithAnswer(handOver(*socket), std::move(busy), limits_.body);
+      closeWithAnswer(handOver(*socket), std::move(busy), 4 * limits_.body);
       continue;
     }
     auto handle = socket->native_handle();

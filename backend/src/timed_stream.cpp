@@ -7,8 +7,8 @@ namespace rimbawan {
 
 TimedStream::TimedStream(tcp::socket& socket, std::chrono::milliseconds stall)
     : socket_(socket), stall_(stall) {
-  boost::system::error_code ec;
-  socket_.non_blocking(true, ec);
+  // Without it a call could block before its wait is bounded.
+  socket_.non_blocking(true);
 }
 
 bool TimedStream::awaitInput(std::chrono::milliseconds limit) {

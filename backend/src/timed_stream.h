@@ -20,6 +20,7 @@ class TimedStream {
   using tcp = boost::asio::ip::tcp;
 
   // Every read and write fails with beast::error::timeout once `stall` passes without a byte.
+  // Switches the socket to non-blocking mode (throws if it cannot).
   TimedStream(tcp::socket& socket, std::chrono::milliseconds stall);
 
   // Reads also fail once `deadline` has passed, however steadily bytes arrive; nullopt lifts it.
