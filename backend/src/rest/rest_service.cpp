@@ -101,7 +101,7 @@ Response RestService::handle(const Request& req) {
       return jsonResponse(st::ok,
                           json::object{{"swagger", "2.0"}, {"info", {{"title", "rimbawan"}}}});
     }
-    Prefer prefer = parsePrefer(req.header("Prefer"));
+    Prefer prefer = parsePrefer(req.header("Prefer"), catalog->timezones);
     if (prefer.strict && !prefer.invalid.empty()) throw invalidPreferences(prefer.invalid);
     std::optional<MediaType> media = negotiateMediaType(req.header("Accept"));
     if (!media) throw unavailableMediaType(req.header("Accept"));
@@ -220,11 +220,14 @@ Response RestService::handle(const Request& req) {
         if (auto it = catalog->roleSettings.find(caller.role); it != catalog->roleSettings.end()) {
           request.insert(request.end(), it->second.begin(), it->second.end());
         }
+        if (prefer.timezone) request.emplace_back("timezone", *prefer.timezone);
         std::vector<PgStatement> batch = beginStatements(caller, readOnly, request);
         batch.push_back({statement.sql, statement.params});
-        // Only updates and deletes are bounded by max-affected.
-        long long maxAffected =
-            kind == Kind::Update || kind == Kind::Delete ? prefer.maxAffected.value_or(-1) : -1;
+        // Updates, deletes and function calls are bounded by max-affected; a void function
+        // answers no rows.
+        bool bounded = kind == Kind::Update || kind == Kind::Delete ||
+                       (kind == Kind::Rpc && shape != RpcShape::Void);
+        long long maxAffected = bounded ? prefer.maxAffected.value_or(-1) : -1;
         bool commitNow = !single && maxAffected < 0 && !prefer.rollback;
         if (commitNow) batch.push_back({"commit", {}});
         std::vector<PgResult> results = db->pipeline(batch);
@@ -257,13 +260,6 @@ Response RestService::handle(const Request& req) {
     long long offset = query.offset.count("") ? query.offset.at("") : 0;
     Response res{st::ok, 11};
     std::string contentType = media->contentType();
-    if (single) {
-      if (shape == RpcShape::Rows || shape == RpcShape::SingleRow) {
-        json::value arr = json::parse(out.body.empty() ? "[]" : out.body);
-        out.body =
-            arr.is_array() && !arr.as_array().empty() ? json::serialize(arr.as_array()[0]) : "null";
-      }
-    }
     switch (kind) {
       case Kind::Read: {
         bool over = out.total && offset > *out.total;
@@ -301,10 +297,6 @@ Response RestService::handle(const Request& req) {
         if (shape == RpcShape::Void) {
           res.result(st::no_content);
           out.body.clear();
-        } else if (shape == RpcShape::SingleRow && !single &&
-                   media->form == MediaType::Form::Json) {
-          json::value arr = json::parse(out.body);
-          out.body = arr.as_array().empty() ? "null" : json::serialize(arr.as_array()[0]);
         } else if (shape == RpcShape::Rows) {
           res.result(out.total && out.rows < *out.total ? st::partial_content : st::ok);
           res.set(http::field::content_range, contentRange(offset, out.rows, out.total));

@@ -395,27 +395,35 @@ class Builder {
            item.cast.empty() && t.column("count") == nullptr;
   }
 
-  Output aggregateOutput(const Table& t, const std::string& alias, const SelectItem& item) {
+  // `lifted`: " FROM … WHERE …" of a spread embed's row for each row of the current table, which
+  // the aggregate then runs over; a bare count counts the rows that have one.
+  Output aggregateOutput(const Table& t, const std::string& alias, const SelectItem& item,
+                         const std::string& lifted) {
     std::string function = item.aggregate.empty() ? "count" : item.aggregate;
     std::string argument = "*";
     if (!item.aggregate.empty() && item.field.name != "*") {
       argument = fieldExpr(t, alias, item.field);
       if (!item.cast.empty()) argument = "(" + argument + ")" + castSuffix(item.cast);
     }
+    if (!lifted.empty()) argument = "(SELECT " + (argument == "*" ? "1" : argument) + lifted + ")";
     std::string expr = function + "(" + argument + ")";
     if (!item.aggregateCast.empty()) expr = "(" + expr + ")" + castSuffix(item.aggregateCast);
     return {expr, item.alias.empty() ? function : item.alias, true, {}};
   }
 
+  // `lifted`: set for the items of a spread embed (see aggregateOutput); each column is then
+  // taken from the embed's row and aggregates run over the current table's rows.
   SelectSql selectList(const Table& t, const std::string& alias,
-                       const std::vector<SelectItem>& items, const std::string& path) {
+                       const std::vector<SelectItem>& items, const std::string& path,
+                       const std::string& lifted = "") {
     SelectSql out;
     auto plain = [&](std::string expr, std::string key) {
+      if (!lifted.empty()) expr = "(SELECT " + expr + lifted + ")";
       out.outputs.push_back({expr, std::move(key), false, {expr}});
     };
     for (const auto& item : items) {
       if (isAggregate(t, item, path)) {
-        out.outputs.push_back(aggregateOutput(t, alias, item));
+        out.outputs.push_back(aggregateOutput(t, alias, item, lifted));
         continue;
       }
       if (!item.embed) {
@@ -453,15 +461,13 @@ class Builder {
                               "' do not form a many-to-one or one-to-one relationship");
         }
         for (const auto& c : item.children) {
-          if (c.embed || isAggregate(*rel.target, c, cpath))
+          if (c.embed)
             throw RestError(st::bad_request, "PGRST100",
-                            "only columns can be selected inside a spread");
+                            "only columns and aggregates can be selected inside a spread");
         }
-        for (const Output& o : selectList(*rel.target, child, item.children, cpath).outputs) {
-          out.outputs.push_back(
-              {"(SELECT " + o.expr + " FROM " + source.from + " WHERE " + fullWhere + ")", o.key,
-               false, dependsOn});
-        }
+        SelectSql lifted = selectList(*rel.target, child, item.children, cpath,
+                                      " FROM " + source.from + " WHERE " + fullWhere);
+        out.outputs.insert(out.outputs.end(), lifted.outputs.begin(), lifted.outputs.end());
         keepMatching();
         continue;
       }
@@ -518,8 +524,11 @@ class Builder {
       return param(header) + " || coalesce(E'\\n' || string_agg(concat_ws(',', " + fields +
              "), E'\\n'), '')";
     }
-    std::string rowsJson = media_.stripNulls ? "json_strip_nulls(json_agg(_s))" : "json_agg(_s)";
-    return "coalesce(" + rowsJson + ", '[]')::text";
+    // A single object is the aggregate's first element as PostgreSQL wrote it, so numbers keep
+    // every digit.
+    std::string body = media_.single ? "(json_agg(_s) -> 0)" : "json_agg(_s)";
+    if (media_.stripNulls) body = "json_strip_nulls(" + body + ")";
+    return "coalesce(" + body + ", " + (media_.single ? "'null'" : "'[]'") + ")::text";
   }
 
   // Root read over `from` (a FROM clause item aliased `alias`); `prelude` defines CTEs it uses.
@@ -784,7 +793,10 @@ const Function& resolveFunction(const Catalog& catalog, const std::string& name,
 
 Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
   const Function& f = *call.function;
-  Builder b(catalog, *call.query, call.media);
+  // A function returning one row answers an object, as for single().
+  MediaType media = call.media;
+  if (rpcShape(f) == RpcShape::SingleRow && media.form == MediaType::Form::Json) media.single = true;
+  Builder b(catalog, *call.query, media);
   std::string fn = quoteIdent(catalog.schema) + "." + quoteIdent(f.name);
   std::string from;
   std::string callSql;
