@@ -10,8 +10,8 @@ using Items = std::vector<std::string>;
 Prefer parse(std::string_view header) { return parsePrefer(header, {"Asia/Jakarta", "UTC"}); }
 
 TEST(Prefer, WhatTheClientJoinsIntoOneHeader) {
-  Prefer p = parse(
-      "resolution=merge-duplicates, count=exact, return=representation, missing=default");
+  Prefer p =
+      parse("resolution=merge-duplicates, count=exact, return=representation, missing=default");
   EXPECT_EQ(p.resolution, Resolution::MergeDuplicates);
   EXPECT_TRUE(p.count);
   EXPECT_EQ(p.ret, "representation");

@@ -55,15 +55,15 @@ std::string headersJson(const Request& req) {
   return json::serialize(o);
 }
 
-json::value parseBody(const Request& req, bool emptyIsObject) {
+JsonBody parseBody(const Request& req, bool emptyIsObject) {
   const std::string& body = req.msg.body();
-  if (body.empty() && emptyIsObject) return json::object{};
+  if (body.empty() && emptyIsObject) return {json::object{}, "{}"};
   boost::system::error_code ec;
   json::value v = json::parse(body, ec);
   if (ec) {
     throw RestError(st::bad_request, "PGRST102", "Empty or invalid json", ec.message());
   }
-  return v;
+  return {std::move(v), body};
 }
 
 struct Outcome {
@@ -126,7 +126,7 @@ Response RestService::handle(const Request& req) {
         for (const auto& a : it->second.args) argNames.push_back(a.name);
       }
       query = requestQuery(req, readOnly ? argNames : std::vector<std::string>{}, readOnly);
-      json::value args;
+      JsonBody args;
       std::vector<std::string> keys;
       if (readOnly) {
         json::object o;
@@ -134,15 +134,17 @@ Response RestService::handle(const Request& req) {
           o[k] = v;
           keys.push_back(k);
         }
-        args = std::move(o);
+        args.text = json::serialize(o);
+        args.value = std::move(o);
       } else {
         args = parseBody(req, true);
-        if (const json::object* o = args.if_object()) {
+        if (const json::object* o = args.value.if_object()) {
           for (const auto& kv : *o) keys.emplace_back(kv.key());
         }
       }
       const Function& fn = resolveFunction(*catalog, name, keys, !readOnly);
-      if (!readOnly && !args.is_object() && !(fn.args.size() == 1 && fn.args[0].name.empty())) {
+      if (!readOnly && !args.value.is_object() &&
+          !(fn.args.size() == 1 && fn.args[0].name.empty())) {
         throw RestError(st::bad_request, "PGRST102", "Empty or invalid json");
       }
       readOnly = readOnly || fn.volatility != "v";
@@ -175,11 +177,11 @@ Response RestService::handle(const Request& req) {
         case http::verb::post:
           kind = Kind::Insert;
           {
-            json::value body = parseBody(req, false);
-            bool ok = body.is_object() ||
-                      (body.is_array() &&
-                       std::all_of(body.as_array().begin(), body.as_array().end(),
-                                   [](const json::value& v) { return v.is_object(); }));
+            JsonBody body = parseBody(req, false);
+            const json::array* rows = body.value.if_array();
+            bool ok = body.value.is_object() ||
+                      (rows && std::all_of(rows->begin(), rows->end(),
+                                           [](const json::value& v) { return v.is_object(); }));
             if (!ok) throw RestError(st::bad_request, "PGRST102", "All object keys must match");
             statement = buildInsert(*catalog, write, body, prefer.resolution);
           }
@@ -187,15 +189,15 @@ Response RestService::handle(const Request& req) {
         case http::verb::patch:
           kind = Kind::Update;
           {
-            json::value body = parseBody(req, false);
-            if (!body.is_object())
+            JsonBody body = parseBody(req, false);
+            if (!body.value.is_object())
               throw RestError(st::bad_request, "PGRST102", "Empty or invalid json");
-            if (body.as_object().empty()) {
+            if (body.value.as_object().empty()) {
               return textResponse(write.representation ? st::ok : st::no_content,
                                   write.representation ? "[]" : "",
                                   "application/json; charset=utf-8");
             }
-            statement = buildUpdate(*catalog, write, body.as_object());
+            statement = buildUpdate(*catalog, write, body);
           }
           break;
         case http::verb::delete_:

@@ -626,13 +626,12 @@ Statement buildRead(const Catalog& catalog, const ReadRequest& req) {
   return {std::move(sql), b.take()};
 }
 
-Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const json::value& body,
+Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const JsonBody& body,
                       Resolution resolution) {
   const Table& t = *req.table;
   Builder b(catalog, *req.query, req.media);
-  std::vector<std::string> cols = bodyColumns(t, req, body);
-  json::value rows = body.is_array() ? body : json::value(json::array{body});
-  std::string source = b.param(json::serialize(rows));
+  std::vector<std::string> cols = bodyColumns(t, req, body.value);
+  std::string source = b.param(body.value.is_array() ? body.text : "[" + body.text + "]");
   std::string sql = "WITH pgrst_source AS (INSERT INTO " + b.table(t) + " AS _t0";
   if (cols.empty()) {
     sql += " DEFAULT VALUES";
@@ -677,11 +676,11 @@ Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const jso
   return {std::move(sql), b.take()};
 }
 
-Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const json::object& body) {
+Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const JsonBody& body) {
   const Table& t = *req.table;
   Builder b(catalog, *req.query, req.media);
   std::vector<std::string> cols;
-  for (const auto& kv : body) {
+  for (const auto& kv : body.value.as_object()) {
     if (!t.column(kv.key())) throw missingColumn(t, std::string(kv.key()));
     cols.emplace_back(kv.key());
   }
@@ -689,7 +688,7 @@ Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const jso
   std::string set;
   for (const auto& c : cols)
     set += (set.empty() ? "" : ", ") + quoteIdent(c) + " = _b." + quoteIdent(c);
-  std::string source = b.param(json::serialize(body));
+  std::string source = b.param(body.text);
   std::string sql = "WITH pgrst_source AS (UPDATE " + b.table(t) + " AS _t0 SET " + set +
                     " FROM (SELECT * FROM json_populate_record(NULL::" + b.table(t) + ", " +
                     source + "::json)) AS _b" + (where.empty() ? "" : " WHERE " + where) +
@@ -795,16 +794,17 @@ Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
   const Function& f = *call.function;
   // A function returning one row answers an object, as for single().
   MediaType media = call.media;
-  if (rpcShape(f) == RpcShape::SingleRow && media.form == MediaType::Form::Json) media.single = true;
+  if (rpcShape(f) == RpcShape::SingleRow && media.form == MediaType::Form::Json)
+    media.single = true;
   Builder b(catalog, *call.query, media);
   std::string fn = quoteIdent(catalog.schema) + "." + quoteIdent(f.name);
   std::string from;
   std::string callSql;
   if (wholeBodyFunction(f)) {
-    callSql = fn + "(" + b.param(json::serialize(call.args)) + "::" + f.args[0].type + ")";
+    callSql = fn + "(" + b.param(call.args.text) + "::" + f.args[0].type + ")";
   } else {
     std::vector<const Argument*> given;
-    const json::object* args = call.args.if_object();
+    const json::object* args = call.args.value.if_object();
     for (const auto& a : f.args) {
       if (args && args->contains(a.name)) given.push_back(&a);
     }
@@ -817,8 +817,7 @@ Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
     }
     callSql = fn + "(" + named + ")";
     if (!given.empty()) {
-      from =
-          "json_to_record(" + b.param(json::serialize(call.args)) + "::json) AS _a(" + record + ")";
+      from = "json_to_record(" + b.param(call.args.text) + "::json) AS _a(" + record + ")";
     }
   }
   switch (rpcShape(f)) {
