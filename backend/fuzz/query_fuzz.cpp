@@ -2,6 +2,8 @@
 // same bytes also go through the Range, Accept and Prefer header parsers.
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -16,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)rimbawan::rest::applyRangeHeader(*query, input);
   }
   (void)rimbawan::rest::negotiateMediaType(input);
-  (void)rimbawan::rest::parsePrefer(input);
+  static const std::set<std::string> timezones{"UTC", "Asia/Jakarta"};
+  (void)rimbawan::rest::parsePrefer(input, timezones);
   return 0;
 }

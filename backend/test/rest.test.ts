@@ -40,6 +40,22 @@ function check(name: string, call: Call, expected: Expect) {
 
 const names = (...n: string[]) => n.map((nama) => ({ nama }));
 
+interface RawInit {
+  method?: string;
+  headers?: Record<string, string>;
+  body?: string;
+}
+
+// The answer as sent, for what the client does not hand back: headers, and the body's exact text
+// (JSON.parse would round numbers beyond double precision).
+async function raw(path: string, init: RawInit = {}) {
+  const res = await fetch(`${backend.url}/rest/v1/${path}`, {
+    ...init,
+    headers: { apikey: backend.serviceKey, Authorization: `Bearer ${backend.serviceKey}`, ...init.headers },
+  });
+  return { status: res.status, headers: res.headers, body: await res.text() };
+}
+
 describe("reading", () => {
   const rows: [string, Call, Expect][] = [
     ["column list and order", (db) => db.from("uji_kota").select("id, nama").order("id").limit(2),
@@ -127,6 +143,20 @@ describe("aggregates", () => {
       db.from("uji_kota").select("uji_negara(nama), count()").order("uji_negara(nama)"),
       { data: [{ uji_negara: { nama: "Indonesia" }, count: 3 }, { uji_negara: { nama: "Malaysia" }, count: 1 }, { uji_negara: null, count: 1 }] }],
     ["sum of a text column is the database's error", (db) => db.from("uji_kota").select("nama.sum()"), { code: "42883", status: 404 }],
+    ["aggregates inside a spread run over the parent's rows, grouped by its columns", (db) =>
+      db.from("uji_kota_bahasa").select("bahasa_id, ...uji_kota(jumlah:populasi.sum(), kota:count())").order("bahasa_id"),
+      { data: [
+        { bahasa_id: 1, jumlah: 13300000, kota: 3 }, { bahasa_id: 2, jumlah: 1800000, kota: 1 },
+        { bahasa_id: 3, jumlah: 10000000, kota: 1 }, { bahasa_id: 5, jumlah: 1800000, kota: 1 }] }],
+    ["a spread column groups by its value, not by the row it comes from", (db) =>
+      db.from("uji_kota_bahasa").select("...uji_kota(negara_id, jumlah:populasi.sum())").eq("bahasa_id", 1),
+      { data: [{ negara_id: 1, jumlah: 13300000 }] }],
+    ["a spread aggregate beside one of the parent", (db) =>
+      db.from("uji_kota_bahasa").select("...uji_kota(jumlah:populasi.sum()), count()"),
+      { data: [{ jumlah: 26900000, count: 6 }] }],
+    ["a count inside a spread counts the rows that have the embed", (db) =>
+      db.from("uji_kota").select("...uji_negara(negara:count()), semua:count()"),
+      { data: [{ negara: 4, semua: 5 }] }],
   ];
   for (const [name, call, expected] of rows) check(name, call, expected);
 });
@@ -208,8 +238,53 @@ describe("strict preferences", () => {
       { code: "PGRST122", status: 400 }],
     ["known ones pass strict handling", (db) => db.from("uji_negara").select("id").lte("id", 3).setHeader("Prefer", "handling=strict, count=exact"),
       { count: 3, status: 200 }],
+    ["timezone= reads timestamps in that zone", (db) => db.from("uji_kota").select("dibuat").eq("id", 4).setHeader("Prefer", "timezone=Asia/Jakarta"),
+      { data: [{ dibuat: "2026-01-02T10:04:05.123456+07:00" }] }],
+    ["a zone the database knows passes strict handling", (db) =>
+      db.from("uji_kota").select("dibuat").eq("id", 4).setHeader("Prefer", "handling=strict, timezone=Asia/Makassar"),
+      { data: [{ dibuat: "2026-01-02T11:04:05.123456+08:00" }] }],
+    ["a zone it does not know is ignored", (db) => db.from("uji_kota").select("dibuat").eq("id", 4).setHeader("Prefer", "timezone=Mars/Olympus"),
+      { data: [{ dibuat: "2026-01-02T03:04:05.123456+00:00" }] }],
+    ["and refused with handling=strict", (db) => db.from("uji_kota").select("dibuat").setHeader("Prefer", "handling=strict, timezone=Mars/Olympus"),
+      { code: "PGRST122", status: 400 }],
   ];
   for (const [name, call, expected] of rows) check(name, call, expected);
+
+  it("reports the zone it applied, for that request only", async () => {
+    const zoned = await raw("uji_kota?select=dibuat&id=eq.4", { headers: { Prefer: "timezone=Asia/Jakarta, entah=apa" } });
+    assert.deepEqual([zoned.status, zoned.headers.get("preference-applied"), zoned.body],
+      [200, "timezone=Asia/Jakarta", '[{"dibuat":"2026-01-02T10:04:05.123456+07:00"}]']);
+    for (let i = 0; i < 4; i++) {
+      assert.equal((await raw("uji_kota?select=dibuat&id=eq.4")).body, '[{"dibuat":"2026-01-02T03:04:05.123456+00:00"}]');
+    }
+  });
+});
+
+describe("numbers beyond double precision keep every digit, in and out", () => {
+  const object = "application/vnd.pgrst.object+json";
+  const json = "application/json; charset=utf-8";
+  const send = (method: string, body: string, headers: Record<string, string> = {}): RawInit =>
+    ({ method, body, headers: { "Content-Type": "application/json", ...headers } });
+  const rows: [string, string, RawInit, number, string, string][] = [
+    ["single() of a read", "uji_harga?select=id,nilai&id=eq.1", { headers: { Accept: object } }, 200,
+      `${object}; charset=utf-8`, '{"id":1,"nilai":12345678901234567.1234}'],
+    ["single() with stripped nulls", "uji_harga?select=id,nilai&id=eq.2", { headers: { Accept: `${object};nulls=stripped` } }, 200,
+      `${object}; nulls=stripped; charset=utf-8`, '{"id":2}'],
+    ["single() of an insert's representation", "uji_harga?select=nilai",
+      send("POST", '{"id":3,"nilai":98765432109876543.2109}', { Accept: object, Prefer: "return=representation" }), 201,
+      `${object}; charset=utf-8`, '{"nilai":98765432109876543.2109}'],
+    ["an update, the row given back as it is stored", "uji_harga?id=eq.1&select=nilai",
+      send("PATCH", '{"nilai":12345678901234567.1234}', { Prefer: "return=representation" }), 200, json, '[{"nilai":12345678901234567.1234}]'],
+    ["a function argument", "rpc/uji_gema", send("POST", '{"p_nilai":12345678901234567.1234}'), 200, json, "12345678901234567.1234"],
+    ["a function returning one row", "rpc/uji_harga_satu?p_id=1", {}, 200, json, '{"id":1,"nilai":12345678901234567.1234}'],
+    ["a function returning one row, filtered away", "rpc/uji_harga_satu?p_id=1&id=eq.2", {}, 200, json, "null"],
+  ];
+  for (const [name, path, init, status, contentType, body] of rows) {
+    it(name, async () => {
+      const res = await raw(path, init);
+      assert.deepEqual([res.status, res.headers.get("content-type"), res.body], [status, contentType, body]);
+    });
+  }
 });
 
 describe("errors", () => {
@@ -279,7 +354,10 @@ type NewerServer = {
   public: {
     Tables: { uji_negara: { Row: Negara; Insert: Negara; Update: Partial<Negara>; Relationships: [] } };
     Views: Record<never, never>;
-    Functions: Record<never, never>;
+    Functions: {
+      uji_catat_dan_baca: { Args: Record<PropertyKey, never>; Returns: Negara[] };
+      uji_tanpa_hasil: { Args: Record<PropertyKey, never>; Returns: undefined };
+    };
   };
 };
 
@@ -346,6 +424,21 @@ describe("writing", () => {
     assert.equal(count, 2);
     const within = await db.from("uji_negara").update({ kode: "N" }).eq("kode", "M").maxAffected(2).select("id").order("id");
     assert.deepEqual([within.error, within.data], [null, [{ id: 70 }, { id: 71 }]]);
+  });
+
+  it("maxAffected() refuses and rolls back a function call that returns more rows", async () => {
+    const db = service as unknown as SupabaseClient<NewerServer>;
+    const calls = async () => (await anon.rpc("uji_jumlah_panggilan")).data as number;
+    const before = await calls();
+    const tooMany = await db.rpc("uji_catat_dan_baca").maxAffected(2);
+    assert.deepEqual([tooMany.error?.code, tooMany.status], ["PGRST124", 400]);
+    assert.equal(await calls(), before);
+    const within = await db.rpc("uji_catat_dan_baca").maxAffected(3).select("id");
+    assert.deepEqual([within.error, within.data], [null, [{ id: 1 }, { id: 2 }, { id: 3 }]]);
+    assert.equal(await calls(), before + 1);
+    // A void function answers no rows, so no bound can refuse it.
+    const nothing = await db.rpc("uji_tanpa_hasil").maxAffected(0);
+    assert.deepEqual([nothing.error, nothing.status], [null, 204]);
   });
 
   it("a representation can come back as CSV", async () => {

@@ -159,6 +159,8 @@ std::shared_ptr<const Catalog> Catalog::load(PgConnection& db, const std::string
     c->roleSettings[std::string(settings.get(i, 0))].emplace_back(settings.get(i, 1),
                                                                   settings.get(i, 2));
   }
+  auto zones = db.exec("select name from pg_timezone_names");
+  for (int i = 0; i < zones.rows(); ++i) c->timezones.emplace(zones.get(i, 0));
   return c;
 }
 

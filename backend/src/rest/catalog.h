@@ -1,11 +1,13 @@
 // What the REST layer knows about the exposed schema: tables and views with their columns, keys
-// and foreign keys, and functions with their arguments. Loaded from pg_catalog; reloaded whole.
+// and foreign keys, functions with their arguments, and the time zone names. Loaded from
+// pg_catalog; reloaded whole.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,8 @@ class Catalog {
   std::multimap<std::string, Function> functions;
   // Settings stored on the API roles (ALTER ROLE … SET), applied to each request of that role.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> roleSettings;
+  // Time zone names the database knows, for `Prefer: timezone=`.
+  std::set<std::string> timezones;
 
   const Table* table(const std::string& name) const;
   // The closest table name, for "Perhaps you meant" hints.

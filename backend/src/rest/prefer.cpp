@@ -20,7 +20,7 @@ std::optional<long long> count(std::string_view s) {
 
 }  // namespace
 
-Prefer parsePrefer(std::string_view header) {
+Prefer parsePrefer(std::string_view header, const std::set<std::string>& timezones) {
   Prefer p;
   std::optional<long long> maxAffected;
   std::string maxAffectedItem;
@@ -51,6 +51,8 @@ Prefer parsePrefer(std::string_view header) {
       continue;
     } else if (key == "handling" && (value == "strict" || value == "lenient")) {
       p.strict = value == "strict";
+    } else if (key == "timezone" && timezones.count(value)) {
+      p.timezone = value;
     } else if (key == "max-affected" && count(value)) {
       maxAffected = count(value);
       maxAffectedItem = item;

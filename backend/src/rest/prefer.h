@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,13 @@ struct Prefer {
   bool strict = false;
   // Most rows an update or delete may touch; only with strict handling.
   std::optional<long long> maxAffected;
+  // The session time zone for the request; only a name the database knows.
+  std::optional<std::string> timezone;
   std::vector<std::string> applied;  // for Preference-Applied
   std::vector<std::string> invalid;  // not understood
 };
 
-Prefer parsePrefer(std::string_view header);
+// `timezones`: the zone names the database knows; any other `timezone=` is not understood.
+Prefer parsePrefer(std::string_view header, const std::set<std::string>& timezones);
 
 }  // namespace rimbawan::rest

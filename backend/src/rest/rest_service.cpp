@@ -55,15 +55,15 @@ std::string headersJson(const Request& req) {
   return json::serialize(o);
 }
 
-json::value parseBody(const Request& req, bool emptyIsObject) {
+JsonBody parseBody(const Request& req, bool emptyIsObject) {
   const std::string& body = req.msg.body();
-  if (body.empty() && emptyIsObject) return json::object{};
+  if (body.empty() && emptyIsObject) return {json::object{}, "{}"};
   boost::system::error_code ec;
   json::value v = json::parse(body, ec);
   if (ec) {
     throw RestError(st::bad_request, "PGRST102", "Empty or invalid json", ec.message());
   }
-  return v;
+  return {std::move(v), body};
 }
 
 struct Outcome {
@@ -101,7 +101,7 @@ Response RestService::handle(const Request& req) {
       return jsonResponse(st::ok,
                           json::object{{"swagger", "2.0"}, {"info", {{"title", "rimbawan"}}}});
     }
-    Prefer prefer = parsePrefer(req.header("Prefer"));
+    Prefer prefer = parsePrefer(req.header("Prefer"), catalog->timezones);
     if (prefer.strict && !prefer.invalid.empty()) throw invalidPreferences(prefer.invalid);
     std::optional<MediaType> media = negotiateMediaType(req.header("Accept"));
     if (!media) throw unavailableMediaType(req.header("Accept"));
@@ -126,7 +126,7 @@ Response RestService::handle(const Request& req) {
         for (const auto& a : it->second.args) argNames.push_back(a.name);
       }
       query = requestQuery(req, readOnly ? argNames : std::vector<std::string>{}, readOnly);
-      json::value args;
+      JsonBody args;
       std::vector<std::string> keys;
       if (readOnly) {
         json::object o;
@@ -134,15 +134,17 @@ Response RestService::handle(const Request& req) {
           o[k] = v;
           keys.push_back(k);
         }
-        args = std::move(o);
+        args.text = json::serialize(o);
+        args.value = std::move(o);
       } else {
         args = parseBody(req, true);
-        if (const json::object* o = args.if_object()) {
+        if (const json::object* o = args.value.if_object()) {
           for (const auto& kv : *o) keys.emplace_back(kv.key());
         }
       }
       const Function& fn = resolveFunction(*catalog, name, keys, !readOnly);
-      if (!readOnly && !args.is_object() && !(fn.args.size() == 1 && fn.args[0].name.empty())) {
+      if (!readOnly && !args.value.is_object() &&
+          !(fn.args.size() == 1 && fn.args[0].name.empty())) {
         throw RestError(st::bad_request, "PGRST102", "Empty or invalid json");
       }
       readOnly = readOnly || fn.volatility != "v";
@@ -175,11 +177,11 @@ Response RestService::handle(const Request& req) {
         case http::verb::post:
           kind = Kind::Insert;
           {
-            json::value body = parseBody(req, false);
-            bool ok = body.is_object() ||
-                      (body.is_array() &&
-                       std::all_of(body.as_array().begin(), body.as_array().end(),
-                                   [](const json::value& v) { return v.is_object(); }));
+            JsonBody body = parseBody(req, false);
+            const json::array* rows = body.value.if_array();
+            bool ok = body.value.is_object() ||
+                      (rows && std::all_of(rows->begin(), rows->end(),
+                                           [](const json::value& v) { return v.is_object(); }));
             if (!ok) throw RestError(st::bad_request, "PGRST102", "All object keys must match");
             statement = buildInsert(*catalog, write, body, prefer.resolution);
           }
@@ -187,15 +189,15 @@ Response RestService::handle(const Request& req) {
         case http::verb::patch:
           kind = Kind::Update;
           {
-            json::value body = parseBody(req, false);
-            if (!body.is_object())
+            JsonBody body = parseBody(req, false);
+            if (!body.value.is_object())
               throw RestError(st::bad_request, "PGRST102", "Empty or invalid json");
-            if (body.as_object().empty()) {
+            if (body.value.as_object().empty()) {
               return textResponse(write.representation ? st::ok : st::no_content,
                                   write.representation ? "[]" : "",
                                   "application/json; charset=utf-8");
             }
-            statement = buildUpdate(*catalog, write, body.as_object());
+            statement = buildUpdate(*catalog, write, body);
           }
           break;
         case http::verb::delete_:
@@ -220,11 +222,14 @@ Response RestService::handle(const Request& req) {
         if (auto it = catalog->roleSettings.find(caller.role); it != catalog->roleSettings.end()) {
           request.insert(request.end(), it->second.begin(), it->second.end());
         }
+        if (prefer.timezone) request.emplace_back("timezone", *prefer.timezone);
         std::vector<PgStatement> batch = beginStatements(caller, readOnly, request);
         batch.push_back({statement.sql, statement.params});
-        // Only updates and deletes are bounded by max-affected.
-        long long maxAffected =
-            kind == Kind::Update || kind == Kind::Delete ? prefer.maxAffected.value_or(-1) : -1;
+        // Updates, deletes and function calls are bounded by max-affected; a void function
+        // answers no rows.
+        bool bounded = kind == Kind::Update || kind == Kind::Delete ||
+                       (kind == Kind::Rpc && shape != RpcShape::Void);
+        long long maxAffected = bounded ? prefer.maxAffected.value_or(-1) : -1;
         bool commitNow = !single && maxAffected < 0 && !prefer.rollback;
         if (commitNow) batch.push_back({"commit", {}});
         std::vector<PgResult> results = db->pipeline(batch);
@@ -257,13 +262,6 @@ Response RestService::handle(const Request& req) {
     long long offset = query.offset.count("") ? query.offset.at("") : 0;
     Response res{st::ok, 11};
     std::string contentType = media->contentType();
-    if (single) {
-      if (shape == RpcShape::Rows || shape == RpcShape::SingleRow) {
-        json::value arr = json::parse(out.body.empty() ? "[]" : out.body);
-        out.body =
-            arr.is_array() && !arr.as_array().empty() ? json::serialize(arr.as_array()[0]) : "null";
-      }
-    }
     switch (kind) {
       case Kind::Read: {
         bool over = out.total && offset > *out.total;
@@ -301,10 +299,6 @@ Response RestService::handle(const Request& req) {
         if (shape == RpcShape::Void) {
           res.result(st::no_content);
           out.body.clear();
-        } else if (shape == RpcShape::SingleRow && !single &&
-                   media->form == MediaType::Form::Json) {
-          json::value arr = json::parse(out.body);
-          out.body = arr.as_array().empty() ? "null" : json::serialize(arr.as_array()[0]);
         } else if (shape == RpcShape::Rows) {
           res.result(out.total && out.rows < *out.total ? st::partial_content : st::ok);
           res.set(http::field::content_range, contentRange(offset, out.rows, out.total));

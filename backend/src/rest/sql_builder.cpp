@@ -395,27 +395,35 @@ class Builder {
            item.cast.empty() && t.column("count") == nullptr;
   }
 
-  Output aggregateOutput(const Table& t, const std::string& alias, const SelectItem& item) {
+  // `lifted`: " FROM … WHERE …" of a spread embed's row for each row of the current table, which
+  // the aggregate then runs over; a bare count counts the rows that have one.
+  Output aggregateOutput(const Table& t, const std::string& alias, const SelectItem& item,
+                         const std::string& lifted) {
     std::string function = item.aggregate.empty() ? "count" : item.aggregate;
     std::string argument = "*";
     if (!item.aggregate.empty() && item.field.name != "*") {
       argument = fieldExpr(t, alias, item.field);
       if (!item.cast.empty()) argument = "(" + argument + ")" + castSuffix(item.cast);
     }
+    if (!lifted.empty()) argument = "(SELECT " + (argument == "*" ? "1" : argument) + lifted + ")";
     std::string expr = function + "(" + argument + ")";
     if (!item.aggregateCast.empty()) expr = "(" + expr + ")" + castSuffix(item.aggregateCast);
     return {expr, item.alias.empty() ? function : item.alias, true, {}};
   }
 
+  // `lifted`: set for the items of a spread embed (see aggregateOutput); each column is then
+  // taken from the embed's row and aggregates run over the current table's rows.
   SelectSql selectList(const Table& t, const std::string& alias,
-                       const std::vector<SelectItem>& items, const std::string& path) {
+                       const std::vector<SelectItem>& items, const std::string& path,
+                       const std::string& lifted = "") {
     SelectSql out;
     auto plain = [&](std::string expr, std::string key) {
+      if (!lifted.empty()) expr = "(SELECT " + expr + lifted + ")";
       out.outputs.push_back({expr, std::move(key), false, {expr}});
     };
     for (const auto& item : items) {
       if (isAggregate(t, item, path)) {
-        out.outputs.push_back(aggregateOutput(t, alias, item));
+        out.outputs.push_back(aggregateOutput(t, alias, item, lifted));
         continue;
       }
       if (!item.embed) {
@@ -453,15 +461,13 @@ class Builder {
                               "' do not form a many-to-one or one-to-one relationship");
         }
         for (const auto& c : item.children) {
-          if (c.embed || isAggregate(*rel.target, c, cpath))
+          if (c.embed)
             throw RestError(st::bad_request, "PGRST100",
-                            "only columns can be selected inside a spread");
+                            "only columns and aggregates can be selected inside a spread");
         }
-        for (const Output& o : selectList(*rel.target, child, item.children, cpath).outputs) {
-          out.outputs.push_back(
-              {"(SELECT " + o.expr + " FROM " + source.from + " WHERE " + fullWhere + ")", o.key,
-               false, dependsOn});
-        }
+        SelectSql lifted = selectList(*rel.target, child, item.children, cpath,
+                                      " FROM " + source.from + " WHERE " + fullWhere);
+        out.outputs.insert(out.outputs.end(), lifted.outputs.begin(), lifted.outputs.end());
         keepMatching();
         continue;
       }
@@ -518,8 +524,11 @@ class Builder {
       return param(header) + " || coalesce(E'\\n' || string_agg(concat_ws(',', " + fields +
              "), E'\\n'), '')";
     }
-    std::string rowsJson = media_.stripNulls ? "json_strip_nulls(json_agg(_s))" : "json_agg(_s)";
-    return "coalesce(" + rowsJson + ", '[]')::text";
+    // A single object is the aggregate's first element as PostgreSQL wrote it, so numbers keep
+    // every digit.
+    std::string body = media_.single ? "(json_agg(_s) -> 0)" : "json_agg(_s)";
+    if (media_.stripNulls) body = "json_strip_nulls(" + body + ")";
+    return "coalesce(" + body + ", " + (media_.single ? "'null'" : "'[]'") + ")::text";
   }
 
   // Root read over `from` (a FROM clause item aliased `alias`); `prelude` defines CTEs it uses.
@@ -617,13 +626,12 @@ Statement buildRead(const Catalog& catalog, const ReadRequest& req) {
   return {std::move(sql), b.take()};
 }
 
-Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const json::value& body,
+Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const JsonBody& body,
                       Resolution resolution) {
   const Table& t = *req.table;
   Builder b(catalog, *req.query, req.media);
-  std::vector<std::string> cols = bodyColumns(t, req, body);
-  json::value rows = body.is_array() ? body : json::value(json::array{body});
-  std::string source = b.param(json::serialize(rows));
+  std::vector<std::string> cols = bodyColumns(t, req, body.value);
+  std::string source = b.param(body.value.is_array() ? body.text : "[" + body.text + "]");
   std::string sql = "WITH pgrst_source AS (INSERT INTO " + b.table(t) + " AS _t0";
   if (cols.empty()) {
     sql += " DEFAULT VALUES";
@@ -668,11 +676,11 @@ Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const jso
   return {std::move(sql), b.take()};
 }
 
-Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const json::object& body) {
+Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const JsonBody& body) {
   const Table& t = *req.table;
   Builder b(catalog, *req.query, req.media);
   std::vector<std::string> cols;
-  for (const auto& kv : body) {
+  for (const auto& kv : body.value.as_object()) {
     if (!t.column(kv.key())) throw missingColumn(t, std::string(kv.key()));
     cols.emplace_back(kv.key());
   }
@@ -680,7 +688,7 @@ Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const jso
   std::string set;
   for (const auto& c : cols)
     set += (set.empty() ? "" : ", ") + quoteIdent(c) + " = _b." + quoteIdent(c);
-  std::string source = b.param(json::serialize(body));
+  std::string source = b.param(body.text);
   std::string sql = "WITH pgrst_source AS (UPDATE " + b.table(t) + " AS _t0 SET " + set +
                     " FROM (SELECT * FROM json_populate_record(NULL::" + b.table(t) + ", " +
                     source + "::json)) AS _b" + (where.empty() ? "" : " WHERE " + where) +
@@ -784,15 +792,19 @@ const Function& resolveFunction(const Catalog& catalog, const std::string& name,
 
 Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
   const Function& f = *call.function;
-  Builder b(catalog, *call.query, call.media);
+  // A function returning one row answers an object, as for single().
+  MediaType media = call.media;
+  if (rpcShape(f) == RpcShape::SingleRow && media.form == MediaType::Form::Json)
+    media.single = true;
+  Builder b(catalog, *call.query, media);
   std::string fn = quoteIdent(catalog.schema) + "." + quoteIdent(f.name);
   std::string from;
   std::string callSql;
   if (wholeBodyFunction(f)) {
-    callSql = fn + "(" + b.param(json::serialize(call.args)) + "::" + f.args[0].type + ")";
+    callSql = fn + "(" + b.param(call.args.text) + "::" + f.args[0].type + ")";
   } else {
     std::vector<const Argument*> given;
-    const json::object* args = call.args.if_object();
+    const json::object* args = call.args.value.if_object();
     for (const auto& a : f.args) {
       if (args && args->contains(a.name)) given.push_back(&a);
     }
@@ -805,8 +817,7 @@ Statement buildRpc(const Catalog& catalog, const RpcCall& call) {
     }
     callSql = fn + "(" + named + ")";
     if (!given.empty()) {
-      from =
-          "json_to_record(" + b.param(json::serialize(call.args)) + "::json) AS _a(" + record + ")";
+      from = "json_to_record(" + b.param(call.args.text) + "::json) AS _a(" + record + ")";
     }
   }
   switch (rpcShape(f)) {

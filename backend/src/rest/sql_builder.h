@@ -20,6 +20,13 @@ struct Statement {
   PgParams params;
 };
 
+// A JSON request body: parsed, for its shape and keys, and as sent, which is what is bound so that
+// numbers keep every digit (a parsed number is a double).
+struct JsonBody {
+  boost::json::value value;
+  std::string text;
+};
+
 struct ReadRequest {
   const Table* table;
   const Query* query;
@@ -38,17 +45,17 @@ struct WriteRequest {
 
 Statement buildRead(const Catalog& catalog, const ReadRequest& req);
 // `body` is an object or an array of objects; the columns come from `columns` or the first object.
-Statement buildInsert(const Catalog& catalog, const WriteRequest& req,
-                      const boost::json::value& body, Resolution resolution);
-Statement buildUpdate(const Catalog& catalog, const WriteRequest& req,
-                      const boost::json::object& body);
+Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const JsonBody& body,
+                      Resolution resolution);
+// `body` is an object.
+Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const JsonBody& body);
 Statement buildDelete(const Catalog& catalog, const WriteRequest& req);
 
 struct RpcCall {
   const Function* function;
   const Query* query;
   // Arguments as one JSON object (POST body or GET parameters as strings).
-  boost::json::value args;
+  JsonBody args;
   bool count = false;
   MediaType media;
 };
