@@ -291,11 +291,18 @@ describe("connection limits", () => {
       `POST /rest/v1/rpc/uji_panjang HTTP/1.1\r\nHost: ${hostname}\r\napikey: ${limited.anonKey}\r\n` +
         `Content-Type: application/json\r\nContent-Length: ${body.length}\r\n\r\n${body}`,
     );
-    // Not read from here on: the backend fills what the sockets buffer, then stalls.
-    socket.pause();
-    await sleep(4000);
     let received = 0;
-    socket.on("data", (chunk: Buffer) => (received += chunk.length));
+    const count = (chunk: Buffer) => (received += chunk.length);
+    // Not read once the answer has begun: the backend fills what the sockets buffer, then stalls.
+    await new Promise<void>((started) =>
+      socket.once("data", (chunk: Buffer) => {
+        count(chunk);
+        socket.pause();
+        started();
+      }),
+    );
+    await sleep(3000);
+    socket.on("data", count);
     socket.on("error", () => {});
     socket.resume();
     await new Promise<void>((done) => socket.on("close", () => done()));
