@@ -189,8 +189,9 @@ describe("hostile input", () => {
   });
 });
 
-describe("connection limits", () => {
-  // One second for each limit, and room for three connections.
+describe("connection limits", { timeout: 120_000 }, () => {
+  // One second for each limit, and room for three connections. The suite's timeout ends a test
+  // whose limit failed to act, which would otherwise wait for ever.
   let limited: Backend;
   before(async () => {
     limited = await startFixtureBackend({
