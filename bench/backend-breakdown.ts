@@ -3,11 +3,10 @@
 // Prints microseconds per request for the client alone (supabase-js and fetch against a server
 // in this process that answers at once), the HTTP path without the database, one transaction, an
 // upsert and a page of 1,000 rows, each through fetch and through supabase-js.
-import { createServer } from "node:http";
-import type { AddressInfo } from "node:net";
 import { join } from "node:path";
 import { createClient } from "@supabase/supabase-js";
 import { ROOT, startBackend } from "../backend/test/support/backend.ts";
+import { jawabSeketika } from "./jawabSeketika.ts";
 
 const N = Number(process.env.N ?? 2000);
 
@@ -24,12 +23,8 @@ const row = (id: string) => ({
 });
 
 // The client's own share: a server in this process that answers every request at once.
-const instant = createServer((req, res) => {
-  req.resume();
-  req.on("end", () => res.writeHead(201, { "Content-Length": "0" }).end());
-});
-await new Promise<void>((done) => instant.listen(0, "127.0.0.1", done));
-const instantUrl = `http://127.0.0.1:${(instant.address() as AddressInfo).port}`;
+const instant = await jawabSeketika(() => ({ status: 201, headers: {}, body: "" }));
+const instantUrl = instant.url;
 const idle = createClient(instantUrl, "key", { auth: { persistSession: false } });
 await perRequest("client only: supabase-js upsert", N, async (i) => {
   await idle.from("bench_upsert").upsert(row(`c-${i}`), { onConflict: "perusahaan_id,id" });
@@ -42,7 +37,7 @@ await perRequest("client only: fetch POST", N, async (i) => {
   });
   await res.text();
 });
-instant.close();
+await instant.close();
 
 const backend = await startBackend({ migrations: [join(ROOT, "bench/backend-fixtures")] });
 try {
