@@ -21,7 +21,8 @@ export function bagianRekap(r: Rekaman): { jenisId: string; tally: Tally }[] {
   return [];
 }
 
-function varianDikenal(j: JenisKayu, tally: Tally): boolean {
+/** Every key of the tally names a variant the species still has (a key without "|" is its first variant). */
+export function varianDikenal(j: JenisKayu, tally: Tally): boolean {
   const vs = variants(j);
   return Object.keys(tally).every((k) => {
     const pisah = k.indexOf("|");

@@ -232,6 +232,27 @@ describe("the transaction form", () => {
     expect((dialog().getByLabelText(/^No\. nota \(otomatis\)/) as HTMLInputElement).value).toBe("RB-P-2611-0007");
     expect(screen.getByText("Total berubah dari Rp 5.000.000 menjadi Rp 918.916. Kas terkait ikut disesuaikan.")).toBeTruthy();
   });
+
+  it("a stored tally counting a variant the species has since lost keeps the stored value", async () => {
+    // Column "vx" was removed from the species after this purchase was saved; its 4 logs are still in `items`.
+    const items = [...tallyLines(meranti, { "v1|30": 10 }), { ...tallyLines(meranti, { "v1|30": 4 })[0]!, id: "m-vx-30", varian: "vx" }];
+    const nilai = items.reduce((t, g) => t + g.volumeSatuan * g.jumlah, 0) * 1000000;
+    const tally = { "v1|30": 10, "vx|30": 4 };
+    const lama = { ...dasarBaru(), tally, items, nilai, nilaiAkhir: nilai, status: "pembelian", transaksi: { pihak: "UMUM", noNota: "RB-P-2611-0007", penyesuaian: [] } };
+    const d = await tampilkan({
+      serahan: { dasar: lama, baru: false },
+      isi: async (d) => {
+        await d.mesin.simpan("rekap", lama);
+        await d.mesin.simpan("kas", { id: "k", jenis: "keluar", jumlah: Math.round(nilai), rekapId: "r1", kategori: "Pembelian kayu", catatan: "", tanggal: "" });
+      },
+    });
+    expect(screen.queryByText(/^Total berubah/)).toBeNull();
+    isi(/^Sopir/, "Pak Amir");
+    klik("Simpan");
+    await waitFor(() => expect(d.selesai).toHaveBeenCalled());
+    expect(d.tabel("rekap")[0]).toMatchObject({ nilai, nilaiAkhir: nilai, transaksi: { sopir: "Pak Amir" } });
+    expect(d.tabel("kas")).toEqual([expect.objectContaining({ jumlah: Math.round(nilai) })]);
+  });
 });
 
 describe("the review before saving", () => {

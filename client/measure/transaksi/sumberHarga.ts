@@ -2,7 +2,7 @@
 import { price, priceParts, type Nilai } from "../harga";
 import { applySpecialPrices, entryCounts, type HargaKhusus } from "../hargaKhusus";
 import { variantLabel, variants, type JenisKayu } from "../jenisKayu";
-import { bagianRekap } from "../kalkulator/ubahHitungan";
+import { bagianRekap, varianDikenal } from "../kalkulator/ubahHitungan";
 import type { Rekaman } from "../../cloud/tabel";
 import type { JenisTransaksi, Rekap, SumberHarga } from "./rekap";
 
@@ -18,13 +18,16 @@ export interface KonteksHarga {
   hitung(manual?: Record<string, number>, disesuaikan?: Readonly<Record<string, JenisKayu>>): Nilai;
 }
 
-/** None when a species of the record no longer exists: the form then keeps the stored value. */
+/**
+ * None when a species of the record no longer exists, or its tally counts logs of a column the species has
+ * since lost (pricing would drop those logs): the form then keeps the stored value.
+ */
 export function pricingContext(r: Rekap, semua: readonly JenisKayu[]): KonteksHarga | null {
   const bagian = bagianRekap(r as Rekaman);
   const jenis: JenisKayu[] = [];
   for (const b of bagian) {
     const j = semua.find((x) => x.id === b.jenisId);
-    if (!j) return null;
+    if (!j || !varianDikenal(j, b.tally)) return null;
     jenis.push(j);
   }
   if (jenis.length === 0) return null;
