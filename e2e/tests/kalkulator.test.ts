@@ -181,6 +181,51 @@ test.describe("wide", () => {
   });
 });
 
+test("an edit of a saved tally survives switching the branch shown", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "kalkulator");
+  const usaha = await buatUsaha(pemilik, "UD Hitung Kayu", ["Cabang Kudus"]);
+  const jam = new Date().toISOString();
+  const tally = { "v1|30": 5 };
+  const rekap = {
+    id: "beli-utama",
+    tanggal: jam,
+    status: "pembelian",
+    judul: "Pembelian Budi",
+    jenisId: meranti.id,
+    tally,
+    items: [{ id: "meranti-v1-30", metode: "huber", mode: "diameter", tengah: 30, panjang: 1.3, jumlah: 5, volumeSatuan: 0.0919, label: "Meranti", varian: "v1" }],
+    nilai: 459458,
+    nilaiAkhir: 459458,
+    transaksi: { pihak: "Budi", noNota: "RB-P-2612-0001", penyesuaian: [] },
+  };
+  for (const [tabel, baris] of [
+    ["jenis_kayu", { perusahaan_id: usaha.id, id: meranti.id, data: meranti, diubah: jam }],
+    ["rekap", { perusahaan_id: usaha.id, id: rekap.id, tanggal: jam, cabang_id: usaha.cabang[0]!.id, data: rekap, diubah: jam }],
+  ] as const) {
+    const { error } = await pemilik.klien.from(tabel).insert(baris);
+    if (error) throw error;
+  }
+  await page.setViewportSize(LEBAR);
+  await masukAplikasi(page, backend, pemilik, "/#/kalkulator");
+  await sel(page, "D 25").fill("3");
+  await tungguTersimpan(page, "meranti", "v1|25", 3);
+
+  await page.getByRole("link", { name: "Riwayat", exact: true }).click();
+  await page.getByRole("button", { name: rekap.judul, exact: true }).click();
+  await page.getByRole("dialog", { name: rekap.judul }).getByRole("button", { name: "Ubah hitungan" }).click();
+  const banner = page.getByRole("region", { name: "Mengubah hitungan" });
+  await expect(banner).toContainText("Mengubah hitungan pembelian RB-P-2612-0001 · Budi");
+  await expect(sel(page, "D 30")).toHaveValue("5");
+  await sel(page, "D 30").fill("7");
+
+  // The transaction belongs to the main branch; looking at the other one must not end the edit.
+  await page.getByRole("combobox", { name: "Cabang" }).selectOption({ label: "Cabang Kudus" });
+  await expect(page.getByRole("combobox", { name: "Cabang" })).toHaveValue(usaha.cabang[1]!.id);
+  await expect(banner).toBeVisible();
+  await expect(sel(page, "D 30")).toHaveValue("7");
+  await expect(sel(page, "D 25")).toHaveValue("");
+});
+
 test.describe("narrow", () => {
   test("by mouse: the keypad builds 10+10, entry columns, two species, the floating total and a reload", async ({ page, backend }) => {
     await bukaKalkulator(page, backend, SEMPIT);

@@ -22,7 +22,9 @@ export function HalamanKalkulatorCloud() {
     <>
       <HalamanKalkulator
         jenis={cloud.data.jenis as unknown as JenisKayu[]}
-        riwayat={cloud.data.riwayat}
+        // The whole company's transactions: an edit ends when its transaction is gone, not when another
+        // branch is chosen for viewing.
+        riwayat={cloud.semua.riwayat}
         siap={!cloud.memuatData}
         bolehTransaksi={cloud.boleh("transaksi")}
         pemilik={cloud.keanggotaan?.peran === "pemilik"}
