@@ -82,6 +82,11 @@ export interface NilaiCloud extends Pandangan {
   /** The backend address and key, for the temporary client that signs staff accounts up. */
   konfigurasi: Konfigurasi;
   memuatData: boolean;
+  /**
+   * The company's snapshot is in hand (read at least once for this account and company). Until then, and
+   * after a switch of account or company, a record missing from it may only not be read yet.
+   */
+  dataSiap: boolean;
   galatData?: string;
   muatUlang(): Promise<void>;
   simpan(tabel: string, rekaman: Rekaman, jenis?: string): Promise<Rekaman>;
@@ -255,6 +260,7 @@ export function CloudProvider(props: {
       klien,
       konfigurasi,
       memuatData: keadaan.memuat && !dipegang,
+      dataSiap: dipegang,
       galatData: keadaan.galatData,
       muatUlang: () => mesin.muatUlang(),
       simpan: (tabel, rekaman, jenis) => mesin.simpan(tabel, rekaman, jenis),

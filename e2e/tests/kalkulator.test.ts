@@ -181,7 +181,7 @@ test.describe("wide", () => {
   });
 });
 
-test("an edit of a saved tally survives switching the branch shown", async ({ page, backend }) => {
+test("an edit of a saved tally survives viewing another branch and a reload", async ({ page, backend }) => {
   const pemilik = await daftarPengguna(backend, "kalkulator");
   const usaha = await buatUsaha(pemilik, "UD Hitung Kayu", ["Cabang Kudus"]);
   const jam = new Date().toISOString();
@@ -224,6 +224,12 @@ test("an edit of a saved tally survives switching the branch shown", async ({ pa
   await expect(banner).toBeVisible();
   await expect(sel(page, "D 30")).toHaveValue("7");
   await expect(sel(page, "D 25")).toHaveValue("");
+
+  // Nor does a reload, while the company's data are read again.
+  await tungguTersimpan(page, "meranti", "v1|30", 7);
+  await page.reload();
+  await expect(sel(page, "D 30")).toHaveValue("7");
+  await expect(banner).toBeVisible();
 });
 
 test.describe("narrow", () => {

@@ -25,7 +25,7 @@ export function HalamanKalkulatorCloud() {
         // The whole company's transactions: an edit ends when its transaction is gone, not when another
         // branch is chosen for viewing.
         riwayat={cloud.semua.riwayat}
-        siap={!cloud.memuatData}
+        siap={cloud.dataSiap}
         bolehTransaksi={cloud.boleh("transaksi")}
         pemilik={cloud.keanggotaan?.peran === "pemilik"}
         desimal={desimal}
