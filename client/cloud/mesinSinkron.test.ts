@@ -318,6 +318,21 @@ describe("loading", () => {
     expect(mesin.keadaan().galatData).toBe(TEKS_TANPA_SALINAN);
   });
 
+  it("still writes a company's local copy when another company is opened within the second", async () => {
+    const { mesin, lokal, jam, backend } = await siapDenganPerusahaan();
+    await jam.maju(1000);
+    await mesin.simpan("rekap", rekap("baru"));
+    await jam.maju(300);
+    mesin.atur({ akun: U, pid: "perusahaan-2" });
+    await jam.maju(0);
+    expect(mesin.keadaan().pid).toBe("perusahaan-2");
+    await jam.maju(1000);
+    // Opened offline later, the first company shows the save that reached the backend.
+    const salinan = await lokal.baca<{ riwayat: { id: string }[] }>(kunciSalinan(U, P));
+    expect(salinan?.riwayat.map((r) => r.id)).toEqual(["baru"]);
+    expect(backend.tulisan()).toEqual(["upsert rekap baru"]);
+  });
+
   it("does not show a load that finishes after the company changed", async () => {
     const { mesin, backend, jam } = siapkan();
     backend.isi(P, "kas", { id: "milik-1", data: {}, diubah: "2026-01-01T00:00:00Z", dihapus: null });
