@@ -148,6 +148,13 @@ describe("queue flush", () => {
     ["HTTP 429", () => new GalatBackend({ message: "Too Many Requests" }, 429)],
     ["a statement timeout", () => new GalatBackend({ code: "57014", message: "canceling statement due to statement timeout" }, 500)],
     ["an expired session", () => new GalatBackend({ code: "PGRST303", message: "JWT expired" }, 401)],
+    // A token that could not be refreshed leaves the client sending the public key alone; the backend then
+    // answers as to a stranger.
+    [
+      "a request that went out without a session",
+      () => new GalatBackend({ code: "42501", message: "permission denied for table rekap" }, 401),
+    ],
+    ["a token the backend does not accept yet", () => new GalatBackend({ code: "PGRST303", message: "JWT issued at future" }, 401)],
   ];
   const pasti: [string, () => unknown][] = [
     ["a unique-key refusal", () => new GalatBackend({ code: "23505", message: "duplicate key value" }, 409)],
