@@ -46,7 +46,7 @@ describe("advances", () => {
     const [simpan] = [...tabel.utang.values()] as Utang[];
     expect(simpan!.pembayaran.map((b) => [b.jumlah, b.catatan])).toEqual([[400_000, "Bayar tunai"]]);
     expect(sisaKasbon(simpan!)).toBe(600_000);
-    expect([...tabel.kas.values()]).toMatchObject([{ jenis: "masuk", kategori: "Pelunasan", jumlah: 400_000 }]);
+    expect([...tabel.kas.values()]).toMatchObject([{ jenis: "masuk", kategori: "Pelunasan", jumlah: 400_000, catatan: "Kasbon Budi" }]);
   });
 
   test.each([

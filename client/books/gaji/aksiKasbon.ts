@@ -56,7 +56,7 @@ export async function terimaTunai(
         jenis: "masuk",
         jumlah: isi.jumlah,
         kategori: "Pelunasan",
-        catatan: gabungCatatan([u.pihak, "Bayar tunai"]),
+        catatan: `Kasbon ${u.pihak.trim()}`,
         stempel: port.penandaBaru(u.cabangId),
       }),
     );

@@ -72,7 +72,7 @@ function detail(t: TransaksiLaporan): Record<string, unknown> & { penyesuaian?: 
 }
 
 /** Down payments deducted on the note: money that changed hands earlier, not a lower price. */
-function potonganUangMuka(t: TransaksiLaporan): number {
+export function potonganUangMuka(t: TransaksiLaporan): number {
   const baris = detail(t).penyesuaian;
   if (!Array.isArray(baris)) return 0;
   let jumlah = 0;

@@ -4,6 +4,7 @@ import type { EntriKas } from "../booking/kas";
 import { totals } from "../../measure/garis";
 import type { Rekap } from "../../measure/transaksi/rekap";
 import { biayaTrukRit } from "../armada/akunTruk";
+import { potonganUangMuka } from "../laporan/transaksi";
 import { komisiRekap } from "../makelar/akunMakelar";
 import { dalamRentang, type Rentang } from "../periode";
 import { tautanRekap, type TautanMuatan } from "./tautanMuatan";
@@ -15,9 +16,12 @@ function angka(n: unknown): n is number {
   return typeof n === "number" && Number.isFinite(n);
 }
 
-/** Value on this page: the final value, else the timber value, else nothing. */
+/**
+ * Value on this page: the final value, else the timber value, else nothing. A down payment deducted on the
+ * note changed hands earlier; it is added back, or a sale paid from a buyer's DP would look like a loss.
+ */
 export function nilaiMuatan(r: Rekap): number {
-  return angka(r.nilaiAkhir) ? r.nilaiAkhir : angka(r.nilai) ? r.nilai : 0;
+  return angka(r.nilaiAkhir) ? r.nilaiAkhir + potonganUangMuka(r) : angka(r.nilai) ? r.nilai : 0;
 }
 
 function ukur(r: Rekap): { volume: number; batang: number } {

@@ -49,6 +49,14 @@ describe("load figures", () => {
     expect(a.beli).toEqual({ nilai: 16 * JT, volume: 10, batang: 20 });
   });
 
+  it("a down payment deducted on a note was paid earlier: the load is still worth its full value", () => {
+    const dp = (jumlah: number) => ({ penyesuaian: [{ id: "dp", label: "Potong uang muka (DP)", jumlah, jenis: "potongan" as const, panjarId: "u-dp" }] });
+    const sale = jual({ nilai: 19 * JT, nilaiAkhir: 14 * JT, transaksi: dp(5 * JT) });
+    const sumber = { ...beli1, nilaiAkhir: 5 * JT, transaksi: dp(3 * JT) } as Rekap;
+    const a = angkaMuatan(sale, [sale, sumber, beli2], { sumber: ["b1", "b2"], biaya: [{ id: "c", label: "Solar", jumlah: JT }] }, []);
+    expect([a.jual.nilai, a.beli.nilai, a.laba]).toEqual([19 * JT, 16 * JT, 2 * JT]);
+  });
+
   it("counts business-borne charges, commissions and truck costs tied to the sale or a source", () => {
     const sumber = { ...beli1, transaksi: { penyesuaian: [{ id: "p", label: "BM", jumlah: 300, jenis: "potongan", pabrik: true }, { id: "q", label: "x", jumlah: 99, jenis: "potongan" }], makelar: { nama: "Budi", cara: "nota", tarif: 50 } } } as Rekap;
     const sale = jual({ nilaiAkhir: 10_000, transaksi: { makelar: { nama: "Sari", cara: "nota", tarif: 20 } } });

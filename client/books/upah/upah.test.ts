@@ -40,6 +40,9 @@ describe("wage amount", () => {
     ["split with a single worker does not divide", "mobil", 2, 50_000, 0, 1, true, 100_000],
     ["a typed amount is never split", "manual", 1, 0, 75_000, 3, true, 75_000],
     ["m³ rounds half up", "m3", 1.2345, 10_000, 0, 1, false, 12_345],
+    // 1,005 × 7.500 is 7.537,5 exactly, though floating point makes it 7.537,4999…
+    ["a typed m³ quantity whose wage ends in half a rupiah rounds up", "m3", 1.005, 7_500, 0, 1, false, 7_538],
+    ["a team's m³ wage ending in half a rupiah rounds up", "m3", 1.005, 15_000, 0, 2, true, 7_538],
     ["a negative typed amount gives 0", "manual", 1, 0, -5, 1, false, 0],
   ])("%s", (_n, skema, banyak, tarif, manual, pekerja, bagi, hasil) => {
     expect(hitungUpah({ skema, banyak, tarif, manual, pekerja, bagi })).toBe(hasil);

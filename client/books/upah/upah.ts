@@ -2,6 +2,7 @@
 import { formatMaks, formatTetap } from "../../format/angka";
 import { formatRupiah } from "../../format/uang";
 import type { Desimal } from "../../format/volume";
+import { kaliBulat } from "../../measure/transaksi/komisi";
 
 export type Skema = "harian" | "m3" | "mobil" | "bm" | "manual";
 export type SumberBm = "supplier" | "pabrik";
@@ -56,7 +57,10 @@ export function dibagi(kunci: Skema, pekerja: number, bagi: boolean): boolean {
   return bagi && pekerja >= 2 && kunci !== "manual";
 }
 
-/** The wage each selected worker gets; the rounding loss of a split is accepted. */
+/**
+ * The wage each selected worker gets; the rounding loss of a split is accepted. The quantity is rounded with
+ * the rate on its digits as typed: 1,005 m³ × 7.500 is 7.537,5 and pays 7.538.
+ */
 export function hitungUpah(isi: {
   skema: Skema;
   banyak: number;
@@ -65,9 +69,8 @@ export function hitungUpah(isi: {
   pekerja: number;
   bagi: boolean;
 }): number {
-  const dasar = isi.skema === "manual" ? isi.manual : isi.banyak * isi.tarif;
   const pembagi = dibagi(isi.skema, isi.pekerja, isi.bagi) ? isi.pekerja : 1;
-  const hasil = Math.round(dasar / pembagi);
+  const hasil = isi.skema === "manual" ? kaliBulat(isi.manual, 1, pembagi) : kaliBulat(isi.banyak, isi.tarif, pembagi);
   return Number.isFinite(hasil) ? Math.max(0, hasil) : 0;
 }
 
