@@ -71,7 +71,13 @@ export function tabelTidakAda(galat: unknown): boolean {
   ]);
 }
 
+/**
+ * The request carried no session the backend accepts. Besides an expired token this is any HTTP 401: when a
+ * token cannot be refreshed the client sends the public key alone, and the backend's "permission denied" then
+ * speaks of the missing sign-in, not of the data. A signed-in user's data refusals come as 403 or 4xx others.
+ */
 export function sesiKedaluwarsa(galat: unknown): boolean {
+  if (galat instanceof GalatBackend && galat.status === 401) return true;
   return memuatSalah(`${kodeGalat(galat)} ${pesanGalat(galat)}`, ["JWT expired", "PGRST301", "invalid jwt"]);
 }
 

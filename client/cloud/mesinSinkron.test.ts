@@ -148,6 +148,13 @@ describe("queue flush", () => {
     ["HTTP 429", () => new GalatBackend({ message: "Too Many Requests" }, 429)],
     ["a statement timeout", () => new GalatBackend({ code: "57014", message: "canceling statement due to statement timeout" }, 500)],
     ["an expired session", () => new GalatBackend({ code: "PGRST303", message: "JWT expired" }, 401)],
+    // A token that could not be refreshed leaves the client sending the public key alone; the backend then
+    // answers as to a stranger.
+    [
+      "a request that went out without a session",
+      () => new GalatBackend({ code: "42501", message: "permission denied for table rekap" }, 401),
+    ],
+    ["a token the backend does not accept yet", () => new GalatBackend({ code: "PGRST303", message: "JWT issued at future" }, 401)],
   ];
   const pasti: [string, () => unknown][] = [
     ["a unique-key refusal", () => new GalatBackend({ code: "23505", message: "duplicate key value" }, 409)],
@@ -316,6 +323,21 @@ describe("loading", () => {
     await jam.maju(0);
     expect(mesin.keadaan().pid).toBeNull();
     expect(mesin.keadaan().galatData).toBe(TEKS_TANPA_SALINAN);
+  });
+
+  it("still writes a company's local copy when another company is opened within the second", async () => {
+    const { mesin, lokal, jam, backend } = await siapDenganPerusahaan();
+    await jam.maju(1000);
+    await mesin.simpan("rekap", rekap("baru"));
+    await jam.maju(300);
+    mesin.atur({ akun: U, pid: "perusahaan-2" });
+    await jam.maju(0);
+    expect(mesin.keadaan().pid).toBe("perusahaan-2");
+    await jam.maju(1000);
+    // Opened offline later, the first company shows the save that reached the backend.
+    const salinan = await lokal.baca<{ riwayat: { id: string }[] }>(kunciSalinan(U, P));
+    expect(salinan?.riwayat.map((r) => r.id)).toEqual(["baru"]);
+    expect(backend.tulisan()).toEqual(["upsert rekap baru"]);
   });
 
   it("does not show a load that finishes after the company changed", async () => {

@@ -62,7 +62,7 @@ export class MesinSinkron {
   private readonly pengamat = new Set<(k: KeadaanMesin) => void>();
   private flush: Promise<number> | null = null;
   private muatBerjalan = 0;
-  private batalSalinan: (() => void) | null = null;
+  private salinanTertunda: { kunci: string; semua: Semua; batal: () => void } | null = null;
   private batalMuat: (() => void) | null = null;
   private batalUlang: (() => void) | null = null;
 
@@ -128,11 +128,18 @@ export class MesinSinkron {
   }
 
   private jadwalkanSalinan(kunci: string, semua: Semua) {
-    this.batalSalinan?.();
-    this.batalSalinan = this.dep.pewaktu.setelah(JEDA_SALINAN_MS, () => {
-      this.batalSalinan = null;
+    const lalu = this.salinanTertunda;
+    if (lalu) {
+      lalu.batal();
+      // Only a newer snapshot of the same company replaces a waiting write; another company's copy must
+      // still get its last snapshot.
+      if (lalu.kunci !== kunci) void this.dep.lokal.tulis(lalu.kunci, lalu.semua);
+    }
+    const batal = this.dep.pewaktu.setelah(JEDA_SALINAN_MS, () => {
+      this.salinanTertunda = null;
       void this.dep.lokal.tulis(kunci, semua);
     });
+    this.salinanTertunda = { kunci, semua, batal };
   }
 
   private async salinanTertumpang(akun: string, pid: string): Promise<Semua | undefined> {
