@@ -3,8 +3,8 @@
 import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { GarisUkur } from "../../measure/garis";
-import { pecahLabel, type StokJenis } from "../stok/hitungStok";
-import { bacaBatang, garisDiameter, garisVolumeJenis, TOLERANSI_M3 } from "../stok/koreksi";
+import { pecahLabel, TOLERANSI_M3, type StokJenis } from "../stok/hitungStok";
+import { bacaBatang, garisDiameter, garisVolumeJenis } from "../stok/koreksi";
 import { parseUkuran } from "../../format/masukan";
 
 export interface IsianLog {

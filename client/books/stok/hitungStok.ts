@@ -43,6 +43,8 @@ export interface GerakStok {
 }
 
 export const PEMISAH_LABEL = " · ";
+/** Volumes this close are equal: sums of the same logs in another grouping differ in the last bits. */
+export const TOLERANSI_M3 = 1e-9;
 export const LABEL_MANUAL = "Manual";
 
 /** Species and variant of a line label: the part before the first " · " and the rest. */
@@ -145,7 +147,9 @@ export function hitungStok(transaksi: readonly GerakStok[], koreksi: readonly Ge
   const hasil = [...perJenis.values()];
   for (const s of hasil) {
     s.sisaBtg = s.masukBtg - s.keluarBtg + s.koreksiBtg;
-    s.sisaVol = s.masukVol - s.keluarVol + s.koreksiVol;
+    const sisaVol = s.masukVol - s.keluarVol + s.koreksiVol;
+    // A lot sold to the last log is empty, not a hair below zero shown in red.
+    s.sisaVol = Math.abs(sisaVol) < TOLERANSI_M3 ? 0 : sisaVol;
     s.rows = [...(perBaris.get(s.jenis)?.values() ?? [])]
       .map((b) => ({ ...b, sisa: b.masuk - b.keluar + b.koreksi }))
       .sort((x, y) => urutTeks.compare(x.varian, y.varian) || x.d - y.d);

@@ -3,7 +3,7 @@
 import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { GarisUkur } from "../../measure/garis";
-import { PEMISAH_LABEL, type BarisDiameter, type StokJenis } from "./hitungStok";
+import { PEMISAH_LABEL, TOLERANSI_M3, type BarisDiameter, type StokJenis } from "./hitungStok";
 
 export type ArahKoreksi = "kurang" | "tambah";
 
@@ -11,8 +11,6 @@ export const ALASAN_KOREKSI: Record<ArahKoreksi, readonly string[]> = {
   kurang: ["Susut", "Rusak / pecah", "Hilang", "Selisih hitung", "Dipakai sendiri", "Lainnya"],
   tambah: ["Selisih hitung", "Kayu ditemukan", "Lainnya"],
 };
-
-export const TOLERANSI_M3 = 1e-9;
 
 export interface IsianKoreksi {
   arah: ArahKoreksi;

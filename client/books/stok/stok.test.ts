@@ -44,6 +44,12 @@ describe("hitungStok", () => {
     expect(s!.sisaVol).toBeCloseTo(3, 12);
   });
 
+  it("a lot bought whole and sold in parts is empty, not below zero", () => {
+    // 10 × 0,2827 bought, then 9 and 1 sold: the float sums differ in the last bit and would show a red 0,0000.
+    const [s] = hitungStok([beli(meranti30(10)), jual(meranti30(9)), jual(meranti30(1))], [], []);
+    expect(s).toMatchObject({ sisaBtg: 0, sisaVol: 0 });
+  });
+
   it("a sale without a purchase goes negative", () => {
     const [s] = hitungStok([jual(meranti30(2))], [], []);
     expect(s!.sisaBtg).toBe(-2);
