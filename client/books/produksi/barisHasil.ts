@@ -1,6 +1,5 @@
 // The output rows of the sawmill dialogs as typed: text fields until they are read into sawn pieces.
 import { parseUkuran } from "../../format/masukan";
-import { formatMaks } from "../../format/angka";
 import { bacaBatang } from "../stok/koreksi";
 import { bacaDaftarPotongan, kunciUkuran, type Potongan } from "./potongan";
 import type { RekamanProduksi } from "./rekaman";
@@ -14,7 +13,8 @@ export interface BarisHasil {
   batang: string;
 }
 
-const teksAngka = (n: number) => formatMaks(n, 4);
+// As typed: no thousands point, which the field would read back as a decimal (1.200 cm → 1,2 cm).
+const teksAngka = (n: number) => String(n).replace(".", ",");
 
 /** A new row: the previous row's product ("Balok" for the first) and the usual 400 cm length. */
 export function barisHasilBaru(id: string, sebelum?: BarisHasil): BarisHasil {

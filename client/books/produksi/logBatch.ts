@@ -2,10 +2,11 @@
 // against the stock computed without the batch being edited (so an edit offers its own logs again).
 import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
-import type { GarisUkur } from "../../measure/garis";
+import { lineVolume, type GarisUkur } from "../../measure/garis";
 import { pecahLabel, TOLERANSI_M3, type StokJenis } from "../stok/hitungStok";
 import { bacaBatang, garisDiameter, garisVolumeJenis } from "../stok/koreksi";
 import { parseUkuran } from "../../format/masukan";
+import { bulat9 } from "./potongan";
 
 export interface IsianLog {
   cara: "diameter" | "volume";
@@ -40,7 +41,8 @@ export function isianDariMasuk(masuk: readonly GarisUkur[]): Record<string, Isia
       const kunci = `${varian}|${g.tengah}`;
       isi.perDiameter[kunci] = String((Number(isi.perDiameter[kunci]) || 0) + g.jumlah);
     } else {
-      isi.volume = String(g.volumeSatuan * g.jumlah).replace(".", ",");
+      // 0,3 × 3 is 0,8999999999999999 in floating point; the field shows what was typed.
+      isi.volume = String(bulat9(lineVolume(g))).replace(".", ",");
       isi.batang = g.volumeSaja ? "" : String(g.jumlah);
     }
   }

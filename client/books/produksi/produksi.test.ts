@@ -3,7 +3,8 @@ import type { Rekaman } from "../../cloud/tabel";
 import type { GarisUkur } from "../../measure/garis";
 import { IdPengajuan } from "../../cloud/idPengajuan";
 import { hitungStok } from "../stok/hitungStok";
-import { susunHasil, barisHasilBaru, ukuranSering } from "./barisHasil";
+import { garisVolumeJenis } from "../stok/koreksi";
+import { susunHasil, barisDariPotongan, barisHasilBaru, potonganDariBaris, ukuranSering } from "./barisHasil";
 import { isianDariMasuk, jenisTersedia, susunMasuk } from "./logBatch";
 import { bacaDaftarPotongan, kunciUkuran, labelUkuran, totalPotongan, volumePotongan } from "./potongan";
 import { rendemen, warnaRendemen, nilaiJual, type RekamanProduksi } from "./rekaman";
@@ -168,6 +169,11 @@ describe("logs a batch takes", () => {
     expect(susunMasuk(stokTanpa, ["Sengon", "Meranti"], isian as never, 4).galat).toBe(galat);
   });
 
+  it("an edit shows a stored volume as it was typed", () => {
+    // 0,9 m³ as 3 logs stores 0,3 each; 0,3 × 3 in floating point is 0,8999999999999999.
+    expect(isianDariMasuk([garisVolumeJenis("Sengon", 0.9, 3)]).Sengon).toMatchObject({ cara: "volume", volume: "0,9", batang: "3" });
+  });
+
   it("offers species with volume or pieces left", () => {
     expect(jenisTersedia(stokDengan).map((s) => s.jenis).sort()).toEqual(["Meranti", "Sengon"]);
     expect(jenisTersedia(hitungStok([beli], [], [{ id: "q", jenis: "produksi", masuk: beli.items }]))).toEqual([]);
@@ -182,6 +188,13 @@ describe("output rows", () => {
     ["a complete row beside an untouched one", [baris({ tebal: "5", lebar: "10", batang: "10" }), baris({})], undefined],
   ])("%s", (_n, rows, galat) => {
     expect(susunHasil(rows).galat).toBe(galat);
+  });
+
+  it.each([
+    ["a 12 m beam", potong("Balok", 10, 10, 1200, 5)],
+    ["decimal sizes", potong("Papan", 2.5, 20, 400, 3)],
+  ])("%s opened for editing reads back unchanged", (_n, p) => {
+    expect(potonganDariBaris(barisDariPotongan(p, "x"))).toEqual(p);
   });
 
   it("a new row takes the previous product, and frequent sizes come newest first without repeats", () => {

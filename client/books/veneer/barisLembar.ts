@@ -1,5 +1,4 @@
 // The wet-sheet rows of the peeling dialog as typed, read into sheet lines.
-import { formatMaks } from "../../format/angka";
 import { parseUkuran } from "../../format/masukan";
 import { bacaBatang } from "../stok/koreksi";
 import type { RekamanProduksi } from "../produksi/rekaman";
@@ -13,7 +12,8 @@ export interface BarisLembar {
   lembar: string;
 }
 
-const teks = (n: number) => formatMaks(n, 4);
+// As typed: no thousands point, which the field would read back as a decimal (1.000 cm → 1 cm).
+const teks = (n: number) => String(n).replace(".", ",");
 
 /** A new row takes the common 130 × 260 cm sheet. */
 export function barisLembarBaru(id: string): BarisLembar {

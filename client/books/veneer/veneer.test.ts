@@ -3,7 +3,7 @@ import type { GarisUkur } from "../../measure/garis";
 import type { RekamanProduksi } from "../produksi/rekaman";
 import { tanpaRekaman } from "../produksi/stokOlahan";
 import { angkaVeneer, susutPengeringan, warnaSusut } from "./angkaVeneer";
-import { susunLembarBasah, barisLembarBaru } from "./barisLembar";
+import { susunLembarBasah, barisDariLembar, barisLembarBaru, lembarDariBaris } from "./barisLembar";
 import { barisBasah, isianDariKering, susunKering } from "./kering";
 import { bacaDaftarLembar, formatVolumeVeneer, kunciLembar, labelLembar, labelUkuranLembar, totalLembar, volumeLembar } from "./lembar";
 import { hitungStokVeneer } from "./stokVeneer";
@@ -145,5 +145,12 @@ describe("peeling rows", () => {
     ["a complete row", [baris({ tebal: "1,5", lembar: "100" })], undefined],
   ])("%s", (_n, rows, galat) => {
     expect(susunLembarBasah(rows).galat).toBe(galat);
+  });
+
+  it.each([
+    ["a 10 m long sheet", { id: "v", tebal: 1.5, lebar: 130, panjang: 1000, lembar: 20, tahap: "basah" as const }],
+    ["a thin sheet", { id: "v", tebal: 0.3, lebar: 127, panjang: 254, lembar: 100, tahap: "basah" as const }],
+  ])("%s opened for editing reads back unchanged", (_n, l) => {
+    expect(lembarDariBaris(barisDariLembar(l))).toEqual(l);
   });
 });
