@@ -11,6 +11,7 @@ import { rendemen, warnaRendemen, nilaiJual, type RekamanProduksi } from "./reka
 import { ringkasanProduksi } from "./ringkasan";
 import { hapusProduksi, simpanProduksi, type PortProduksi, type TabelProduksi } from "./simpanProduksi";
 import { hitungStokOlahan, lebihDariSisa, tanpaRekaman } from "./stokOlahan";
+import { varianKeluarSawmill } from "./varianSawmill";
 
 const potong = (produk: string, tebal: number, lebar: number, panjang: number, batang: number) => ({ id: `${produk}${tebal}${lebar}${panjang}`, produk, tebal, lebar, panjang, batang });
 const meranti30 = (n: number): GarisUkur => ({ id: "g30", metode: "huber", mode: "diameter", tengah: 30, panjang: 4, jumlah: n, volumeSatuan: 0.05, label: "Meranti · Super" });
@@ -142,6 +143,13 @@ describe("processed-timber stock", () => {
     expect(lebih).toEqual({ baris: { kunci: "balok|5x10x400", jumlah: 11 }, sisa: 30 });
     expect(lebihDariSisa([{ kunci: "reng|1x1x1", jumlah: 1 }], sisa)).toEqual({ baris: { kunci: "reng|1x1x1", jumlah: 1 }, sisa: 0 });
   });
+});
+
+it("pieces leaving stock are stored as sawn pieces, without the stock line's figures", () => {
+  const produksi: Rekaman[] = [{ id: "p", jenis: "produksi", hasil: [potong("Balok", 5, 10, 400, 30)] }];
+  const varian = varianKeluarSawmill({ rekaman: [], tabBalok: [], desimal: 4, produksi, riwayat: [] });
+  const item = varian.item(varian.baris[0]!, 4);
+  expect(item).toEqual({ id: item.id, produk: "Balok", tebal: 5, lebar: 10, panjang: 400, batang: 4 });
 });
 
 describe("logs a batch takes", () => {

@@ -70,7 +70,11 @@ export function varianKeluarSawmill(s: Sumber & { produksi: readonly Rekaman[]; 
     kategori: "Penjualan kayu olahan",
     bidang: "hasil",
     baris,
-    item: (b, n) => ({ ...ukuran.get(b.kunci)!, id: uuidBaru(), batang: n }),
+    item: (b, n) => {
+      // Only the piece's own fields: the map holds whole stock lines, whose remaining figures are no part of a piece.
+      const u = ukuran.get(b.kunci)!;
+      return { id: uuidBaru(), produk: u.produk, tebal: u.tebal, lebar: u.lebar, panjang: u.panjang, batang: n };
+    },
     jumlahLama: (r) => {
       const hasil: Record<string, number> = {};
       for (const p of bacaDaftarPotongan(r.hasil, r.id)) hasil[kunciUkuran(p)] = (hasil[kunciUkuran(p)] ?? 0) + p.batang;
