@@ -97,6 +97,10 @@ export function DialogKeluar<B>(props: {
   const v = (m3: number) => varian.volume(m3, props.desimal);
 
   const simpan = () => {
+    // A count the field cannot read would otherwise drop out of the record without a word.
+    if (tampil.some((b) => (jumlah[b.kunci] ?? "").trim() !== "" && bacaBatang(jumlah[b.kunci]!) === undefined)) {
+      return setGalat(`Jumlah ${varian.kata} harus angka bulat.`);
+    }
     if (tambahan.galat) return setGalat(tambahan.galat);
     if (semua.length === 0) return setGalat(`Isi jumlah ${varian.kata} minimal pada satu ukuran.`);
     if (!tambah) {

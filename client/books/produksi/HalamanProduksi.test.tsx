@@ -132,6 +132,7 @@ it("leaving and correcting processed timber: the remaining, the buyer, and a new
   const simpan = () => fireEvent.click(within(keluar).getByRole("button", { name: "Simpan" }));
   for (const [n, pesan] of [
     ["", "Isi jumlah batang minimal pada satu ukuran."],
+    ["1.200", "Jumlah batang harus angka bulat."],
     ["11", "Sisa Balok 5×10 cm · 400 cm hanya 10 batang."],
     ["4", "Isi nama pembeli."],
   ]) {

@@ -35,6 +35,12 @@ export function isianDariKering(r: RekamanProduksi): Record<string, IsianKering>
 
 const angka = (t: string | undefined) => bacaBatang(t ?? "") ?? 0;
 
+/** A typed count for saving: empty is 0, digits are the count, anything else is no count at all. */
+function hitungan(t: string | undefined): number | undefined {
+  const teks = (t ?? "").trim();
+  return teks === "" ? 0 : bacaBatang(teks);
+}
+
 /** The figures of what is typed so far, before any check: wet sheets taken and dry sheets graded. */
 export function totalKetikan(stok: readonly BarisStokVeneer[], isian: Record<string, IsianKering>) {
   const diambil = { lembar: 0, volume: 0 };
@@ -64,11 +70,14 @@ export function susunKering(
   for (const b of stok) {
     if (b.tahap !== "basah") continue;
     const isi = isian[b.kunci];
-    const n = angka(isi?.diambil);
+    const diketik = [hitungan(isi?.diambil), ...GRADE.map((g) => hitungan(isi?.grade[g.id]))];
+    // A count the field cannot read would otherwise drop out of the run without a word.
+    if (diketik.includes(undefined)) return { galat: "Jumlah lembar harus angka bulat." };
+    const [n = 0, ...nGrade] = diketik as number[];
     if (n <= 0) continue;
     const ukuran = labelUkuranLembar(b);
     if (n > b.sisa) return { galat: `Sisa veneer basah ${ukuran} hanya ${formatJumlah(b.sisa)} lembar.` };
-    const perGrade = GRADE.map((g) => ({ grade: g.id, n: angka(isi?.grade[g.id]) })).filter((x) => x.n > 0);
+    const perGrade = GRADE.map((g, i) => ({ grade: g.id, n: nGrade[i]! })).filter((x) => x.n > 0);
     const dinilai = perGrade.reduce((s, x) => s + x.n, 0);
     if (dinilai === 0) return { galat: `Isi jumlah lembar per grade untuk ${ukuran}.` };
     if (dinilai > n) return { galat: `${ukuran}: hasil grading ${formatJumlah(dinilai)} lembar melebihi yang dikeringkan (${formatJumlah(n)} lembar).` };

@@ -132,6 +132,7 @@ describe("drying run", () => {
     ["more than the wet stock", isi("101", { A: "1" }), `Sisa veneer basah ${ukuran} hanya 100 lembar.`],
     ["graded more than taken", isi("50", { A: "40", B: "11" }), `${ukuran}: hasil grading 51 lembar melebihi yang dikeringkan (50 lembar).`],
     ["taken but not graded", isi("50", {}), `Isi jumlah lembar per grade untuk ${ukuran}.`],
+    ["a grade count that is no whole number", isi("50", { A: "40", B: "5,5" }), "Jumlah lembar harus angka bulat."],
   ])("%s is refused", (_n, isian, galat) => {
     expect(susunKering(stokTanpa, isian, () => "id")).toEqual({ galat });
   });
