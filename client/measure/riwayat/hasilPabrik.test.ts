@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Utang } from "../../books/booking/utang";
 import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
-import { bacaIsian, rencanaBatal, rencanaSimpan, tanyaBatal, PESAN_ISIAN_SALAH } from "./hasilPabrik";
+import { bacaIsian, hargaAcuan, isianAwal, rencanaBatal, rencanaSimpan, tanyaBatal, PESAN_ISIAN_SALAH } from "./hasilPabrik";
 
 const SEKARANG = new Date("2026-12-10T03:00:00.000Z");
 
@@ -62,6 +62,16 @@ describe("reading the mill's figures", () => {
   ])("%j is refused, never read as 0", (teks) => {
     expect(bacaIsian(teks)).toBeNull();
     expect(PESAN_ISIAN_SALAH).toBe("Isi total batang, volume (m³), dan nominal dengan angka yang benar.");
+  });
+});
+
+describe("what was shipped", () => {
+  it("a sawn-timber sale starts the form from its pieces and volume, priced by them", () => {
+    // 12 pieces of 400 × 10 × 5 cm = 0,24 m³ at Rp 2.500.000/m³.
+    const tab = { id: "balok-1", nama: "Meranti", ukuran: [{ id: "uk-1", panjang: 400, tebal: 5, lebar: [10] }] };
+    const r = { ...jual({ nilai: 600_000, nilaiAkhir: 600_000 }), balok: [{ tab, isian: { "uk-1|10": 12 }, harga: 2_500_000 }] };
+    expect(isianAwal(r)).toEqual({ batang: 12, volume: expect.closeTo(0.24, 12), nilai: 600_000 });
+    expect(hargaAcuan(r)).toBeCloseTo(2_500_000, 6);
   });
 });
 

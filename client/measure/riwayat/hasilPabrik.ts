@@ -4,8 +4,8 @@
 import { dibayar, utangBaru, type Utang } from "../../books/booking/utang";
 import { parseAngka } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
-import { totals } from "../garis";
 import { finalValue, nilaiTransaksi, type DetailTransaksi, type Rekap } from "../transaksi/rekap";
+import { ukuranRekap } from "../ukuranRekap";
 
 export type HasilPabrik = {
   id: string;
@@ -43,9 +43,12 @@ export function daftarHasil(r: { transaksi?: { revisiHasil?: readonly Record<str
   }));
 }
 
-/** What left our yard: the tally's logs and volume, and the wood value at the agreed prices. */
-export function dikirim(r: Pick<Rekap, "items" | "nilai" | "harga">): Angka3 {
-  const t = totals(r.items ?? []);
+/**
+ * What left our yard: the tally's logs and the sawn-timber parts' pieces with their volume, and the wood
+ * value at the agreed prices.
+ */
+export function dikirim(r: Pick<Rekap, "items" | "nilai" | "harga"> & { balok?: unknown }): Angka3 {
+  const t = ukuranRekap(r);
   const nilai = angka(r.nilai) ? r.nilai : t.volume * (angka(r.harga) ? r.harga : 0);
   return { batang: t.batang, volume: t.volume, nilai };
 }
