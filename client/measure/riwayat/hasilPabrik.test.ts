@@ -169,6 +169,17 @@ describe("undoing the last mill result", () => {
     expect(rencana.piutang?.jumlah).toBe(0);
   });
 
+  it("after a save that kept the receivable at what was paid, never lifts it above the sale's value", () => {
+    // Paid 10.000.000 in full; the mill's 9.400.000 left the receivable at 10.000.000 and put the 600.000
+    // excess in a debt to the buyer. Undoing gives back 10.000.000, which the receivable already holds.
+    const r = jual({ nilaiAkhir: 9_400_000, transaksi: { pihak: "PT Kayu", revisiHasil: [hasil("h1", 9_400_000)] } });
+    const simpan = rencanaSimpan(jual(), { batang: 1, volume: 1, nilai: 9_400_000, catatan: "", catatDebt: true }, konteks([piutang(10_000_000, [10_000_000])]));
+    expect(simpan.piutang).toBeUndefined();
+    const rencana = rencanaBatal(r, [piutang(10_000_000, [10_000_000])]);
+    expect(rencana.rekap.nilaiAkhir).toBe(10_000_000);
+    expect(rencana.piutang?.jumlah ?? 10_000_000).toBe(10_000_000);
+  });
+
   it("warns that an earlier difference debt stays", () => {
     const r = jual({ transaksi: { revisiHasil: [hasil("h1", 9_400_000)] } });
     const waktu = () => "5 Des 2026 09.00";
