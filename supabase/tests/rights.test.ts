@@ -777,6 +777,18 @@ cases("activity log and notifications", [
   ...(["petugas", "tally", "gaji"] as const).map((who) => ({
     name: `${who} reads no log`, as: u[who], sql: "select count(*) from jejak", expect: "0",
   })),
+  // Salary records are confidential: their log entries name the employee and who paid, so a branch
+  // head sees them only with the gaji right, as with the records and their notifications.
+  ...([
+    ["the owner", u.pemilik, "", "1"],
+    ["a branch head", u.kepala, "", "0"],
+    ["a branch head granted gaji", u.kepala, `update anggota set akses = '{gaji}' where user_id = ${q(u.kepala)};`, "1"],
+  ] as const).map(([who, user, before, expect]) => ({
+    name: `${who} reads ${expect === "0" ? "no" : "the"} log entries of salary records`,
+    as: u.pemilik,
+    sql: `${before} ${ke(user)} select count(*) from jejak where tabel = 'gaji'`,
+    expect,
+  })),
   ...(["pemilik", "kepala"] as const).flatMap((who) => [
     { name: `${who} adds no log entry`, as: u[who], sql: `insert into jejak (perusahaan_id, tabel, aksi, judul) values (${A}, 'kas', 'ubah', 'x')`, expect: denied },
     { name: `${who} changes no log entry`, as: u[who], sql: "update jejak set judul = 'x'", expect: denied },

@@ -17,9 +17,11 @@ export interface SetelanMassal {
 export function bulkChange(j: JenisKayu, s: SetelanMassal): PerubahanHarga | null {
   const a = (s.arah === "turun" ? -1 : 1) * s.besar;
   if (!Number.isFinite(a) || a === 0) return null;
-  // A price of 0 means "not priced" and stays so.
+  // A price of 0 means "not priced" and stays so. The percentage is applied as p × (100 + a) ÷ 100: the
+  // product of whole numbers is exact, whereas p × (1 + a ÷ 100) can land a hair below an exact half
+  // (1.350.000 + 15 % gives 1.552.499,99…) and round down.
   const ubah = (p: number) =>
-    p === 0 ? 0 : hargaBaru(s.mode === "persen" ? p * (1 + a / 100) : p + a, s.langkah);
+    p === 0 ? 0 : hargaBaru(s.mode === "persen" ? (p * (100 + a)) / 100 : p + a, s.langkah);
   const lama = hargaSekarang(j);
   const adaHarga =
     lama.harga !== 0 ||

@@ -1,6 +1,7 @@
 // Saving through the real sync engine; only the network edge (the backend's tables) is held in memory.
 import { describe, expect, it } from "vitest";
 import { GalatBackend } from "../../cloud/galat";
+import type { Rekaman } from "../../cloud/tabel";
 import { IdPengajuan } from "../../cloud/idPengajuan";
 import { nextNoteNumber } from "./nomorNota";
 import type { Rekap } from "./rekap";
@@ -41,6 +42,28 @@ function pembelian(x: Partial<IsiSimpan> = {}): IsiSimpan {
 }
 
 describe("saving a purchase", () => {
+  it("stores a specification line per species whose line is not empty, for the variants counted", async () => {
+    const s = await siapkan();
+    const sengon = {
+      id: "sengon", nama: "Sengon", spek: "kulit utuh", dMin: 10, dMax: 60, langkah: 1, panjang: 130, harga: 0,
+      varian: [
+        { id: "v1", label: "Super", panjang: 130, harga: 0, spek: "rotary" },
+        { id: "v2", label: "Afkir", panjang: 130, harga: 0, spek: "bengkok" },
+      ],
+    };
+    const polos = { id: "polos", nama: "Polos", dMin: 10, dMax: 60, langkah: 1, panjang: 130, harga: 0, varian: [{ id: "w", label: "", panjang: 130, harga: 0 }] };
+    await s.mesin.simpan("jenis_kayu", sengon as unknown as Rekaman);
+    await s.mesin.simpan("jenis_kayu", polos as unknown as Rekaman);
+    const bagian: { jenisId: string; tally: Record<string, number> }[] = [{ jenisId: "sengon", tally: { "v1|30": 2 } }, { jenisId: "polos", tally: { "w|20": 1 } }];
+    const { rekap } = await s.simpan(pembelian({ dasar: { ...pembelian().dasar, bagian } }));
+    expect(rekap.spek).toEqual([{ jenis: "Sengon", spek: "kulit utuh, Super (rotary)" }]);
+
+    // A species deleted since: the lines already stored stay.
+    const lama = { ...pembelian().dasar, id: "r2", bagian: [{ jenisId: "hilang", tally: { "x|30": 1 } }], spek: [{ jenis: "Jati", spek: "lurus" }] };
+    const kedua = await s.simpan(pembelian({ dasar: lama }));
+    expect(kedua.rekap.spek).toEqual([{ jenis: "Jati", spek: "lurus" }]);
+  });
+
   it("unpaid with a down payment: the debt with its first payment and a cash-out noted DP", async () => {
     const s = await siapkan();
     const { rekap } = await s.simpan(pembelian({ bayar: { lunas: false, dp: 1000000.7, hariTempo: 30 } }));

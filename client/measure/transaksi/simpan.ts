@@ -11,6 +11,9 @@ import { formatRupiah } from "../../format/uang";
 import type { Rekaman } from "../../cloud/tabel";
 import { syncMillCosts } from "./biayaPabrik";
 import { rencanaIkutTotal } from "./ikutTotal";
+import type { JenisKayu } from "../jenisKayu";
+import { bagianRekap } from "../kalkulator/ubahHitungan";
+import { specLines } from "../spek";
 import { cariBuyer, cariKendaraan } from "./pihak";
 import { nilaiTransaksi, type DetailTransaksi, type JenisTransaksi, type Rekap } from "./rekap";
 
@@ -62,7 +65,7 @@ export interface HasilSimpan {
 
 const HARI_MS = 86_400_000;
 
-function susunRekap(isi: IsiSimpan, noNota: string, waktuTransaksi: string | undefined): Rekap {
+function susunRekap(isi: IsiSimpan, noNota: string, waktuTransaksi: string | undefined, jenis: readonly JenisKayu[]): Rekap {
   const { dasar } = isi;
   const transaksi: DetailTransaksi = { ...dasar.transaksi, ...isi.transaksi, noNota };
   if (transaksi.noMobil) transaksi.noMobil = transaksi.noMobil.trim().toUpperCase();
@@ -77,6 +80,9 @@ function susunRekap(isi: IsiSimpan, noNota: string, waktuTransaksi: string | und
   };
   if (waktuTransaksi) r.waktuTransaksi = waktuTransaksi;
   if (isi.lampiran) r.lampiran = isi.lampiran;
+  const bagian = bagianRekap(r as Rekaman);
+  const spek = bagian.length > 0 ? specLines(bagian, jenis) : null;
+  if (spek) r.spek = spek;
   if (!r.spek || r.spek.length === 0) delete r.spek;
   return r;
 }
@@ -103,7 +109,7 @@ export async function simpanTransaksi(isi: IsiSimpan, k: KonteksSimpan): Promise
 
   // The moment a record first became a purchase or sale; a retry keeps the one its first attempt wrote.
   const waktu = isi.dasar.waktuTransaksi ?? tersimpan?.waktuTransaksi ?? (isi.baru ? sekarang : undefined);
-  const rekap = susunRekap(isi, noNota, waktu);
+  const rekap = susunRekap(isi, noNota, waktu, k.semua.jenis as unknown as JenisKayu[]);
   await k.toko.simpan("rekap", rekap as Rekaman);
   await simpanMaster(isi, k);
 
