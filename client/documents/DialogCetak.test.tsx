@@ -3,7 +3,7 @@ import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { KUNCI_PROFIL } from "./pengaturan";
 import type { RekapDokumen } from "./rekapDokumen";
-import { aturUjiDialogCetak, pasangDialogCetak } from "./uji/dialogCetakUji";
+import { aturUjiDialogCetak, pasangCetakTransaksi, pasangDialogCetak } from "./uji/dialogCetakUji";
 
 const rekap: RekapDokumen = {
   id: "r1",
@@ -57,5 +57,19 @@ describe("print dialog", () => {
     fireEvent.click(await screen.findByText("Cetak / simpan PDF"));
     await waitFor(() => expect(dicetak).toHaveLength(1));
     expect(dicetak[0]).toContain("BM (bongkar muat)");
+  });
+});
+
+describe("printing a stored transaction", () => {
+  it("a sawn-timber sale opens the sawn-timber papers with its parts", async () => {
+    const tab = { id: "balok-1", nama: "Meranti", ukuran: [{ id: "uk-1", panjang: 400, tebal: 5, lebar: [10] }] };
+    const balok = { ...rekap, status: "penjualan", items: [], nilai: 600_000, nilaiAkhir: 600_000, balok: [{ tab, isian: { "uk-1|10": 12 }, harga: 2_500_000 }] };
+    dicetak = pasangCetakTransaksi({ ...balok, transaksi: { pihak: "PT Kayu", noNota: "RB-J-2612-0004" } } as RekapDokumen);
+    expect(await screen.findByRole("dialog", { name: "Cetak dokumen balok" })).toBeTruthy();
+    fireEvent.click(screen.getByText("Cetak / simpan PDF"));
+    await waitFor(() => expect(dicetak).toHaveLength(1));
+    expect(dicetak[0]).toContain("SURAT JALAN");
+    expect(dicetak[0]).toContain("5 × 10 × 400 cm");
+    expect(dicetak[0]).toContain("Rp 600.000");
   });
 });

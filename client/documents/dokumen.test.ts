@@ -6,6 +6,7 @@ import { priceLines } from "../measure/harga";
 import type { JenisKayu } from "../measure/jenisKayu";
 import { tallyLines } from "../measure/tally";
 import { esc, escBaris, logoAman } from "./escape";
+import { teksIsian } from "./infoTransaksi";
 import { judulKelompok } from "./kelompok";
 import { kertas } from "./kertas";
 import { pilihTemplate } from "./template";
@@ -49,6 +50,19 @@ describe("escaping", () => {
     ["https://example.invalid/logo.png", false],
   ])("logo %s allowed: %s", (logo, sah) => {
     expect(logoAman(logo) !== null).toBe(sah);
+  });
+});
+
+describe("custom fields on paper", () => {
+  // Read as the form checked them: a point groups thousands, a comma marks decimals.
+  it.each([
+    ["angka", "1.250", "kg", "1.250 kg"],
+    ["angka", "1.234,5", "kg", "1.234,5 kg"],
+    ["angka", "12,5", "", "12,5"],
+    ["angka", "0.125", "m", "0,125 m"],
+    ["rupiah", "150000", "", "Rp 150.000"],
+  ])("%s %s %s prints %s", (format, nilai, satuan, teks) => {
+    expect(teksIsian({ id: "f", label: "Berat", format: format as "angka", nilai, satuan })).toBe(teks);
   });
 });
 

@@ -1,5 +1,6 @@
 // Info rows and adjustment lines shared by the transaction layouts.
 import { formatMaks } from "../format/angka";
+import { parseAngka } from "../format/masukan";
 import { formatRupiah } from "../format/uang";
 import type { BarisInfo } from "./blok";
 import { esc, escBaris } from "./escape";
@@ -11,8 +12,9 @@ export function teksIsian(f: IsianKustomDokumen): string {
   if (!v) return "";
   if (f.format === "rupiah") return formatRupiah(Number(v.replace(/\D/g, "")) || 0);
   if (f.format === "angka") {
-    const n = Number(v.replace(",", "."));
-    return Number.isFinite(n) ? [formatMaks(n, 4), f.satuan].filter(Boolean).join(" ") : v;
+    // Read the way the form checked it, so "1.250" stays one thousand two hundred and fifty.
+    const n = parseAngka(v);
+    return n !== null ? [formatMaks(n, 4), f.satuan].filter(Boolean).join(" ") : v;
   }
   if (f.format === "tanggal") return tanggalDokumen(v) || v;
   return v;

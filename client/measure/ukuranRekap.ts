@@ -5,7 +5,7 @@ import { totalBagian } from "./balok/volume";
 import { totals } from "./garis";
 import type { Rekap } from "./transaksi/rekap";
 
-export function ukuranRekap(r: Rekap & { balok?: unknown }): { batang: number; volume: number } {
+export function ukuranRekap(r: Pick<Rekap, "items"> & { balok?: unknown }): { batang: number; volume: number } {
   const log = totals(r.items ?? []);
   const olahan = totalBagian(bagianRekaman(r));
   return { batang: log.batang + olahan.batang, volume: log.volume + olahan.volume };

@@ -6,6 +6,7 @@ import { afterEach, beforeEach, vi } from "vitest";
 import { lepasHostPalsu } from "../../bridge/uji/hostPalsu";
 import { CloudProvider, useCloud } from "../../cloud/CloudProvider";
 import { klienPalsu, organisasi, siapkan } from "../../cloud/uji/penyediaUji";
+import { CetakTransaksi } from "../CetakTransaksi";
 import { DialogCetak } from "../DialogCetak";
 import type { RekapDokumen } from "../rekapDokumen";
 import type { Usaha } from "../usaha";
@@ -16,6 +17,15 @@ function Siap(props: { children: ReactNode }) {
 
 /** Opens the dialog on `rekap`; the returned list fills with the pages sent to the host's printer. */
 export function pasangDialogCetak(rekap: RekapDokumen, usaha: Usaha, simpanRekap?: (r: RekapDokumen) => Promise<unknown>): string[] {
+  return pasangDiProvider(<DialogCetak rekap={rekap} usaha={usaha} semua={[rekap]} simpanRekap={simpanRekap} onTutup={() => undefined} />);
+}
+
+/** The print entry point of a stored transaction, as the history opens it. */
+export function pasangCetakTransaksi(rekap: RekapDokumen): string[] {
+  return pasangDiProvider(<CetakTransaksi rekap={rekap} onTutup={() => undefined} />);
+}
+
+function pasangDiProvider(isi: ReactNode): string[] {
   const dicetak: string[] = [];
   const bagian = siapkan();
   const api = (window as unknown as { __HOST_API__: { invoke(n: string, a?: Record<string, unknown>): Promise<unknown> } }).__HOST_API__;
@@ -29,9 +39,7 @@ export function pasangDialogCetak(rekap: RekapDokumen, usaha: Usaha, simpanRekap
   };
   render(
     <CloudProvider klien={klienPalsu} konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }} organisasi={organisasi()} bagian={bagian}>
-      <Siap>
-        <DialogCetak rekap={rekap} usaha={usaha} semua={[rekap]} simpanRekap={simpanRekap} onTutup={() => undefined} />
-      </Siap>
+      <Siap>{isi}</Siap>
     </CloudProvider>,
   );
   return dicetak;

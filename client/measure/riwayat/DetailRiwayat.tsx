@@ -17,7 +17,6 @@ import type { Desimal } from "../../format/volume";
 import { lineVolume, sizeText } from "../garis";
 import type { JenisKayu } from "../jenisKayu";
 import { KUNCI_MINTA_UBAH } from "../kalkulator/simpanan";
-import { shareText } from "../kalkulator/teksBagikan";
 import { isiUntukUbah } from "../kalkulator/ubahHitungan";
 import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import { lunasiSetelahHapus } from "../transaksi/simpan";
@@ -25,7 +24,7 @@ import { bukaHalaman } from "../../frame/useHalaman";
 import { lampiranDari } from "../../photos/lampiran";
 import { StripLampiran } from "../../photos/StripLampiran";
 import { useHapusLampiran } from "../../photos/usePortFoto";
-import { labelBagikan, masterKontak, teleponTransaksi, type Kontak } from "./bagikan";
+import { labelBagikan, masterKontak, teksBagikanRiwayat, teleponTransaksi, type Kontak } from "./bagikan";
 import { DialogHasilPabrik } from "./DialogHasilPabrik";
 import { DialogLegal } from "./DialogLegal";
 import { daftarHasil, dikirim, tanda } from "./hasilPabrik";
@@ -96,7 +95,7 @@ export function DetailRiwayat(props: {
   };
 
   const bagikan = () => {
-    const teks = shareText(r, { namaUsaha: usaha.nama, telepon: usaha.telepon, lokasi: usaha.lokasi }, props.desimal);
+    const teks = teksBagikanRiwayat(r, { namaUsaha: usaha.nama, telepon: usaha.telepon, lokasi: usaha.lokasi }, props.desimal);
     void jalan(() => bukaLuar(tautanWa(teks, telepon)));
   };
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Utang } from "../../books/booking/utang";
 import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
-import { bacaIsian, rencanaBatal, rencanaSimpan, tanyaBatal, PESAN_ISIAN_SALAH } from "./hasilPabrik";
+import { bacaIsian, hargaAcuan, isianAwal, rencanaBatal, rencanaSimpan, tanyaBatal, PESAN_ISIAN_SALAH } from "./hasilPabrik";
 
 const SEKARANG = new Date("2026-12-10T03:00:00.000Z");
 
@@ -62,6 +62,16 @@ describe("reading the mill's figures", () => {
   ])("%j is refused, never read as 0", (teks) => {
     expect(bacaIsian(teks)).toBeNull();
     expect(PESAN_ISIAN_SALAH).toBe("Isi total batang, volume (m³), dan nominal dengan angka yang benar.");
+  });
+});
+
+describe("what was shipped", () => {
+  it("a sawn-timber sale starts the form from its pieces and volume, priced by them", () => {
+    // 12 pieces of 400 × 10 × 5 cm = 0,24 m³ at Rp 2.500.000/m³.
+    const tab = { id: "balok-1", nama: "Meranti", ukuran: [{ id: "uk-1", panjang: 400, tebal: 5, lebar: [10] }] };
+    const r = { ...jual({ nilai: 600_000, nilaiAkhir: 600_000 }), balok: [{ tab, isian: { "uk-1|10": 12 }, harga: 2_500_000 }] };
+    expect(isianAwal(r)).toEqual({ batang: 12, volume: expect.closeTo(0.24, 12), nilai: 600_000 });
+    expect(hargaAcuan(r)).toBeCloseTo(2_500_000, 6);
   });
 });
 
@@ -157,6 +167,17 @@ describe("undoing the last mill result", () => {
     expect(rencana.rekap.nilaiAkhir).toBe(2_000_000);
     expect(rencana.rekap.transaksi?.revisiHasil).toHaveLength(1);
     expect(rencana.piutang?.jumlah).toBe(0);
+  });
+
+  it("after a save that kept the receivable at what was paid, never lifts it above the sale's value", () => {
+    // Paid 10.000.000 in full; the mill's 9.400.000 left the receivable at 10.000.000 and put the 600.000
+    // excess in a debt to the buyer. Undoing gives back 10.000.000, which the receivable already holds.
+    const r = jual({ nilaiAkhir: 9_400_000, transaksi: { pihak: "PT Kayu", revisiHasil: [hasil("h1", 9_400_000)] } });
+    const simpan = rencanaSimpan(jual(), { batang: 1, volume: 1, nilai: 9_400_000, catatan: "", catatDebt: true }, konteks([piutang(10_000_000, [10_000_000])]));
+    expect(simpan.piutang).toBeUndefined();
+    const rencana = rencanaBatal(r, [piutang(10_000_000, [10_000_000])]);
+    expect(rencana.rekap.nilaiAkhir).toBe(10_000_000);
+    expect(rencana.piutang?.jumlah ?? 10_000_000).toBe(10_000_000);
   });
 
   it("warns that an earlier difference debt stays", () => {

@@ -4,8 +4,8 @@
 import { dibayar, utangBaru, type Utang } from "../../books/booking/utang";
 import { parseAngka } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
-import { totals } from "../garis";
 import { finalValue, nilaiTransaksi, type DetailTransaksi, type Rekap } from "../transaksi/rekap";
+import { ukuranRekap } from "../ukuranRekap";
 
 export type HasilPabrik = {
   id: string;
@@ -43,9 +43,12 @@ export function daftarHasil(r: { transaksi?: { revisiHasil?: readonly Record<str
   }));
 }
 
-/** What left our yard: the tally's logs and volume, and the wood value at the agreed prices. */
-export function dikirim(r: Pick<Rekap, "items" | "nilai" | "harga">): Angka3 {
-  const t = totals(r.items ?? []);
+/**
+ * What left our yard: the tally's logs and the sawn-timber parts' pieces with their volume, and the wood
+ * value at the agreed prices.
+ */
+export function dikirim(r: Pick<Rekap, "items" | "nilai" | "harga"> & { balok?: unknown }): Angka3 {
+  const t = ukuranRekap(r);
   const nilai = angka(r.nilai) ? r.nilai : t.volume * (angka(r.harga) ? r.harga : 0);
   return { batang: t.batang, volume: t.volume, nilai };
 }
@@ -188,7 +191,7 @@ export function rencanaSimpan(
   return { rekap, d, utang: d !== 0 && isi.catatDebt ? debtSelisih(r, d, catatan, k) : undefined };
 }
 
-/** The record without its last result; the receivable follows, never below 0. */
+/** The record without its last result; the receivable follows, never below 0 nor above the restored value. */
 export function rencanaBatal(r: Rekap, semuaUtang: readonly Utang[]): RencanaHasil {
   const daftar = r.transaksi?.revisiHasil ?? [];
   const sisaDaftar = daftar.slice(0, -1);
@@ -199,7 +202,13 @@ export function rencanaBatal(r: Rekap, semuaUtang: readonly Utang[]): RencanaHas
   const rekap: Rekap = { ...r, transaksi, nilaiAkhir: finalValue(dasar, r.transaksi?.penyesuaian ?? []) };
   const d = Math.round(nilaiTransaksi(rekap)) - Math.round(nilaiTransaksi(r));
   const p = piutangTertaut(r, semuaUtang);
-  const jumlah = p ? Math.max(0, p.jumlah + d) : 0;
+  let jumlah = 0;
+  if (p) {
+    // A save that kept the receivable at what was already paid moved the rest into a debt to the buyer, so
+    // giving the difference back lifts the receivable no higher than the restored value (or what was paid).
+    const batas = Math.max(p.jumlah, Math.round(nilaiTransaksi(rekap)), dibayar(p));
+    jumlah = Math.max(0, Math.min(p.jumlah + d, batas));
+  }
   return { rekap, d, piutang: p && jumlah !== p.jumlah ? { ...p, jumlah } : undefined };
 }
 

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { rentangPeriode } from "../../books/periode";
 import type { Rekap } from "../transaksi/rekap";
 import { bacaLegalWajib, legalStatus, LEGAL_WAJIB_AWAL, markPrinted } from "./legal";
-import { labelBagikan, teleponTransaksi } from "./bagikan";
+import { labelBagikan, teksBagikanRiwayat, teleponTransaksi } from "./bagikan";
 import { saringRiwayat } from "./saring";
 
 const rekap = (id: string, status: string, legal?: Record<string, unknown>): Rekap => ({
@@ -57,5 +57,46 @@ describe("share addressee", () => {
     // A buyer without a usable phone falls back to a supplier of the same name.
     expect(hasil).toBe(no ?? "6281299990000");
     expect(labelBagikan(r, teleponTransaksi(r, { ...master, supplier: [] }))).toBe(label);
+  });
+});
+
+describe("share text", () => {
+  it("a sawn-timber record lists its parts, the transaction total and the company", () => {
+    const tab = { id: "balok-1", nama: "Meranti", harga: 1_000_000, ukuran: [{ id: "uk-1", panjang: 400, tebal: 5, lebar: [10] }] };
+    const r = {
+      id: "s",
+      status: "penjualan",
+      judul: "Balok ke PT Kayu",
+      items: [],
+      nilai: 600_000,
+      nilaiAkhir: 550_000,
+      transaksi: { pihak: "PT Kayu", noNota: "RB-J-2612-0001" },
+      // The part's own price counts, not the one its tab carried.
+      balok: [{ tab, isian: { "uk-1|10": 12 }, harga: 2_500_000 }],
+    };
+    expect(teksBagikanRiwayat(r, { namaUsaha: "CV Jati" }, 4)).toBe(
+      [
+        "*Balok ke PT Kayu*",
+        "RB-J-2612-0001 · PT Kayu",
+        "",
+        "*Kalkulator Balok — Meranti*",
+        "",
+        "_ P 400 × T 5 cm_",
+        "L 10: 12 btg = 0,2400 m³",
+        "Subtotal: 12 btg · 0,2400 m³",
+        "",
+        "*Total: 12 btg · 0,2400 m³*",
+        "Harga Rp 2.500.000/m³ → *Rp 600.000*",
+        "",
+        "*Total transaksi: Rp 550.000*",
+        "",
+        "_ CV Jati_",
+      ].join("\n"),
+    );
+  });
+
+  it("a log record keeps the calculator's share text", () => {
+    const r: Rekap = { id: "l", status: "draft", judul: "Sengon", items: [] };
+    expect(teksBagikanRiwayat(r, { namaUsaha: "CV Jati" }, 4)).toContain("_Dihitung dengan Rimbawan_");
   });
 });
