@@ -543,6 +543,12 @@ cases("creating and joining", [
   { name: "an expired code is refused", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kodeKedaluwarsa)}, 'Budi')`, expect: { code: "P0001" } },
   { name: "joining needs a name", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kode)}, '  ')`, expect: { code: "23502" } },
   { name: "a member cannot join twice", as: u.petugas, sql: `select gabung_dengan_kode(${q(a.kode)}, 'Lagi')`, expect: { code: "P0001" } },
+  {
+    name: "a member of another company cannot join",
+    as: b.user.petugas,
+    sql: `select gabung_dengan_kode(${q(a.kode)}, 'Lagi')`,
+    expect: { code: "P0001", message: "Akun ini sudah tergabung di usaha lain." },
+  },
   { name: "anonymous callers cannot join", as: "anon", sql: `select gabung_dengan_kode(${q(a.kode)}, 'Budi')`, expect: denied },
   { name: "codes are made by the owner only", as: u.kepala, sql: `select buat_undangan(${A})`, expect: denied },
   { name: "codes are ten letters without look-alikes", as: u.pemilik, sql: `select buat_undangan(${A}) ~ '^[A-HJ-NP-Z2-9]{10}$'`, expect: "t" },
