@@ -18,6 +18,17 @@ export class GalatBackend extends Error {
   }
 }
 
+export const PESAN_TIDAK_BERUBAH =
+  "Tidak tersimpan: data ini sudah tidak ada atau Anda tidak berhak mengubahnya. Muat ulang halaman lalu coba lagi.";
+
+/**
+ * An update or delete asked with `count: "exact"` that matched no row — removed a moment earlier, or hidden by
+ * the row rules — changed nothing, and must not be reported as saved.
+ */
+export function pastikanBerubah(jawab: { count: number | null }): void {
+  if (jawab.count === 0) throw new Error(PESAN_TIDAK_BERUBAH);
+}
+
 export function pesanGalat(galat: unknown): string {
   if (galat instanceof Error) return galat.message;
   if (typeof galat === "object" && galat !== null && "message" in galat) return String(galat.message);

@@ -1,6 +1,7 @@
 // The company side of registration in the backend: the form row and the submissions. A backend without
 // these tables answers with a text that names the script to run.
 import type { SupabaseClient } from "@supabase/supabase-js";
+import { pastikanBerubah } from "../galat";
 import { BUCKET_PENDAFTARAN } from "./unggahPendaftaran";
 import type { DataPendaftaran, FotoPendaftaran } from "./isian";
 import { kodeBaru } from "./rute";
@@ -90,17 +91,22 @@ export function layananForm(klien: SupabaseClient, pid: string) {
       return error ? 0 : (count ?? 0);
     },
     async tinjau(id: string, status: StatusPendaftaran, catatan: string | null, supplierId: string | null, olehId: string): Promise<void> {
-      periksa(
-        await daftar()
-          .update({ status, catatan: catatan?.trim() || null, supplier_id: supplierId, ditinjau: new Date().toISOString(), ditinjau_oleh: olehId })
-          .eq("id", id),
-      );
+      const jawab = await daftar()
+        .update(
+          { status, catatan: catatan?.trim() || null, supplier_id: supplierId, ditinjau: new Date().toISOString(), ditinjau_oleh: olehId },
+          { count: "exact" },
+        )
+        .eq("id", id);
+      periksa(jawab);
+      pastikanBerubah(jawab);
     },
     /** Photos first (a failure there is ignored), then the row. */
     async hapus(p: Pendaftaran): Promise<void> {
       const path = p.foto.map((f) => f.path).filter(Boolean);
       if (path.length) await klien.storage.from(BUCKET_PENDAFTARAN).remove(path).catch(() => undefined);
-      periksa(await daftar().delete().eq("id", p.id));
+      const jawab = await daftar().delete({ count: "exact" }).eq("id", p.id);
+      periksa(jawab);
+      pastikanBerubah(jawab);
     },
   };
 }

@@ -1,7 +1,7 @@
 // The team port over supabase-js. Account sign-ups for staff go through a temporary client of their
 // own, so the owner's session is never touched.
 import type { SupabaseClient } from "@supabase/supabase-js";
-import { GalatBackend, tabelTidakAda } from "../galat";
+import { GalatBackend, pastikanBerubah, tabelTidakAda } from "../galat";
 import { idMenunggu, type AnggotaTim } from "./anggota";
 import { bacaIdentitas, type Identitas } from "./identitas";
 import type { PortTim } from "./port";
@@ -10,6 +10,7 @@ export const ALAMAT_VERIFIKASI = "rimbawan://verifikasi";
 
 interface Jawaban<T> {
   data: T | null;
+  count?: number | null;
   error: { message: string; code?: string; details?: string | null; hint?: string | null } | null;
   status: number;
 }
@@ -17,6 +18,12 @@ interface Jawaban<T> {
 function hasil<T>(j: Jawaban<T>): T | null {
   if (j.error) throw new GalatBackend(j.error, j.status);
   return j.data;
+}
+
+/** A change of one row that must have found it. */
+function berubah(j: Jawaban<null>): void {
+  hasil(j);
+  pastikanBerubah({ count: j.count ?? null });
 }
 
 /** Columns or tables this backend lacks, a stale schema cache included. */
@@ -61,15 +68,15 @@ export function backendTim(klien: SupabaseClient, klienSementara: () => Supabase
     },
 
     async aturLihatSemua(pid, boleh) {
-      hasil((await klien.from("perusahaan").update({ petugas_lihat_semua: boleh }).eq("id", pid)) as Jawaban<null>);
+      berubah((await klien.from("perusahaan").update({ petugas_lihat_semua: boleh }, { count: "exact" }).eq("id", pid)) as Jawaban<null>);
     },
 
     async ubahAnggota(pid, uid, ubahan) {
-      hasil((await klien.from("anggota").update(ubahan).eq("perusahaan_id", pid).eq("user_id", uid)) as Jawaban<null>);
+      berubah((await klien.from("anggota").update(ubahan, { count: "exact" }).eq("perusahaan_id", pid).eq("user_id", uid)) as Jawaban<null>);
     },
 
     async keluarkan(pid, uid) {
-      hasil((await klien.from("anggota").delete().eq("perusahaan_id", pid).eq("user_id", uid)) as Jawaban<null>);
+      berubah((await klien.from("anggota").delete({ count: "exact" }).eq("perusahaan_id", pid).eq("user_id", uid)) as Jawaban<null>);
     },
 
     async aturKaryawan(pid, uid, no, jabatan) {
