@@ -41,7 +41,7 @@ export function DialogTruk(props: {
   const [liter, setLiter] = useState("");
   const [catatan, setCatatan] = useState("");
   const [rekapId, setRekapId] = useState(ritTerbaru[0]?.rekap.id ?? TANPA_RIT);
-  const { kirim, sibuk, galat, setGalat } = useKirim();
+  const { kirim, jalan, sibuk, galat, setGalat } = useKirim();
 
   const catat = () => {
     const biaya = { jenis, jumlah, liter, catatan, ...(rekapId ? { rekapId } : {}) };
@@ -56,7 +56,8 @@ export function DialogTruk(props: {
   };
   const hapus = (id: string, jml: number) => {
     if (!props.konfirmasi(`Hapus biaya ${formatRupiah(jml)}? Catatan kasnya juga dihapus.`)) return;
-    void kirim(() => props.port.hapus("kas", id));
+    // Not a submission of its own: a payment that failed before must keep its ids for its retry.
+    void jalan(() => props.port.hapus("kas", id));
   };
   const lepas = (v: KendaraanArmada) => {
     if (!props.konfirmasi(`Lepas ${a.noMobil} dari armada? Catatan biaya yang sudah ada tetap tersimpan di Kas.`)) return;

@@ -24,7 +24,7 @@ export function DialogMakelar(props: {
   const a = props.akun;
   const [jumlah, setJumlah] = useState(a.sisa > 0 ? String(a.sisa) : "");
   const [catatan, setCatatan] = useState("");
-  const { kirim, sibuk, galat, setGalat } = useKirim();
+  const { kirim, jalan, sibuk, galat, setGalat } = useKirim();
   const nilai = jumlahBiaya(jumlah);
 
   const bayar = () => {
@@ -50,7 +50,8 @@ export function DialogMakelar(props: {
   };
   const hapus = (id: string, jml: number) => {
     if (!props.konfirmasi(`Hapus pembayaran komisi ${formatRupiah(jml)}? Catatan kasnya juga dihapus.`)) return;
-    void kirim(() => props.port.hapus("kas", id));
+    // Not a submission of its own: a payment that failed before must keep its ids for its retry.
+    void jalan(() => props.port.hapus("kas", id));
   };
 
   return (

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it } from "vitest";
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { diZona } from "../../format/uji/zonaWaktu";
 import type { Rekap } from "../../measure/transaksi/rekap";
 import { buatToko, DenganToko, type TokoBuku } from "../uji/tokoBuku";
@@ -59,6 +59,31 @@ describe("commission page", () => {
     expect(screen.getByText("Semua komisi sudah lunas")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Semua makelar (1)" }));
     expect(screen.getByText("+Rp 100.000 lebih")).toBeTruthy();
+  });
+
+  it("a payment whose answer was lost, retried after deleting another payment, is written once", async () => {
+    const lama = { id: "k0", tanggal: "2026-12-03T05:00:00.000Z", jenis: "keluar", jumlah: 100_000, kategori: "Komisi makelar", catatan: "Pak Budi", makelar: "Pak Budi", cabangId: "c1", dibuatOleh: "u1" };
+    const toko = buatToko({ kas: [lama as never] });
+    const simpan = toko.port.simpan;
+    let hilangSekali = true;
+    toko.port.simpan = async (tabel, r) => {
+      await simpan(tabel, r);
+      if (hilangSekali) {
+        hilangSekali = false;
+        throw new TypeError("Failed to fetch");
+      }
+    };
+    tampilkan(toko, []);
+    fireEvent.click(screen.getByRole("button", { name: "Pak Budi" }));
+    const d = within(screen.getByRole("dialog", { name: "Komisi Pak Budi" }));
+    fireEvent.change(d.getByLabelText("Jumlah (Rp)"), { target: { value: "200.000" } });
+    fireEvent.click(d.getByRole("button", { name: "Catat pembayaran" }));
+    await waitFor(() => expect(toko.kas).toHaveLength(2));
+    fireEvent.click(await d.findByRole("button", { name: "Hapus pembayaran Rp 100.000" }));
+    await waitFor(() => expect(toko.kas.map((k) => k.jumlah)).toEqual([200_000]));
+    fireEvent.click(d.getByRole("button", { name: "Catat pembayaran" }));
+    await waitFor(() => expect(d.getByRole("button", { name: "Catat pembayaran" })).toHaveProperty("disabled", true));
+    expect(toko.kas.map((k) => k.jumlah)).toEqual([200_000]);
   });
 
   it("declining the overpayment question writes nothing", () => {
