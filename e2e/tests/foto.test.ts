@@ -194,7 +194,7 @@ test("photos are compressed, stored under the company's folder, shown, and remov
   expect(await isiFolder(dunia, pid)).toHaveLength(2);
 
   // Deleting the record takes its photos with it.
-  await page.getByRole("dialog", { name: "Foto kas Solar" }).getByRole("button", { name: "Tutup", exact: true }).click();
+  await page.getByRole("dialog", { name: "Foto · Solar Rp 150.000" }).getByRole("button", { name: "Tutup", exact: true }).click();
   await expect(page.getByRole("button", { name: "Foto kas Solar" })).toHaveText("📷 2");
   await page.getByRole("button", { name: "Hapus kas Solar" }).click();
   await expect.poll(async () => (await lampiranKas(dunia, pid)).dihapus).not.toBeNull();

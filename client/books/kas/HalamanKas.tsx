@@ -179,7 +179,7 @@ export function HalamanKas(props: HalamanKasProps) {
       )}
       {entriFoto && (
         <DialogLampiran
-          judul={`Foto kas ${entriFoto.kategori}`}
+          judul={`Foto · ${entriFoto.kategori} ${formatRupiah(entriFoto.jumlah)}`}
           lampiran={lampiranDari(entriFoto)}
           onSimpan={async (lampiran) => void (await props.port.simpan("kas", { ...entriFoto, lampiran }))}
           bolehUbah
