@@ -1,27 +1,17 @@
 // The organisation calls against the real backend: membership with its company, branches in order,
 // create and join, company data and logo, and the branch-delete refusals worded for the owner.
-import { createClient, type SupabaseClient } from "@supabase/supabase-js";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { startBackend, type Backend } from "../../../backend/test/support/backend";
+import { describe, expect, it } from "vitest";
+import { backendNyata } from "../uji/backendNyata";
 import { backendOrganisasi } from "./backendOrganisasi";
 import { hapusCabang } from "./hapusCabang";
 import { dariBaris } from "./keanggotaan";
-import type { PortOrganisasi } from "./port";
 
-let backend: Backend;
-let no = 0;
+const nyata = backendNyata("org");
 
-async function pengguna(): Promise<{ uid: string; db: SupabaseClient; port: PortOrganisasi }> {
-  const db = createClient(backend.url, backend.anonKey, { auth: { persistSession: false, autoRefreshToken: false } });
-  const { data, error } = await db.auth.signUp({ email: `org-${process.pid}-${++no}@contoh.id`, password: "kata-sandi-uji-1" });
-  if (error) throw error;
-  return { uid: data.user!.id, db, port: backendOrganisasi(db) };
+async function pengguna() {
+  const p = await nyata.pengguna();
+  return { ...p, port: backendOrganisasi(p.db) };
 }
-
-beforeAll(async () => {
-  backend = await startBackend();
-}, 60_000);
-afterAll(() => backend?.stop());
 
 describe("organisation calls", () => {
   it("creates a company, joins a second user with a lower-case code, and reads both memberships", async () => {

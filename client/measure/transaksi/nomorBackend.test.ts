@@ -1,30 +1,13 @@
 // Note numbers against the real backend: staff who see only their own transactions still number after
 // the whole team.
-import { createClient, type SupabaseClient } from "@supabase/supabase-js";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { startBackend, type Backend } from "../../../backend/test/support/backend";
+import type { SupabaseClient } from "@supabase/supabase-js";
+import { describe, expect, it } from "vitest";
 import { backendOrganisasi } from "../../cloud/organisasi/backendOrganisasi";
-import { dariBaris } from "../../cloud/organisasi/keanggotaan";
+import { backendNyata } from "../../cloud/uji/backendNyata";
 import { tanyaNomorBackend } from "./nomorBackend";
 import { nextNoteNumber } from "./nomorNota";
 
-let backend: Backend;
-let no = 0;
-
-async function pengguna(): Promise<{ uid: string; db: SupabaseClient }> {
-  const db = createClient(backend.url, backend.anonKey, { auth: { persistSession: false, autoRefreshToken: false } });
-  const { data, error } = await db.auth.signUp({ email: `nota-${process.pid}-${++no}@contoh.id`, password: "kata-sandi-uji-1" });
-  if (error) throw error;
-  return { uid: data.user!.id, db };
-}
-
-async function usaha(nama: string) {
-  const pemilik = await pengguna();
-  const port = backendOrganisasi(pemilik.db);
-  await port.buatPerusahaan({ nama, namaSaya: "", provinsi: "Jawa Barat", kabupaten: "Garut", alamat: "" });
-  const pid = dariBaris(await port.anggota(pemilik.uid))!.perusahaan.id;
-  return { ...pemilik, pid };
-}
+const { pengguna, usaha } = backendNyata("nota");
 
 async function rekap(db: SupabaseClient, pid: string, id: string, noNota: string, status = "pembelian") {
   const jam = new Date().toISOString();
@@ -33,11 +16,6 @@ async function rekap(db: SupabaseClient, pid: string, id: string, noNota: string
     .insert({ perusahaan_id: pid, id, tanggal: jam, data: { status, transaksi: { noNota } }, diubah: jam });
   if (error) throw error;
 }
-
-beforeAll(async () => {
-  backend = await startBackend();
-}, 60_000);
-afterAll(() => backend?.stop());
 
 describe("the team's highest note number", () => {
   it("reaches past what a staff member may read", async () => {
