@@ -16,8 +16,9 @@ export function specText(j: JenisKayu, varianIds: readonly string[]): string {
 }
 
 /**
- * The specification lines a transaction stores: one per species of its tally whose line is not empty, with the
- * variants the tally counts. Null when a species is no longer known: the lines already stored then stay.
+ * The spek lines a transaction stores (grade and size text): one per species of its tally whose line is not
+ * empty, with the variants the tally counts. Null when a species is no longer known: the lines already stored
+ * then stay.
  */
 export function specLines(
   bagian: readonly { jenisId: string; tally: Tally }[],

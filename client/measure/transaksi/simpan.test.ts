@@ -42,7 +42,7 @@ function pembelian(x: Partial<IsiSimpan> = {}): IsiSimpan {
 }
 
 describe("saving a purchase", () => {
-  it("stores a specification line per species whose line is not empty, for the variants counted", async () => {
+  it("stores a spek line per species whose line is not empty, for the variants counted", async () => {
     const s = await siapkan();
     const sengon = {
       id: "sengon", nama: "Sengon", spek: "kulit utuh", dMin: 10, dMax: 60, langkah: 1, panjang: 130, harga: 0,
