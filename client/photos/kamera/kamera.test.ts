@@ -49,7 +49,7 @@ function desktop(
   return { d, masuk, ubahan };
 }
 
-function hp(hub: HubPalsu, id: string, buatPeer?: () => RTCPeerConnection) {
+function hp(hub: Pick<HubPalsu, "buat">, id: string, buatPeer?: () => RTCPeerConnection) {
   const ubahan: KeadaanHp[] = [];
   const h = new PengirimHp(id, {
     buatSaluran: hub.buat,
@@ -151,6 +151,37 @@ describe("the phone camera link over the relay", () => {
     await lain.kirim({ t: "internet", dari: "ffffffffffffffff" });
     await maju(10);
     expect(lain.masuk.filter((s) => s.untuk === "ffffffffffffffff")).toEqual([]);
+  });
+
+  it("a photo whose end never got through fails on its own and leaves the next photo its own answer", async () => {
+    const hub = new HubPalsu();
+    const { d, masuk } = desktop(hub);
+    // The phone's line drops exactly the first photo's end: the backend never acknowledges it.
+    let hilangkan = true;
+    const buatHp: typeof hub.buat = (id, penangan) => {
+      const s = hub.buat(id, penangan);
+      return {
+        ...s,
+        kirim: async (isi) => {
+          if (hilangkan && isi.t === "data" && (isi.p as Sinyal | undefined)?.t === "akhir") {
+            hilangkan = false;
+            throw new Error("Koneksi internet terputus saat mengirim.");
+          }
+          return s.kirim(isi);
+        },
+      };
+    };
+    const { h } = hp({ buat: buatHp }, d.sekarang.id);
+    await maju(10);
+    const pertama = h.kirim(foto(3_000, 1), () => {}).catch((g: Error) => g.message);
+    await maju(20);
+    expect(await pertama).toBe("Koneksi internet terputus saat mengirim.");
+    let kedua: unknown = "tanpa jawaban";
+    void h.kirim(foto(2_000, 2), () => {}).then((x) => (kedua = x));
+    await maju(50);
+    expect(kedua).toEqual({ diterima: true });
+    expect(masuk.map((b) => [b.length, b[0]])).toEqual([[2_000, 2]]);
+    expect(h.sekarang.terkirim).toBe(1);
   });
 
   it("takes a reloaded phone back at once instead of holding on to its stale link", async () => {
