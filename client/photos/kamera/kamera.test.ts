@@ -23,7 +23,7 @@ const maju = (ms: number) => vi.advanceTimersByTimeAsync(ms);
 
 function desktop(
   hub: HubPalsu,
-  opsi: { uid?: string; sisa?: number; jawab?: (b: File) => string | undefined; buatPeer?: () => RTCPeerConnection } = {},
+  opsi: { uid?: string; sisa?: number; jawab?: (b: File) => string | undefined; buatPeer?: () => RTCPeerConnection; lamaSimpan?: number } = {},
 ) {
   let sisa = opsi.sisa ?? 3;
   const masuk: Uint8Array[] = [];
@@ -37,6 +37,7 @@ function desktop(
     judul: "Foto nota",
     sisa: () => sisa,
     async serahkan(b) {
+      if (opsi.lamaSimpan) await new Promise((r) => setTimeout(r, opsi.lamaSimpan));
       const pesan = opsi.jawab?.(b);
       if (pesan) return pesan;
       masuk.push(new Uint8Array(await b.arrayBuffer()));
@@ -217,6 +218,23 @@ describe("the phone camera link over the relay", () => {
     await maju(10);
     expect(h.sekarang).toMatchObject({ status: "terhubung", mode: "internet" });
     expect(kedua.d.sekarang).toMatchObject({ status: "terhubung", mode: "internet" });
+  });
+
+  it("closing while a photo is being stored tells the phone it arrived before pausing", async () => {
+    const hub = new HubPalsu();
+    const { d, masuk } = desktop(hub, { lamaSimpan: 2_000 });
+    const { h } = hp(hub, d.sekarang.id);
+    await maju(10);
+    const hasil = h.kirim(foto(3_000), () => {});
+    await maju(50);
+    expect(d.sekarang.foto[0]?.keadaan).toBe("menyimpan");
+    d.tutup();
+    await maju(2_000);
+    expect(masuk).toHaveLength(1);
+    expect(await hasil).toEqual({ diterima: true });
+    expect(h.sekarang).toMatchObject({ status: "jeda", terkirim: 1 });
+    await maju(300);
+    expect(hub.jumlahAnggota(d.sekarang.id)).toBe(1);
   });
 });
 

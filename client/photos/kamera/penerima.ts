@@ -103,15 +103,21 @@ export class PenerimaKamera {
   /** Closes the window's end: a valid pairing is paused so the phone can come back, else it is ended. */
   tutup() {
     if (this.tertutup) return;
+    this.tertutup = true;
+    this.batalKedaluwarsa();
+    this.batalTawaran();
+    // Photos already in hand are still stored: the phone hears how each went before the link goes, or it
+    // would call a stored photo lost and send it again.
+    void this.antrean.then(() => this.pamit());
+  }
+
+  private pamit() {
     if (this.berpasangan()) {
       this.kirimPesan({ t: "jeda", sampai: this.keadaan.sampai });
     } else {
       this.kirimPesan({ t: "tutup" });
       this.kirimSinyal({ t: "tutup" });
     }
-    this.tertutup = true;
-    this.batalKedaluwarsa();
-    this.batalTawaran();
     const { kanal, pc, saluran } = this;
     this.port.pewaktu.setelah(WAKTU.jedaTutup, () => {
       kanal?.close();
