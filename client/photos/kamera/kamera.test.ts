@@ -220,11 +220,12 @@ describe("the phone camera link over the relay", () => {
     expect(kedua.d.sekarang).toMatchObject({ status: "terhubung", mode: "internet" });
   });
 
-  it("closing while a photo is being stored tells the phone it arrived before pausing", async () => {
+  it("closing while a photo is being stored tells the phone it arrived, renewed, before pausing", async () => {
     const hub = new HubPalsu();
     const { d, masuk } = desktop(hub, { lamaSimpan: 2_000 });
     const { h } = hp(hub, d.sekarang.id);
     await maju(10);
+    await maju(JAM);
     const hasil = h.kirim(foto(3_000), () => {});
     await maju(50);
     expect(d.sekarang.foto[0]?.keadaan).toBe("menyimpan");
@@ -232,7 +233,8 @@ describe("the phone camera link over the relay", () => {
     await maju(2_000);
     expect(masuk).toHaveLength(1);
     expect(await hasil).toEqual({ diterima: true });
-    expect(h.sekarang).toMatchObject({ status: "jeda", terkirim: 1 });
+    expect(h.sekarang).toMatchObject({ status: "jeda", terkirim: 1, sampai: tigaJamLagi() });
+    expect(tersimpan().sampai).toBe(h.sekarang.sampai);
     await maju(300);
     expect(hub.jumlahAnggota(d.sekarang.id)).toBe(1);
   });

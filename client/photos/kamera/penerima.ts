@@ -289,7 +289,7 @@ export class PenerimaKamera {
     const sampai = this.port.pewaktu.sekarang() + WAKTU.pasangan;
     simpanPasanganDesktop(this.port.simpanan, { id: this.keadaan.id, uid: this.port.uid, hp: dari, sampai });
     this.keadaan = { ...this.keadaan, sampai };
-    this.aturKedaluwarsa();
+    if (!this.tertutup) this.aturKedaluwarsa();
   }
 
   private hilang() {
@@ -366,7 +366,8 @@ export class PenerimaKamera {
         this.tandaiFoto(kunci, "gagal", pesan);
         return this.tolak(pesan);
       }
-      if (this.hp && !this.tertutup) this.pasang(this.hp);
+      // A photo stored while the window closes still renews: the pause then carries the new expiry.
+      if (this.hp) this.pasang(this.hp);
       this.ubah({ jumlahMasuk: this.keadaan.jumlahMasuk + 1 });
       this.tandaiFoto(kunci, "diterima");
       this.kirimPesan({ t: "terima", sisa: this.port.sisa(), sampai: this.keadaan.sampai });
