@@ -229,4 +229,10 @@ test("filters, legality papers, the late cash entry, WhatsApp, and a delete that
   await page.goto(backend.url + "/#/riwayat");
   await expect(page.getByText("Legal 3/4")).toBeVisible();
   await expect((await bukaDetail(page, "Kirim s3")).getByText("Belum: SKSHHK")).toBeVisible();
+  await page.getByRole("dialog", { name: "Kirim s3" }).getByRole("button", { name: "Tutup" }).click();
+
+  // A draft is not among the report's latest transactions, yet its detail opens the report filled from it.
+  await (await bukaDetail(page, "Draft gudang")).getByRole("button", { name: "Foto laporan" }).click();
+  await expect(page.getByRole("heading", { name: "Foto Laporan" })).toBeVisible();
+  await expect(page.getByLabel("Isi dari transaksi")).toHaveValue("d1");
 });

@@ -21,6 +21,7 @@ import { isiUntukUbah } from "../kalkulator/ubahHitungan";
 import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import { lunasiSetelahHapus } from "../transaksi/simpan";
 import { bukaHalaman } from "../../frame/useHalaman";
+import { KUNCI_MINTA_LAPORAN } from "../../photos/laporan/minta";
 import { lampiranDari } from "../../photos/lampiran";
 import { StripLampiran } from "../../photos/StripLampiran";
 import { useHapusLampiran } from "../../photos/usePortFoto";
@@ -103,6 +104,12 @@ export function DetailRiwayat(props: {
     window.sessionStorage.setItem(KUNCI_MINTA_UBAH, r.id);
     props.tutup();
     bukaHalaman("kalkulator");
+  };
+
+  const fotoLaporan = () => {
+    window.sessionStorage.setItem(KUNCI_MINTA_LAPORAN, r.id);
+    props.tutup();
+    bukaHalaman("foto");
   };
 
   // Photos are written onto the record as stored now, so an edit elsewhere in between is kept.
@@ -268,9 +275,14 @@ export function DetailRiwayat(props: {
             port={port}
           />
           {(r.items ?? []).some((g) => g.jumlah > 0) && (
-            <button type="button" onClick={() => setDialog("label")}>
-              Label kayu
-            </button>
+            <>
+              <button type="button" onClick={() => setDialog("label")}>
+                Label kayu
+              </button>
+              <button type="button" onClick={fotoLaporan}>
+                Foto laporan
+              </button>
+            </>
           )}
           <button type="button" onClick={bagikan}>
             {labelBagikan(r, telepon)}

@@ -6,6 +6,7 @@ import { uuidBaru } from "../../cloud/idPengajuan";
 import { usePengaturanDokumen } from "../../documents/usePengaturanDokumen";
 import { tanggalJam, keWaktu } from "../../format/tanggal";
 import { bacaDesimal } from "../../format/volume";
+import { bacaSesi, hapusSesi } from "../../measure/kalkulator/simpanan";
 import type { Rekap } from "../../measure/transaksi/rekap";
 import { lampiranDari } from "../lampiran";
 import { cacheUntuk } from "../penyimpananFoto";
@@ -16,6 +17,7 @@ import { bacaExif } from "./exif";
 import { KOLOM, KOLOM_UBAH, RASIO, TEMPLAT, ukuranKanvas, type IdKolom } from "./kolom";
 import { lukisLaporan, type UbinSiap } from "./lukis";
 import { mintaLokasi } from "./lokasiPerangkat";
+import { KUNCI_MINTA_LAPORAN } from "./minta";
 import { muatUbin } from "./muatPeta";
 import { nilaiDariTransaksi, nilaiDasar, pilihanTransaksi, type NilaiLaporan } from "./nilai";
 import { bacaSetelanPeta, simpanSetelanPeta, tautanPeta, type SetelanPeta } from "./peta";
@@ -51,7 +53,19 @@ export function HalamanFotoLaporan() {
   const kanvas = useRef<HTMLCanvasElement>(null);
 
   const ubah = (s: Partial<SetelanLaporan>) => setSetelan((lama) => simpanSetelan({ ...lama, ...s }));
-  const pilihan = useMemo(() => pilihanTransaksi(cloud.data.riwayat as Rekap[]), [cloud.data.riwayat]);
+  const pilihan = useMemo(() => pilihanTransaksi(cloud.data.riwayat as Rekap[], rekapId), [cloud.data.riwayat, rekapId]);
+  // A report asked for from a transaction's detail: taken once the record is in the snapshot, dropped when
+  // the loaded snapshot does not hold it.
+  useEffect(() => {
+    const id = bacaSesi(KUNCI_MINTA_LAPORAN);
+    if (!id) return;
+    const ada = (cloud.data.riwayat as Rekap[]).some((r) => r.id === id);
+    if (!ada && !cloud.dataSiap) return;
+    hapusSesi(KUNCI_MINTA_LAPORAN);
+    // The request lives in session storage and waits for the snapshot, so it can only be taken here.
+    // eslint-disable-next-line react-hooks/set-state-in-effect
+    if (ada) setRekapId(id);
+  }, [cloud.data.riwayat, cloud.dataSiap]);
   const rekap = pilihan.find((r) => r.id === rekapId);
   const konteks = {
     desimal,

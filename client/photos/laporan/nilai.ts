@@ -18,16 +18,21 @@ function garis(r: Rekap): GarisUkur[] {
   return Array.isArray(r.items) ? r.items : [];
 }
 
-/** The latest purchases and sales that carry measured wood, newest first. */
-export function pilihanTransaksi(riwayat: readonly Rekap[]): Rekap[] {
+/**
+ * The latest purchases and sales that carry measured wood, newest first; the chosen record stays offered
+ * ahead of them when it is older or a draft (a report asked for from its detail).
+ */
+export function pilihanTransaksi(riwayat: readonly Rekap[], dipilih = ""): Rekap[] {
   const waktu = (r: Rekap) => {
     const t = Date.parse(teks(r.tanggal));
     return Number.isFinite(t) ? t : -Infinity;
   };
-  return riwayat
+  const terbaru = riwayat
     .filter((r) => transaksiDagang(r) && garis(r).length > 0)
     .sort((a, b) => waktu(b) - waktu(a))
     .slice(0, MAKS_PILIHAN);
+  const tetap = dipilih ? riwayat.find((r) => r.id === dipilih && garis(r).length > 0) : undefined;
+  return tetap && !terbaru.includes(tetap) ? [tetap, ...terbaru] : terbaru;
 }
 
 /** "Meranti, Kapur +1": the distinct species, each without its grade after " · ". */

@@ -55,6 +55,11 @@ describe("transactions offered", () => {
     expect(hasil[0]).toBe("b14");
     expect(hasil).not.toContain("lama");
     expect(hasil).not.toContain("draft");
+    // A record chosen from its detail stays offered, ahead of the latest; one without wood does not.
+    expect(pilihanTransaksi(daftar, "draft").map((r) => r.id).slice(0, 2)).toEqual(["draft", "b14"]);
+    expect(pilihanTransaksi(daftar, "lama")).toHaveLength(16);
+    expect(pilihanTransaksi(daftar, "b3").map((r) => r.id)).toEqual(hasil);
+    expect(pilihanTransaksi(daftar, "kosong").map((r) => r.id)).toEqual(hasil);
   });
 
   it("values of a transaction; the signed-in user stands in for a missing tally officer", () => {
