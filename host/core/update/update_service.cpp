@@ -97,8 +97,8 @@ CheckResult UpdateService::findAndDownload() {
   const auto address = feedAddress();
   if (!address.ok()) return CheckResult::failure(address.error());
   const auto feed = http_.get(address.value(),
-                              {.total = settings_.feedTimeout, .maxBytes = settings_.maxFeedBytes}, {},
-                              stop_.get_token());
+                              {.total = settings_.feedTimeout, .maxBytes = settings_.maxFeedBytes},
+                              {}, stop_.get_token());
   if (!feed.ok()) return CheckResult::failure("gagal mengambil info rilis: " + feed.error());
   const std::string_view feedText(reinterpret_cast<const char*>(feed.value().data()),
                                   feed.value().size());
