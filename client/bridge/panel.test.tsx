@@ -20,6 +20,10 @@ describe("update progress line", () => {
     [{ versi: "2.0.0", diunduh: 10, total: 0 }, undefined],
     [{ versi: "2.0.0", diunduh: 1, total: 200 }, "Mengunduh Rimbawan 2.0.0… 1%"],
     [{ versi: "2.0.0", diunduh: 1, total: 3 }, "Mengunduh Rimbawan 2.0.0… 33%"],
+    // Exact halves round up, also where the plain ratio lands a hair below the half.
+    [{ versi: "2.0.0", diunduh: 145, total: 1000 }, "Mengunduh Rimbawan 2.0.0… 15%"],
+    [{ versi: "2.0.0", diunduh: 57, total: 200 }, "Mengunduh Rimbawan 2.0.0… 29%"],
+    [{ versi: "2.0.0", diunduh: 7, total: 200 }, "Mengunduh Rimbawan 2.0.0… 4%"],
     [{ versi: "2.0.0", diunduh: 999, total: 100 }, "Mengunduh Rimbawan 2.0.0… 100%"],
   ])("%o → %s", (k, harap) => {
     expect(barisKemajuan(k)).toBe(harap);

@@ -77,6 +77,9 @@ int App::run(int argc, char** argv) {
   guint interrupt = g_unix_signal_add(SIGINT, onStopSignal, this);
   guint terminate = g_unix_signal_add(SIGTERM, onStopSignal, this);
   int status = g_application_run(G_APPLICATION(application_.get()), argc, argv);
+  // The window is gone: a check in flight must not hold the ended process (and its
+  // single-instance name) until its download is done.
+  if (updates_) updates_->stop();
   g_source_remove(interrupt);
   g_source_remove(terminate);
   return exitCode_ != 0 ? exitCode_ : status;

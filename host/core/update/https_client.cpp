@@ -18,11 +18,12 @@ struct CurlDeleter {
 };
 
 struct Transfer {
-  enum class Abort { none, status, tooLarge, stalled };
+  enum class Abort { none, status, tooLarge, stalled, stopped };
 
   CURL* curl = nullptr;
   const TransferLimits* limits = nullptr;
   const ChunkObserver* onChunk = nullptr;
+  std::stop_token stop;
   std::vector<std::uint8_t> body;
   Abort abort = Abort::none;
   long status = 0;
@@ -61,6 +62,10 @@ size_t onBody(char* data, size_t, size_t size, void* user) {
 // the transfer, however long the whole download has taken so far.
 int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
   auto& t = *static_cast<Transfer*>(user);
+  if (t.stop.stop_requested()) {
+    t.abort = Transfer::Abort::stopped;
+    return 1;
+  }
   const auto window = t.limits->stallTime;
   if (window.count() == 0) return 0;
   const auto now = Clock::now();
@@ -110,7 +115,8 @@ HttpsClient::HttpsClient(std::string caFile) : caFile_(std::move(caFile)) { init
 
 Result<std::vector<std::uint8_t>> HttpsClient::get(const std::string& url,
                                                    const TransferLimits& limits,
-                                                   const ChunkObserver& onChunk) const {
+                                                   const ChunkObserver& onChunk,
+                                                   std::stop_token stop) const {
   using R = Result<std::vector<std::uint8_t>>;
   const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) return R::failure("libcurl tidak dapat dimulai");
@@ -119,6 +125,7 @@ Result<std::vector<std::uint8_t>> HttpsClient::get(const std::string& url,
   t.curl = curl.get();
   t.limits = &limits;
   t.onChunk = &onChunk;
+  t.stop = std::move(stop);
   char detail[CURL_ERROR_SIZE] = {};
 
   CURL* c = curl.get();
@@ -156,6 +163,8 @@ Result<std::vector<std::uint8_t>> HttpsClient::get(const std::string& url,
       return R::failure("unduhan macet: kurang dari " + std::to_string(limits.stallBytesPerSecond) +
                         " byte/detik selama " + std::to_string(limits.stallTime.count()) +
                         " detik");
+    case Transfer::Abort::stopped:
+      return R::failure("dihentikan karena program ditutup");
     case Transfer::Abort::none:
       break;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,11 @@ class HttpsClient {
  public:
   explicit HttpsClient(std::string caFile = {});
 
-  // The body of a 2xx answer, or why there is none.
+  // The body of a 2xx answer, or why there is none. A stop request ends the transfer within
+  // about a second, whatever it is waiting for.
   Result<std::vector<std::uint8_t>> get(const std::string& url, const TransferLimits& limits,
-                                        const ChunkObserver& onChunk = {}) const;
+                                        const ChunkObserver& onChunk = {},
+                                        std::stop_token stop = {}) const;
 
  private:
   std::string caFile_;

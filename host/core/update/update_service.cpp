@@ -86,6 +86,7 @@ CheckResult UpdateService::check() {
 }
 
 CheckResult UpdateService::findAndDownload() {
+  if (stop_.stop_requested()) return CheckResult::failure("dihentikan karena program ditutup");
   if (auto reason = installer_.unavailableReason()) return CheckResult::failure(*reason);
   // Without a usable key nothing could pass, so nothing is fetched.
   const auto key = parseMinisignPublicKey(settings_.publicKey);
@@ -96,7 +97,8 @@ CheckResult UpdateService::findAndDownload() {
   const auto address = feedAddress();
   if (!address.ok()) return CheckResult::failure(address.error());
   const auto feed = http_.get(address.value(),
-                              {.total = settings_.feedTimeout, .maxBytes = settings_.maxFeedBytes});
+                              {.total = settings_.feedTimeout, .maxBytes = settings_.maxFeedBytes},
+                              {}, stop_.get_token());
   if (!feed.ok()) return CheckResult::failure("gagal mengambil info rilis: " + feed.error());
   const std::string_view feedText(reinterpret_cast<const char*>(feed.value().data()),
                                   feed.value().size());
@@ -115,7 +117,7 @@ CheckResult UpdateService::findAndDownload() {
                            {.stallTime = settings_.stallTime,
                             .stallBytesPerSecond = settings_.stallBytesPerSecond,
                             .maxBytes = settings_.maxPackageBytes},
-                           onChunk);
+                           onChunk, stop_.get_token());
   if (!package.ok()) return CheckResult::failure("gagal mengunduh paket: " + package.error());
   if (const auto verified = verifyMinisign(key.value(), package.value(), release.signature);
       !verified.ok()) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,10 @@ class UpdateService {
   // on failure; the update is gone either way and the next check downloads it anew.
   std::string install();
 
+  // Ends a request in flight and every later one; the host calls it as it ends, so a slow
+  // download does not keep a program without a window (and its single-instance name) alive.
+  void stop() { stop_.request_stop(); }
+
  private:
   struct Ready {
     Release release;
@@ -72,6 +77,7 @@ class UpdateService {
   const EventSink events_;
   const FeedOverride feedOverride_;
   const HttpsClient http_;
+  std::stop_source stop_;
 
   mutable std::mutex mutex_;  // guards the two below, never held across a request
   std::optional<Ready> ready_;

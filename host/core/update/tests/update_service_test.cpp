@@ -308,6 +308,27 @@ TEST_F(UpdateServiceTest, SecondCheckDuringADownloadGivesNothingAtOnce) {
   EXPECT_TRUE(third.value());
 }
 
+// Closing the program stops the download it has in flight instead of waiting for it: until then
+// the ended program would keep its single-instance name and a new start would open no window.
+TEST_F(UpdateServiceTest, StopEndsTheDownloadInFlight) {
+  publish("0.2.5", package);
+  server.serve("/paket", {.body = package, .stallAfter = 1000});
+  settings.stallTime = std::chrono::seconds(5);  // only a backstop: the stop must come first
+  auto s = service();
+  auto running = std::async(std::launch::async, [&] { return s.check(); });
+  while (events.events().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  s.stop();
+  const auto outcome = running.get();
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.error(), "gagal mengunduh paket: dihentikan karena program ditutup");
+  EXPECT_FALSE(s.status());
+
+  // A stopped service asks nothing more of the network.
+  const int feedRequests = server.requests("/desktop/latest.json");
+  EXPECT_FALSE(s.check().ok());
+  EXPECT_EQ(server.requests("/desktop/latest.json"), feedRequests);
+}
+
 TEST_F(UpdateServiceTest, EventSinkFailuresAreIgnored) {
   publish("0.2.5", package);
   UpdateService s(
