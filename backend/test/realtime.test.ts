@@ -299,6 +299,36 @@ describe("realtime", () => {
     assert.equal(event.new.perusahaan_id, perusahaan!.id);
   });
 
+  it("tells a company's members of a deleted branch or notification under the filters the app uses", async () => {
+    // Tables whose key is the id alone: a delete must still carry the column the filter names,
+    // and only to those who could read the row; the outsider asks with the same filter.
+    const cabang = sql(backend, `insert into public.cabang (perusahaan_id, nama)
+      values ('${perusahaanA}', 'Gudang Hapus') returning id`).trim();
+    const notifikasi = sql(backend, `insert into public.notifikasi (perusahaan_id, penerima, tabel, aksi, judul)
+      values ('${perusahaanA}', '${pemilikA.id}', 'kas', 'tambah', 'Kas baru') returning id`).trim();
+    const cases: [string, string, string, string][] = [
+      ["cabang", `perusahaan_id=eq.${perusahaanA}`, `delete from public.cabang where id = '${cabang}'`, cabang],
+      ["notifikasi", `penerima=eq.${pemilikA.id}`, `delete from public.notifikasi where id = ${notifikasi}`, notifikasi],
+    ];
+    const member = new Inbox<Change>();
+    const outsider = new Inbox<Change>();
+    const own = (await client(pemilikA)).channel("hapus-anggota");
+    const spy = (await client(pemilikB)).channel("hapus-luar");
+    for (const [table, filter] of cases) {
+      own.on("postgres_changes", { event: "DELETE", schema: "public", table, filter }, member.push);
+      spy.on("postgres_changes", { event: "DELETE", schema: "public", table, filter }, outsider.push);
+    }
+    assert.deepEqual(await Promise.all([subscribed(own), subscribed(spy)]), ["SUBSCRIBED", "SUBSCRIBED"]);
+    sql(backend, cases.map(([, , del]) => `${del};`).join("\n"));
+    for (const [table, , , id] of cases) {
+      const event = await member.waitFor((e) => e.table === table, `${table} delete`);
+      assert.equal(String(event.old.id), id, table);
+    }
+    // One event goes out to all its subscribers at once, so the outsider's would be in by now.
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    assert.deepEqual(outsider.items, []);
+  });
+
   it("keeps delivering to others while one subscriber stops reading", async () => {
     // A raw socket that joins and then never reads again.
     const stalled = new WebSocket(

@@ -54,6 +54,15 @@ describe("storage", () => {
       assert.equal((await upload(a, path, jpeg(3))).error, null);
       const replaced = await a.storage.from("lampiran").download(path);
       assert.deepEqual(Buffer.from(await replaced.data!.arrayBuffer()), jpeg(3));
+
+      const body = (fill: number) => (asForm ? new Blob([jpeg(fill)], { type: "image/jpeg" }) : jpeg(fill));
+      const updated = await a.storage.from("lampiran").update(path, body(4), { contentType: "image/jpeg" });
+      assert.equal(updated.error, null);
+      const again = await a.storage.from("lampiran").download(path);
+      assert.deepEqual(Buffer.from(await again.data!.arrayBuffer()), jpeg(4));
+      // Only an existing file is updated.
+      const missing = await a.storage.from("lampiran").update(photo(), body(5), { contentType: "image/jpeg" });
+      assert.equal((missing.error as { statusCode?: string } | null)?.statusCode, "404");
     }
   });
 
@@ -68,6 +77,8 @@ describe("storage", () => {
     assert.ok(signed.error);
     const overwrite = await upload(b, path, jpeg(5));
     assert.equal((overwrite.error as { statusCode?: string } | null)?.statusCode, "403");
+    const updated = await b.storage.from("lampiran").update(path, jpeg(5), { contentType: "image/jpeg" });
+    assert.equal((updated.error as { statusCode?: string } | null)?.statusCode, "404");
     const removed = await b.storage.from("lampiran").remove([path]);
     assert.deepEqual(removed.data, []);
     assert.equal((await anon.storage.from("lampiran").download(path)).data, null);

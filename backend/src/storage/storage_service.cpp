@@ -257,8 +257,8 @@ Response StorageService::upload(const Request& req, const std::string& bucketNam
           "with old as (select id, version from storage.objects where bucket_id = $1 and name = $2"
           " for update)"
           " update storage.objects o set metadata = $4::jsonb || jsonb_build_object('lastModified',"
-          " now()), user_metadata = $5::jsonb, version = $6, updated_at = now()"
-          " from old where o.id = old.id returning o.id, old.version";
+          " now()), user_metadata = $5::jsonb, version = $6, owner = $3::uuid, owner_id = $3,"
+          " updated_at = now() from old where o.id = old.id returning o.id, old.version";
     } else {
       sql =
           "with old as (select id, version from storage.objects where bucket_id = $1 and name = $2)"
