@@ -1,8 +1,6 @@
 #include "keys.h"
 
-#include <fcntl.h>
 #include <openssl/rand.h>
-#include <unistd.h>
 
 #include <boost/json.hpp>
 #include <chrono>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "config.h"
+#include "durable_file.h"
 #include "jwt.h"
 
 namespace json = boost::json;
@@ -74,13 +73,7 @@ ProjectKeys loadOrCreateKeys(const fs::path& dataDir, const std::optional<std::s
   std::string body = json::serialize(json::object{{"jwt_secret", keys.jwtSecret},
                                                   {"anon_key", keys.anonKey},
                                                   {"service_role_key", keys.serviceRoleKey}});
-  fs::path tmp = dataDir / "keys.json.tmp";
-  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) throw ConfigError("folder data tidak bisa ditulis: " + dataDir.string());
-  bool ok = write(fd, body.data(), body.size()) == static_cast<ssize_t>(body.size());
-  ok = fsync(fd) == 0 && ok;
-  close(fd);
-  if (!ok || rename(tmp.c_str(), file.c_str()) != 0) {
+  if (!writeDurably(file, body)) {
     throw ConfigError("berkas kunci tidak bisa ditulis: " + file.string());
   }
   return keys;

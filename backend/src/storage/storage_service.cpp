@@ -1,7 +1,5 @@
 #include "storage/storage_service.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <sstream>
 
 #include "api_claims.h"
+#include "durable_file.h"
 #include "keys.h"
 #include "storage/multipart.h"
 #include "storage/object_path.h"
@@ -73,18 +72,8 @@ bool mimeAllowed(const std::string& mime, const json::array& allowed) {
   return false;
 }
 
-// A file written in full and flushed to disk before it is given its final name.
 void writeFile(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  fs::path tmp = file;
-  tmp += ".tmp-" + randomHex(6);
-  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) throw StorageError{500, "InternalError", "internal", "storage is not writable"};
-  bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  ok = fsync(fd) == 0 && ok;
-  close(fd);
-  if (!ok || rename(tmp.c_str(), file.c_str()) != 0) {
-    fs::remove(tmp);
+  if (!writeDurably(file, bytes)) {
     throw StorageError{500, "InternalError", "internal", "storage is not writable"};
   }
 }
