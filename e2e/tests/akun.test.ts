@@ -236,6 +236,24 @@ test("account settings: password rules and change, signing out other devices, th
   expect((await perangkatKetiga.auth.refreshSession()).error).toBeNull();
 });
 
+test("the header's sign-out that cannot reach the backend still signs out here, and says so", async ({ page, backend }) => {
+  const email = emailBaru("keluar");
+  const db = await akunSiap(backend, email, SANDI);
+  await db.rpc("buat_perusahaan", { p_nama: "UD Keluar", p_nama_saya: "Rina" });
+  await page.goto(`${backend.url}/`);
+  await masukLewatLayar(page, email, SANDI);
+  await aplikasiTampil(page);
+  const tertolak: string[] = [];
+  page.on("pageerror", (g) => tertolak.push(g.message));
+
+  await page.route((u) => u.pathname === "/auth/v1/logout", (route) => route.abort("internetdisconnected"));
+  await page.getByRole("banner").getByRole("button", { name: "Keluar", exact: true }).click();
+  await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  // The session on the backend was not ended, so the failure is told rather than dropped.
+  await expect(page.getByRole("alert").filter({ hasText: "Tidak ada koneksi internet." })).toBeVisible();
+  expect(tertolak).toEqual([]);
+});
+
 test("two accounts on one browser keep their own device settings", async ({ page, backend }) => {
   const [a, b] = [emailBaru("a"), emailBaru("b")];
   for (const e of [a, b]) await (await akunSiap(backend, e, SANDI)).rpc("buat_perusahaan", { p_nama: "UD Berbagi", p_nama_saya: "" });
