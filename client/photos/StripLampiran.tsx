@@ -46,6 +46,21 @@ function IsiStrip(props: StripLampiranProps & { port: PortFoto }) {
   useEffect(() => {
     terkini.current = lampiran;
   }, [lampiran]);
+  // Changes to the record go one after another, each on the list the one before left: a photo removed
+  // while another uploads must not come back with that upload's save.
+  const giliran = useRef<Promise<unknown>>(Promise.resolve());
+  const berurutan = <T,>(kerja: () => Promise<T>): Promise<T> => {
+    const hasil = giliran.current.then(kerja);
+    giliran.current = hasil.catch(() => undefined);
+    return hasil;
+  };
+  const simpanRekaman = useCallback(
+    async (baru: Lampiran[]) => {
+      await onSimpan(baru);
+      terkini.current = baru;
+    },
+    [onSimpan],
+  );
   const pilih = useRef<HTMLInputElement>(null);
   const urut = useRef(0);
 
@@ -55,7 +70,7 @@ function IsiStrip(props: StripLampiranProps & { port: PortFoto }) {
   const terimaBerkas = bolehUbah && !sibuk;
 
   const tambah = useCallback(
-    async (berkas: File[]) => {
+    (berkas: File[]) => berurutan(async () => {
       setGagal([]);
       setKabar({});
       const kunci = new Map<File, number>();
@@ -63,10 +78,7 @@ function IsiStrip(props: StripLampiranProps & { port: PortFoto }) {
         perusahaanId: port.perusahaanId,
         unggah: port.unggah,
         hapus: port.hapus,
-        simpan: async (l) => {
-          await onSimpan(l);
-          terkini.current = l;
-        },
+        simpan: simpanRekaman,
         mulai: (b) => {
           kunci.set(b, ++urut.current);
           setProses((p) => [...p, { kunci: urut.current, berkas: b }]);
@@ -78,8 +90,8 @@ function IsiStrip(props: StripLampiranProps & { port: PortFoto }) {
       });
       setKabar(hasil);
       return hasil.galat;
-    },
-    [onSimpan, port],
+    }),
+    [simpanRekaman, port],
   );
 
   useEffect(() => {
@@ -94,11 +106,13 @@ function IsiStrip(props: StripLampiranProps & { port: PortFoto }) {
     return () => document.removeEventListener("paste", tempel);
   }, [terimaBerkas, tambah]);
 
-  const hapus = async (l: Lampiran) => {
+  const hapus = (l: Lampiran) => {
     if (!konfirmasi("Hapus foto ini?")) return;
     setDilihat(undefined);
-    const galat = await hapusSatuFoto(l, lampiran, { simpan: onSimpan, hapus: port.hapus });
-    setKabar(galat ? { galat } : {});
+    void berurutan(async () => {
+      const galat = await hapusSatuFoto(l, terkini.current, { simpan: simpanRekaman, hapus: port.hapus });
+      setKabar(galat ? { galat } : {});
+    });
   };
 
   const jatuh = (e: DragEvent) => {
@@ -169,7 +183,7 @@ function IsiStrip(props: StripLampiranProps & { port: PortFoto }) {
           muat={port.muat}
           onGanti={setDilihat}
           onTutup={() => setDilihat(undefined)}
-          onHapus={bolehUbah ? (l) => void hapus(l) : undefined}
+          onHapus={bolehUbah ? hapus : undefined}
         />
       )}
     </section>

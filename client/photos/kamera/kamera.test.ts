@@ -23,7 +23,7 @@ const maju = (ms: number) => vi.advanceTimersByTimeAsync(ms);
 
 function desktop(
   hub: HubPalsu,
-  opsi: { uid?: string; sisa?: number; jawab?: (b: File) => string | undefined; buatPeer?: () => RTCPeerConnection } = {},
+  opsi: { uid?: string; sisa?: number; jawab?: (b: File) => string | undefined; buatPeer?: () => RTCPeerConnection; lamaSimpan?: number } = {},
 ) {
   let sisa = opsi.sisa ?? 3;
   const masuk: Uint8Array[] = [];
@@ -37,6 +37,7 @@ function desktop(
     judul: "Foto nota",
     sisa: () => sisa,
     async serahkan(b) {
+      if (opsi.lamaSimpan) await new Promise((r) => setTimeout(r, opsi.lamaSimpan));
       const pesan = opsi.jawab?.(b);
       if (pesan) return pesan;
       masuk.push(new Uint8Array(await b.arrayBuffer()));
@@ -49,7 +50,7 @@ function desktop(
   return { d, masuk, ubahan };
 }
 
-function hp(hub: HubPalsu, id: string, buatPeer?: () => RTCPeerConnection) {
+function hp(hub: Pick<HubPalsu, "buat">, id: string, buatPeer?: () => RTCPeerConnection) {
   const ubahan: KeadaanHp[] = [];
   const h = new PengirimHp(id, {
     buatSaluran: hub.buat,
@@ -153,6 +154,37 @@ describe("the phone camera link over the relay", () => {
     expect(lain.masuk.filter((s) => s.untuk === "ffffffffffffffff")).toEqual([]);
   });
 
+  it("a photo whose end never got through fails on its own and leaves the next photo its own answer", async () => {
+    const hub = new HubPalsu();
+    const { d, masuk } = desktop(hub);
+    // The phone's line drops exactly the first photo's end: the backend never acknowledges it.
+    let hilangkan = true;
+    const buatHp: typeof hub.buat = (id, penangan) => {
+      const s = hub.buat(id, penangan);
+      return {
+        ...s,
+        kirim: async (isi) => {
+          if (hilangkan && isi.t === "data" && (isi.p as Sinyal | undefined)?.t === "akhir") {
+            hilangkan = false;
+            throw new Error("Koneksi internet terputus saat mengirim.");
+          }
+          return s.kirim(isi);
+        },
+      };
+    };
+    const { h } = hp({ buat: buatHp }, d.sekarang.id);
+    await maju(10);
+    const pertama = h.kirim(foto(3_000, 1), () => {}).catch((g: Error) => g.message);
+    await maju(20);
+    expect(await pertama).toBe("Koneksi internet terputus saat mengirim.");
+    let kedua: unknown = "tanpa jawaban";
+    void h.kirim(foto(2_000, 2), () => {}).then((x) => (kedua = x));
+    await maju(50);
+    expect(kedua).toEqual({ diterima: true });
+    expect(masuk.map((b) => [b.length, b[0]])).toEqual([[2_000, 2]]);
+    expect(h.sekarang.terkirim).toBe(1);
+  });
+
   it("takes a reloaded phone back at once instead of holding on to its stale link", async () => {
     const hub = new HubPalsu();
     const { d } = desktop(hub);
@@ -186,6 +218,25 @@ describe("the phone camera link over the relay", () => {
     await maju(10);
     expect(h.sekarang).toMatchObject({ status: "terhubung", mode: "internet" });
     expect(kedua.d.sekarang).toMatchObject({ status: "terhubung", mode: "internet" });
+  });
+
+  it("closing while a photo is being stored tells the phone it arrived, renewed, before pausing", async () => {
+    const hub = new HubPalsu();
+    const { d, masuk } = desktop(hub, { lamaSimpan: 2_000 });
+    const { h } = hp(hub, d.sekarang.id);
+    await maju(10);
+    await maju(JAM);
+    const hasil = h.kirim(foto(3_000), () => {});
+    await maju(50);
+    expect(d.sekarang.foto[0]?.keadaan).toBe("menyimpan");
+    d.tutup();
+    await maju(2_000);
+    expect(masuk).toHaveLength(1);
+    expect(await hasil).toEqual({ diterima: true });
+    expect(h.sekarang).toMatchObject({ status: "jeda", terkirim: 1, sampai: tigaJamLagi() });
+    expect(tersimpan().sampai).toBe(h.sekarang.sampai);
+    await maju(300);
+    expect(hub.jumlahAnggota(d.sekarang.id)).toBe(1);
   });
 });
 

@@ -103,15 +103,21 @@ export class PenerimaKamera {
   /** Closes the window's end: a valid pairing is paused so the phone can come back, else it is ended. */
   tutup() {
     if (this.tertutup) return;
+    this.tertutup = true;
+    this.batalKedaluwarsa();
+    this.batalTawaran();
+    // Photos already in hand are still stored: the phone hears how each went before the link goes, or it
+    // would call a stored photo lost and send it again.
+    void this.antrean.then(() => this.pamit());
+  }
+
+  private pamit() {
     if (this.berpasangan()) {
       this.kirimPesan({ t: "jeda", sampai: this.keadaan.sampai });
     } else {
       this.kirimPesan({ t: "tutup" });
       this.kirimSinyal({ t: "tutup" });
     }
-    this.tertutup = true;
-    this.batalKedaluwarsa();
-    this.batalTawaran();
     const { kanal, pc, saluran } = this;
     this.port.pewaktu.setelah(WAKTU.jedaTutup, () => {
       kanal?.close();
@@ -283,7 +289,7 @@ export class PenerimaKamera {
     const sampai = this.port.pewaktu.sekarang() + WAKTU.pasangan;
     simpanPasanganDesktop(this.port.simpanan, { id: this.keadaan.id, uid: this.port.uid, hp: dari, sampai });
     this.keadaan = { ...this.keadaan, sampai };
-    this.aturKedaluwarsa();
+    if (!this.tertutup) this.aturKedaluwarsa();
   }
 
   private hilang() {
@@ -360,7 +366,8 @@ export class PenerimaKamera {
         this.tandaiFoto(kunci, "gagal", pesan);
         return this.tolak(pesan);
       }
-      if (this.hp && !this.tertutup) this.pasang(this.hp);
+      // A photo stored while the window closes still renews: the pause then carries the new expiry.
+      if (this.hp) this.pasang(this.hp);
       this.ubah({ jumlahMasuk: this.keadaan.jumlahMasuk + 1 });
       this.tandaiFoto(kunci, "diterima");
       this.kirimPesan({ t: "terima", sisa: this.port.sisa(), sampai: this.keadaan.sampai });

@@ -359,8 +359,16 @@ export class PengirimHp {
       }
       kemajuan({ persen: 10 + 0.8 * persen, teks: `Mengirim ke komputer… ${persen}%` });
     }
+    // Waiting before the end goes out: the desktop may answer before the send is acknowledged.
     const jawaban = new Promise<HasilKirim>((selesai) => this.menungguJawab.push({ foto, selesai }));
-    await kirimPesan({ t: "akhir" });
+    const milikIni = this.menungguJawab.at(-1);
+    try {
+      await kirimPesan({ t: "akhir" });
+    } catch (g) {
+      // An end that did not get through gets no answer; left waiting, it would take the next photo's.
+      this.menungguJawab = this.menungguJawab.filter((m) => m !== milikIni);
+      throw g;
+    }
     kemajuan({ persen: 95, teks: "Komputer sedang menyimpan…" });
     const hasil = await jawaban;
     if (hasil.diterima) kemajuan({ persen: 100, teks: "" });
