@@ -15,7 +15,7 @@ import { diDesktop } from "../bridge/desktop";
 import { asalPublik } from "../bridge/asalPublik";
 import { bacaLokal, tulisLokal } from "../bridge/lokal";
 import { operasiAkun, type OperasiAkun } from "./akun/operasiAkun";
-import { gantiPemilikSetelan, KUNCI_PERNAH_MASUK } from "./akun/setelanPerangkat";
+import { denganCermin, gantiPemilikSetelan, KUNCI_PERNAH_MASUK } from "./akun/setelanPerangkat";
 import { useSesi } from "./akun/useSesi";
 import { backendOrganisasi } from "./organisasi/backendOrganisasi";
 import { tentukanCabang, type Cabang } from "./organisasi/cabangAktif";
@@ -33,6 +33,7 @@ import { bangunPandangan, penandaBaru, type Akses, type Pandangan } from "./pand
 import { PemberitahuanProvider } from "./PemberitahuanProvider";
 import { akhiriPasanganSaatKeluar } from "../photos/kamera/keluarKamera";
 import { saluranSupabase } from "../photos/kamera/saluran";
+import { KUNCI_TAHAN } from "../measure/kalkulator/simpanan";
 import { pewaktuBrowser } from "./pewaktuBrowser";
 import type { PortAntrean } from "./port";
 import { snapshotKosong } from "./snapshot";
@@ -187,9 +188,10 @@ export function CloudProvider(props: {
   useEffect(() => {
     if (sesi.memuat) return;
     // The storage is the outside system here; the bump tells mounted screens to read their settings again.
+    const simpanan = desktop ? denganCermin(localStorage, KUNCI_TAHAN, (k, v) => void tulisLokal(k, v)) : localStorage;
     // eslint-disable-next-line react-hooks/set-state-in-effect
-    if (gantiPemilikSetelan(localStorage, akun)) setVersiSetelan((v) => v + 1);
-  }, [sesi.memuat, akun]);
+    if (gantiPemilikSetelan(simpanan, akun)) setVersiSetelan((v) => v + 1);
+  }, [sesi.memuat, akun, desktop]);
 
   const pid = keanggotaan?.perusahaan.id;
   useEffect(() => mesin.atur({ akun, pid }), [mesin, akun, pid]);

@@ -16,10 +16,11 @@ export function parseUkuran(teks: string): number | null {
 
 /**
  * Amounts typed with grouping points ("150.000,5"): points are dropped, the first comma is the decimal
- * mark, other characters are ignored. Anything unreadable gives 0.
+ * mark, the written "no cents" mark (",-") ends the amount, other characters are ignored. Anything
+ * unreadable gives 0.
  */
 export function parseJumlah(teks: string): number {
-  const bersih = teks.replace(/[^\d,.-]/g, "").replace(/\./g, "").replace(",", ".");
+  const bersih = teks.replace(/[^\d,.-]/g, "").replace(/[,.]-+$/, "").replace(/\./g, "").replace(",", ".");
   return bacaDesimalKetat(bersih) ?? 0;
 }
 

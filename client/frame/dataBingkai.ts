@@ -8,6 +8,7 @@ import type { Semua } from "../cloud/snapshot";
 import type { Utang } from "../books/booking/utang";
 import { usePengingat } from "../books/utang/usePengingat";
 import { useNotifikasi } from "../cloud/notifikasi/NotifikasiProvider";
+import { useJalan } from "../cloud/useJalan";
 import type { IdHalaman } from "./daftarHalaman";
 
 export interface Lencana {
@@ -50,6 +51,8 @@ export function useDataBingkai(): DataBingkai {
     uid: cloud.akun,
   });
   const { belum } = useNotifikasi();
+  // A sign-out whose call failed still signs out here, then fails; the notice outlives the frame.
+  const { jalan } = useJalan();
   return {
     email: sesi?.user.email ?? "",
     peran: keanggotaan?.peran,
@@ -59,7 +62,7 @@ export function useDataBingkai(): DataBingkai {
     cabangAktif: cloud.cabangAktif,
     cabangTerkunci: cloud.cabangTerkunci,
     pilihCabang: cloud.pilihCabang,
-    keluar: () => void cloud.keluar(),
+    keluar: () => void jalan(() => cloud.keluar()),
     hak,
     galatData: cloud.galatData,
     lencana: {

@@ -1,6 +1,7 @@
 // Accounts and companies in Chromium against the real backend, which here asks for e-mail
 // confirmation; links and codes come from its outbox.
 import { expect, test as base, type Page } from "@playwright/test";
+import type { SupabaseClient } from "@supabase/supabase-js";
 import type { Backend } from "../../backend/test/support/backend.ts";
 import {
   akunSiap,
@@ -235,6 +236,24 @@ test("account settings: password rules and change, signing out other devices, th
   expect((await perangkatKetiga.auth.refreshSession()).error).toBeNull();
 });
 
+test("the header's sign-out that cannot reach the backend still signs out here, and says so", async ({ page, backend }) => {
+  const email = emailBaru("keluar");
+  const db = await akunSiap(backend, email, SANDI);
+  await db.rpc("buat_perusahaan", { p_nama: "UD Keluar", p_nama_saya: "Rina" });
+  await page.goto(`${backend.url}/`);
+  await masukLewatLayar(page, email, SANDI);
+  await aplikasiTampil(page);
+  const tertolak: string[] = [];
+  page.on("pageerror", (g) => tertolak.push(g.message));
+
+  await page.route((u) => u.pathname === "/auth/v1/logout", (route) => route.abort("internetdisconnected"));
+  await page.getByRole("banner").getByRole("button", { name: "Keluar", exact: true }).click();
+  await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+  // The session on the backend was not ended, so the failure is told rather than dropped.
+  await expect(page.getByRole("alert").filter({ hasText: "Tidak ada koneksi internet." })).toBeVisible();
+  expect(tertolak).toEqual([]);
+});
+
 test("two accounts on one browser keep their own device settings", async ({ page, backend }) => {
   const [a, b] = [emailBaru("a"), emailBaru("b")];
   for (const e of [a, b]) await (await akunSiap(backend, e, SANDI)).rpc("buat_perusahaan", { p_nama: "UD Berbagi", p_nama_saya: "" });
@@ -260,6 +279,80 @@ test("two accounts on one browser keep their own device settings", async ({ page
   await masukSebagai(a);
   expect(await tally()).toBe("punya-a");
 });
+
+// Species and a saved purchase of one company, as the phone app would have written them.
+async function usahaDenganPembelian(db: SupabaseClient, nama: string) {
+  const pid = (await db.rpc("buat_perusahaan", { p_nama: nama, p_nama_saya: "" })).data as string;
+  const { data: cabang } = await db.from("cabang").select("id").eq("perusahaan_id", pid);
+  const jam = new Date().toISOString();
+  const meranti = { id: "meranti", nama: "Meranti", varian: [{ id: "v1", label: "", panjang: 130, harga: 1000000 }], dMin: 20, dMax: 40, langkah: 1 };
+  const rekap = {
+    id: `beli-${pid}`,
+    tanggal: jam,
+    status: "pembelian",
+    judul: "Pembelian Budi",
+    jenisId: "meranti",
+    tally: { "v1|30": 5 },
+    items: [{ id: "meranti-v1-30", metode: "huber", mode: "diameter", tengah: 30, panjang: 1.3, jumlah: 5, volumeSatuan: 0.0919, label: "Meranti", varian: "v1" }],
+    nilai: 459458,
+    nilaiAkhir: 459458,
+    transaksi: { pihak: "Budi", noNota: "RB-P-2612-0001", penyesuaian: [] },
+  };
+  for (const [tabel, baris] of [
+    ["jenis_kayu", { perusahaan_id: pid, id: meranti.id, data: meranti, diubah: jam }],
+    ["rekap", { perusahaan_id: pid, id: rekap.id, tanggal: jam, cabang_id: cabang![0]!.id, data: rekap, diubah: jam }],
+  ] as const) {
+    const { error } = await db.from(tabel).insert(baris);
+    if (error) throw error;
+  }
+  return rekap;
+}
+
+for (const desktop of [false, true]) {
+  test(`${desktop ? "on the desktop" : "in a browser"}, an account never gets the last account's tally or its unfinished tally edit`, async ({ page, backend }) => {
+    const [a, b] = [emailBaru("a"), emailBaru("b")];
+    const rekap = await usahaDenganPembelian(await akunSiap(backend, a, SANDI), "UD Satu");
+    await usahaDenganPembelian(await akunSiap(backend, b, SANDI), "UD Dua");
+    if (desktop) await pasangHostDesktop(page);
+    const sel = (label: string) => page.getByLabel(label, { exact: true });
+    const banner = page.getByRole("region", { name: "Mengubah hitungan" });
+    const keluar = async () => {
+      await page.getByRole("button", { name: "Keluar", exact: true }).first().click();
+      await expect(page.getByRole("heading", { name: "Masuk ke Rimbawan" })).toBeVisible();
+    };
+    const kalkulatorSebagai = async (email: string) => {
+      await masukLewatLayar(page, email, SANDI);
+      await aplikasiTampil(page);
+      await page.goto(`${backend.url}/#/kalkulator`);
+      await expect(sel("D 30")).toBeVisible();
+    };
+
+    await page.goto(`${backend.url}/`);
+    await kalkulatorSebagai(a);
+    await sel("D 25").fill("3");
+    // A leaves in the middle of changing the tally of a saved purchase: the calculator holds that tally and
+    // keeps A's own counts aside until the change is finished.
+    await page.getByRole("link", { name: "Riwayat", exact: true }).click();
+    await page.getByRole("button", { name: rekap.judul, exact: true }).click();
+    await page.getByRole("dialog", { name: rekap.judul }).getByRole("button", { name: "Ubah hitungan" }).click();
+    await expect(banner).toBeVisible();
+    await sel("D 30").fill("7");
+    await expect.poll(() => page.evaluate(() => localStorage.getItem("rimbawan-web-tally"))).toContain('"v1|30":7');
+    await keluar();
+
+    await kalkulatorSebagai(b);
+    await expect(banner).toHaveCount(0);
+    for (const d of ["D 25", "D 30"]) await expect(sel(d)).toHaveValue("");
+    await keluar();
+
+    await kalkulatorSebagai(a);
+    await expect(banner).toBeVisible();
+    await expect(sel("D 30")).toHaveValue("7");
+    page.once("dialog", (d) => void d.accept());
+    await page.getByRole("button", { name: "Batal ubah" }).click();
+    await expect(sel("D 25")).toHaveValue("3");
+  });
+}
 
 test("QR sign-in: the phone scans, picks the number shown, and the browser is signed in", async ({ page, backend }) => {
   const email = emailBaru("qr");

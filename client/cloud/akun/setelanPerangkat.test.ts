@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { gantiPemilikSetelan, KUNCI_PEMILIK, kunciParkir, type Simpanan } from "./setelanPerangkat";
+import { KUNCI_TAHAN } from "../../measure/kalkulator/simpanan";
+import { gantiPemilikSetelan, KUNCI_PEMILIK, KUNCI_SETELAN_AKUN, kunciParkir, type Simpanan } from "./setelanPerangkat";
 import { pilihLayar } from "./gerbang";
 
 function simpanan(awal: Record<string, string> = {}) {
@@ -34,6 +35,10 @@ describe("device settings per account", () => {
     // Settings that are not an account's stay with the machine.
     expect(isi.get("rimbawan-web-tema")).toBe("gelap");
     expect(gantiPemilikSetelan(s, "A")).toBe(false);
+  });
+
+  it("counts everything the calculator keeps across reloads as the account's, an unfinished tally change included", () => {
+    expect(KUNCI_SETELAN_AKUN).toEqual(expect.arrayContaining([...KUNCI_TAHAN]));
   });
 
   it("a broken storage changes nothing and does not throw", () => {

@@ -5,6 +5,9 @@ export const KUNCI_SETELAN_AKUN = [
   "rimbawan-web-tally",
   "rimbawan-web-tab-kalkulator",
   "rimbawan-web-kolom-tally",
+  "rimbawan-web-mode-ketuk",
+  // An unfinished change of a saved tally, with the calculator's own counts set aside meanwhile.
+  "rimbawan-web-ubah-hitungan",
   "rimbawan-web-profil",
   "rimbawan-web-prefiks-pembelian",
   "rimbawan-web-prefiks-penjualan",
@@ -37,6 +40,39 @@ function pasangParkir(s: Simpanan, parkir: Record<string, string> | undefined) {
     if (typeof nilai === "string") s.setItem(k, nilai);
     else s.removeItem(k);
   }
+}
+
+/**
+ * The same storage, with each change of a mirrored key copied to the host's store too. The desktop fills in
+ * from those copies what its web view lost across a restart, so they must follow an account switch, or the
+ * next account would be handed the last one's values back.
+ */
+export function denganCermin(
+  s: Simpanan,
+  dicermin: readonly string[],
+  tulis: (kunci: string, nilai: unknown) => void,
+): Simpanan {
+  const cermin = (kunci: string, teks: string | null) => {
+    if (!dicermin.includes(kunci)) return;
+    let nilai: unknown = null;
+    try {
+      nilai = teks === null ? null : JSON.parse(teks);
+    } catch {
+      // Text the store cannot read back as a value: its copy goes.
+    }
+    tulis(kunci, nilai);
+  };
+  return {
+    getItem: (k) => s.getItem(k),
+    setItem: (k, v) => {
+      s.setItem(k, v);
+      cermin(k, v);
+    },
+    removeItem: (k) => {
+      s.removeItem(k);
+      cermin(k, null);
+    },
+  };
 }
 
 /** Runs when the signed-in user id settles to `uid` (undefined: nobody). Gives whether anything changed. */

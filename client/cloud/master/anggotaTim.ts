@@ -1,15 +1,16 @@
-// The company's team members as master data needs them: names for the employee pickers, e-mails for the
-// staff e-mail rule. Kept per company for the page's life and read anew on each use.
+// The company's team members as master data needs them: names and titles for the employees tab and the
+// pickers, e-mails for the staff e-mail rule. Kept per company for the page's life and read anew on each use.
 import { useEffect, useState } from "react";
 import type { SupabaseClient } from "@supabase/supabase-js";
 import type { AnggotaTim } from "./rekamanMaster";
 
 export async function readTeam(klien: SupabaseClient, pid: string): Promise<AnggotaTim[]> {
-  const { data, error } = await klien.from("anggota").select("nama, email").eq("perusahaan_id", pid);
+  const { data, error } = await klien.from("anggota").select("nama, email, jabatan").eq("perusahaan_id", pid);
   if (error) throw error;
-  return ((data ?? []) as { nama: string | null; email: string | null }[]).map((a) => {
+  return ((data ?? []) as { nama: string | null; email: string | null; jabatan: string | null }[]).map((a) => {
     const anggota: AnggotaTim = { nama: a.nama ?? "" };
     if (a.email) anggota.email = a.email;
+    if (a.jabatan) anggota.jabatan = a.jabatan;
     return anggota;
   });
 }

@@ -26,6 +26,8 @@ describe("special-price editor", () => {
     ["150.000", 150000],
     ["150.000,5", 150001],
     ["1.250.000,4", 1250000],
+    // The written "no cents" mark of rupiah amounts.
+    ["Rp 150.000,-", 150000],
     ["-5", 0],
     ["", null],
     ["  ", null],
