@@ -3,6 +3,7 @@ import { createRoot } from "react-dom/client";
 import { buatKlien, buatKlienSementara } from "./cloud/akun/klien";
 import { muatKonfigurasi } from "./cloud/konfigurasi";
 import { CloudProvider } from "./cloud/CloudProvider";
+import { KonsolAdmin } from "./cloud/admin/KonsolAdmin";
 import { GerbangMulai, PESAN_BELUM_DIKONFIGURASI } from "./cloud/GerbangMulai";
 import { LaporGalatProvider } from "./cloud/LaporGalatProvider";
 import { NotifikasiProvider } from "./cloud/notifikasi/NotifikasiProvider";
@@ -55,7 +56,7 @@ muatKonfigurasi((alamat) => fetch(alamat), {
         <CloudProvider klien={klien} konfigurasi={k}>
           <LaporGalatProvider>
             <NotifikasiProvider>
-              <GerbangMulai>
+              <GerbangMulai konsolAdmin={<KonsolAdmin dariGerbang />}>
                 <BingkaiAplikasi />
               </GerbangMulai>
             </NotifikasiProvider>

@@ -15,6 +15,7 @@ import { HalamanStokAplikasi } from "../books/stok/HalamanStokAplikasi";
 import { HalamanUpahAplikasi } from "../books/upah/HalamanUpahAplikasi";
 import { HalamanUtangAplikasi } from "../books/utang/HalamanUtangAplikasi";
 import { HalamanVeneerAplikasi } from "../books/veneer/HalamanVeneerAplikasi";
+import { KonsolAdmin } from "../cloud/admin/KonsolAdmin";
 import { HalamanJejak } from "../cloud/jejak/HalamanJejak";
 import { HalamanDataMaster } from "../cloud/master/HalamanDataMaster";
 import { HalamanNotifikasi } from "../cloud/notifikasi/HalamanNotifikasi";
@@ -87,7 +88,7 @@ export const HALAMAN: Record<IdTampilan, Halaman> = {
   notifikasi: { judul: "Notifikasi", induk: "menu", ikon: "◎", Komponen: HalamanNotifikasi },
   jejak: { judul: "Riwayat Aktivitas", induk: "menu", ikon: "◷", Komponen: HalamanJejak },
   pengaturan: { judul: "Pengaturan", induk: "menu", ikon: "⚙", Komponen: HalamanPengaturan },
-  admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑" },
+  admin: { judul: "Admin Platform", induk: "menu", ikon: "⚑", Komponen: KonsolAdmin },
   catat: { judul: "Catat", ikon: "✎" },
   menu: { judul: "Pengaturan", ikon: "⚙" },
 };

@@ -4,6 +4,7 @@ import { useCloud } from "../cloud/CloudProvider";
 import type { Cabang } from "../cloud/organisasi/cabangAktif";
 import type { KonteksMenu } from "../cloud/organisasi/menu";
 import { bacaProfilUsaha } from "../cloud/organisasi/modul";
+import { useAdminPlatform } from "../cloud/organisasi/useAdminPlatform";
 import type { Semua } from "../cloud/snapshot";
 import type { Utang } from "../books/booking/utang";
 import { usePengingat } from "../books/utang/usePengingat";
@@ -43,7 +44,8 @@ export function useDataBingkai(): DataBingkai {
   const { sesi, keanggotaan, pengguna, semua } = cloud;
   // The business profile is a device setting that the settings page and an account switch change; one
   // storage read per render keeps the menu in step with it.
-  const hak: KonteksMenu = { pengguna, profil: bacaProfilUsaha(localStorage), adaUpah: semua.upah.length > 0 };
+  const adminPlatform = useAdminPlatform();
+  const hak: KonteksMenu = { pengguna, profil: bacaProfilUsaha(localStorage), adaUpah: semua.upah.length > 0, adminPlatform };
   // The due-date reminder runs while the frame is open: the menu's urgent count and the daily notification.
   const { mendesak } = usePengingat({
     utang: cloud.data.utang as unknown as Utang[],
