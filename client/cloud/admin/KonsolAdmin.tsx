@@ -31,10 +31,10 @@ function TabelUsaha(props: { ringkasan: RingkasanPlatform }) {
         <thead>
           <tr>
             <th scope="col">Usaha</th>
-            <th scope="col">Anggota</th>
-            <th scope="col">Cabang</th>
-            <th scope="col">Transaksi</th>
-            <th scope="col">30 hari terakhir</th>
+            <th scope="col" className="angka">Anggota</th>
+            <th scope="col" className="angka">Cabang</th>
+            <th scope="col" className="angka">Transaksi</th>
+            <th scope="col" className="angka">30 hari terakhir</th>
             <th scope="col" aria-sort={arah === "terbaru" ? "descending" : "ascending"}>
               <button
                 type="button"
@@ -53,10 +53,10 @@ function TabelUsaha(props: { ringkasan: RingkasanPlatform }) {
             return (
               <tr key={`${u.nama}-${u.diubah}-${i}`}>
                 <td>{u.nama}</td>
-                <td className="uang">{formatJumlah(u.anggota)}</td>
-                <td className="uang">{formatJumlah(u.cabang)}</td>
-                <td className="uang">{formatJumlah(u.transaksi)}</td>
-                <td className="uang">{formatJumlah(u.transaksi30Hari)}</td>
+                <td className="angka">{formatJumlah(u.anggota)}</td>
+                <td className="angka">{formatJumlah(u.cabang)}</td>
+                <td className="angka">{formatJumlah(u.transaksi)}</td>
+                <td className="angka">{formatJumlah(u.transaksi30Hari)}</td>
                 <td title={tanggalJam(waktu)}>{waktuRelatif(waktu, sekarang)}</td>
               </tr>
             );
@@ -89,7 +89,7 @@ export function KonsolAdmin(props: { dariGerbang?: boolean }) {
   }, [muat]);
 
   const isi = (
-    <section className="buku konsol-admin">
+    <section className="buku konsol-admin" aria-label="Admin Platform">
       <header className="buku-kepala">
         <h2>
           Admin Platform <small>Ringkasan semua usaha</small>

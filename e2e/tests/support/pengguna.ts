@@ -68,12 +68,17 @@ export async function tambahAnggota(
   return anggota;
 }
 
-/** Signs in through the sign-in screen and waits until the application frame is up. */
-export async function masukAplikasi(page: Page, backend: Backend, p: Pengguna, alamat = "/"): Promise<void> {
+/** Opens the address and signs in through the sign-in screen. */
+export async function isiMasuk(page: Page, backend: Backend, p: Pengguna, alamat = "/"): Promise<void> {
   await page.goto(backend.url + alamat);
   await page.getByLabel("Email").fill(p.email);
   await page.getByLabel("Kata sandi").fill(p.sandi);
   await page.getByRole("button", { name: "Masuk", exact: true }).click();
+}
+
+/** Signs in through the sign-in screen and waits until the application frame is up. */
+export async function masukAplikasi(page: Page, backend: Backend, p: Pengguna, alamat = "/"): Promise<void> {
+  await isiMasuk(page, backend, p, alamat);
   await expect(page.getByRole("button", { name: /^Status koneksi: / }).first()).toBeVisible();
   await expect(page.getByRole("button", { name: "Keluar" }).or(page.getByRole("navigation", { name: "Tab" })).first()).toBeVisible();
 }
