@@ -50,6 +50,17 @@ describe("page error boundary", () => {
     expect(u.keBeranda).toHaveBeenCalledOnce();
   });
 
+  it("Ke Beranda from the home page itself shows the page again", () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    gagal.aktif = true;
+    const u = pasang();
+    render(u.tampil("dashboard"));
+    gagal.aktif = false;
+    fireEvent.click(screen.getByRole("button", { name: "Ke Beranda" }));
+    expect(u.keBeranda).toHaveBeenCalledOnce();
+    expect(screen.getByText("Isi halaman")).toBeTruthy();
+  });
+
   it("renders again on Coba lagi, and moving to another page clears the failure", () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     gagal.aktif = true;

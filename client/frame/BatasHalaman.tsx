@@ -26,6 +26,12 @@ export class BatasHalaman extends Component<Props, { gagal: boolean }> {
     if (sebelum.halaman !== this.props.halaman && this.state.gagal) this.setState({ gagal: false });
   }
 
+  // On the home page itself the address does not change, so the failure is cleared here as well.
+  private keBeranda = () => {
+    this.setState({ gagal: false });
+    this.props.keBeranda();
+  };
+
   render(): ReactNode {
     if (!this.state.gagal) return this.props.children;
     return (
@@ -38,7 +44,7 @@ export class BatasHalaman extends Component<Props, { gagal: boolean }> {
         <button type="button" onClick={() => this.setState({ gagal: false })}>
           Coba lagi
         </button>{" "}
-        <button type="button" onClick={this.props.keBeranda}>
+        <button type="button" onClick={this.keBeranda}>
           Ke Beranda
         </button>
       </div>

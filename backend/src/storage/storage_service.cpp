@@ -380,7 +380,11 @@ long long expiresIn(const json::object& body) {
   long long n = 0;
   if (v && v->is_int64()) n = v->as_int64();
   if (v && v->is_uint64()) n = static_cast<long long>(v->as_uint64());
-  if (v && v->is_double()) n = static_cast<long long>(v->as_double());
+  // A double beyond what a long long holds has no defined conversion: it is refused as too long.
+  if (v && v->is_double()) {
+    const double d = v->as_double();
+    n = d > 0 && d <= static_cast<double>(kMaxSignedSeconds) ? static_cast<long long>(d) : 0;
+  }
   if (n <= 0 || n > kMaxSignedSeconds) {
     throw StorageError{400, "InvalidRequest", "Invalid Request", "expiresIn must be positive"};
   }

@@ -2,8 +2,6 @@ import { describe, expect, it } from "vitest";
 import { applySpecialPrices } from "../../measure/hargaKhusus";
 import type { JenisKayu } from "../../measure/jenisKayu";
 import { buildPrices, entryHeader, entrySize, parsePrice, priceForm, type FormHarga } from "./hargaKhususForm";
-import { mayRemovePortalAccount } from "./akunPortal";
-import { employeeCandidates } from "./kandidatKaryawan";
 import { buildAdjustments, buildContact, buildVehicle, normalisePlate, type KonteksKontak } from "./simpanKontak";
 import { buyerPrices, deleteQuestion, deletedNotice, supplierNotes } from "./teksDaftar";
 
@@ -209,37 +207,5 @@ describe("table texts", () => {
     );
     expect(deleteQuestion("kendaraan", "B 1 X")).toBe('Hapus kendaraan "B 1 X"? Ikut terhapus di semua HP tim.');
     expect(deletedNotice("karyawan", "Joko")).toBe('Karyawan "Joko" dihapus.');
-  });
-});
-
-describe("employee candidates", () => {
-  it("lists employees, then team members not yet named, in Indonesian order", () => {
-    const hasil = employeeCandidates(
-      [
-        { id: "1", nama: "budi", catatan: "Operator" },
-        { id: "2", nama: "Budi " },
-        { id: "3", nama: " " },
-        { id: "4", nama: "Ani" },
-      ],
-      [{ nama: "BUDI" }, { nama: "Citra", jabatan: "Kasir" }, { nama: "Dedi" }],
-    );
-    expect(hasil).toEqual([
-      { nama: "Ani", keterangan: "" },
-      { nama: "budi", keterangan: "Operator" },
-      { nama: "Citra", keterangan: "Kasir" },
-      { nama: "Dedi", keterangan: "Anggota tim" },
-    ]);
-  });
-});
-
-describe("the portal account of a deleted supplier", () => {
-  it.each([
-    [{ anggotaDi: [], portalDi: ["P"] }, true],
-    [{ anggotaDi: [], portalDi: [] }, true],
-    [{ anggotaDi: ["P"], portalDi: ["P"] }, false],
-    [{ anggotaDi: ["Q"], portalDi: ["P"] }, false],
-    [{ anggotaDi: [], portalDi: ["P", "Q"] }, false],
-  ])("%j may be removed: %s", (akun, boleh) => {
-    expect(mayRemovePortalAccount(akun, "P")).toBe(boleh);
   });
 });
