@@ -129,7 +129,7 @@ describe("storage", () => {
     const many = await a.storage.from("lampiran").createSignedUrls([path, `${perusahaanA}/hilang.jpg`], 60);
     assert.deepEqual(many.data?.map((m) => m.error === null), [true, false]);
     // An expiry that is no number of seconds a grant can have is refused, however it is written.
-    for (const lama of [0, -5, 0.5, 1e300, 18446744073709551615, 10 * 365 * 24 * 3600 + 1]) {
+    for (const lama of [0, -5, 0.5, 1e300, 2 ** 64, 10 * 365 * 24 * 3600 + 1]) {
       const { error } = await a.storage.from("lampiran").createSignedUrl(path, lama);
       assert.equal((error as { statusCode?: string } | null)?.statusCode, "400", String(lama));
     }

@@ -25,7 +25,7 @@ export function HubMenu(props: { data: DataBingkai }) {
           <div key={grup.judul} className="grup-hub">
             <h2>{grup.judul}</h2>
             {kartu.map((k) => (
-              <KartuHub key={k.id} kartu={k} data={data.data} />
+              <KartuHub key={k.id} kartu={k} data={data.hub} />
             ))}
           </div>
         );

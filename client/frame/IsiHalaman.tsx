@@ -6,7 +6,7 @@ import { HubMenu } from "./HubMenu";
 /** The page for an id: a hub, a built page, or the placeholder of one still to come. */
 export function IsiHalaman(props: { halaman: IdTampilan; data: DataBingkai }) {
   const { halaman, data } = props;
-  if (halaman === "catat") return <HubCatat hak={data.hak} data={data.data} />;
+  if (halaman === "catat") return <HubCatat hak={data.hak} data={data.hub} />;
   if (halaman === "menu") return <HubMenu data={data} />;
   const Komponen = HALAMAN[halaman].Komponen;
   if (Komponen) return <Komponen />;

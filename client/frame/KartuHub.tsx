@@ -1,8 +1,7 @@
 import { HALAMAN } from "./daftarHalaman";
-import type { Kartu } from "./daftarKartu";
-import type { Semua } from "../cloud/snapshot";
+import type { DataHub, Kartu } from "./daftarKartu";
 
-export function KartuHub(props: { kartu: Kartu; data: Semua }) {
+export function KartuHub(props: { kartu: Kartu; data: DataHub }) {
   const { kartu } = props;
   return (
     <a className="kartu-hub" href={`#/${kartu.id}`}>

@@ -5,12 +5,13 @@ import type { Cabang } from "../cloud/organisasi/cabangAktif";
 import type { KonteksMenu } from "../cloud/organisasi/menu";
 import { bacaProfilUsaha } from "../cloud/organisasi/modul";
 import { useAdminPlatform } from "../cloud/organisasi/useAdminPlatform";
-import type { Semua } from "../cloud/snapshot";
 import type { Utang } from "../books/booking/utang";
 import { usePengingat } from "../books/utang/usePengingat";
 import { useNotifikasi } from "../cloud/notifikasi/NotifikasiProvider";
 import { useJalan } from "../cloud/useJalan";
+import { usePengaturanDokumen } from "../documents/usePengaturanDokumen";
 import type { IdHalaman } from "./daftarHalaman";
+import type { DataHub } from "./daftarKartu";
 
 export interface Lencana {
   jumlah: number;
@@ -31,8 +32,8 @@ export interface DataBingkai {
   hak: KonteksMenu;
   galatData?: string;
   lencana: Partial<Record<IdHalaman, Lencana>>;
-  /** The branch-filtered snapshot the hub figures come from. */
-  data: Semua;
+  /** What the hub cards' figures are read from. */
+  hub: DataHub;
 }
 
 export function labelPeran(peran: DataBingkai["peran"], kepala: boolean): string {
@@ -53,6 +54,7 @@ export function useDataBingkai(): DataBingkai {
     uid: cloud.akun,
   });
   const { belum } = useNotifikasi();
+  const { desimal } = usePengaturanDokumen();
   // A sign-out whose call failed still signs out here, then fails; the notice outlives the frame.
   const { jalan } = useJalan();
   return {
@@ -71,6 +73,6 @@ export function useDataBingkai(): DataBingkai {
       utang: { jumlah: mendesak, judul: `${mendesak} utang/piutang lewat atau jatuh tempo hari ini` },
       notifikasi: { jumlah: belum, judul: `${belum} notifikasi belum dibaca` },
     },
-    data: cloud.data,
+    hub: { data: cloud.data, koreksiStok: cloud.koreksiStok, desimal, jatuhTempo: mendesak },
   };
 }

@@ -1,8 +1,9 @@
 // The application frame in Chromium against the real backend: layouts on either side of 760 px, the tab
-// bar and its typing state, the theme toggle, the branch picker, the hubs and the species page.
+// bar and its typing state, the theme toggle, the branch picker, the hubs with their figures and the species
+// page.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
-import { buatUsaha, daftarPengguna, masukAplikasi, tambahAnggota } from "./support/pengguna.ts";
+import { buatUsaha, daftarPengguna, masukAplikasi, simpanRekaman, tambahAnggota } from "./support/pengguna.ts";
 
 const sidebar = (page: Page) => page.getByRole("navigation", { name: "Menu utama" });
 const tabBar = (page: Page) => page.getByRole("navigation", { name: "Tab" });
@@ -166,6 +167,92 @@ test("hubs list the built pages the user may open; pages to come and unknown add
   await page.goto(backend.url + "/#/tidak-ada");
   await expect(page).toHaveURL(/#\/tidak-ada$/);
   await expect(page.getByRole("heading", { name: "Dashboard", level: 1 })).toBeVisible();
+});
+
+test.describe("the record hub's figures", () => {
+  test.use({ timezoneId: "Asia/Jakarta" });
+
+  /** A due date as the date picker stores it: that Jakarta calendar day at 00:00 UTC, `hari` days from today. */
+  function tempo(hari: number): string {
+    const [t, b, h] = new Intl.DateTimeFormat("en-CA", { timeZone: "Asia/Jakarta" }).format(new Date()).split("-").map(Number);
+    return new Date(Date.UTC(t!, b! - 1, h! + hari)).toISOString();
+  }
+
+  const kartu = (page: Page, judul: string) => page.locator(".kartu-hub").filter({ has: page.locator("strong").getByText(judul, { exact: true }) });
+  const angkaHalaman = (page: Page, label: string) => page.locator(".buku-angka dt", { hasText: label }).locator("+ dd").first();
+
+  test("each card shows its page's figure for the branch chosen, due debts counted up to today", async ({ page, backend }) => {
+    const { pemilik, usaha } = await pemilikBaru(backend, ["Cabang Kudus"]);
+    const [utama, kudus] = usaha.cabang.map((c) => ({ cabangId: c.id }));
+    const tanggal = new Date().toISOString();
+    const log = (jumlah: number) => [{ id: "g", metode: "huber", mode: "diameter", tengah: 30, panjang: 4, jumlah, volumeSatuan: 0.5, label: "Meranti · Super" }];
+    const simpan = (tabel: string, data: Record<string, unknown> & { id: string }, letak = utama) =>
+      simpanRekaman(pemilik, usaha, tabel, { tanggal, ...data }, letak);
+    await simpan("kas", { id: "k1", jenis: "masuk", jumlah: 1_000_000, kategori: "Modal", catatan: "" });
+    await simpan("kas", { id: "k2", jenis: "keluar", jumlah: 1_250_000, kategori: "Operasional", catatan: "" });
+    await simpan("kas", { id: "k3", jenis: "masuk", jumlah: 500_000, kategori: "Modal", catatan: "" }, kudus);
+    await simpan("rekap", { id: "beli", status: "pembelian", judul: "Pembelian", items: log(10), harga: 0 });
+    await simpan("rekap", { id: "jual", status: "penjualan", judul: "Penjualan", items: log(4), harga: 0 });
+    const utang = (id: string, arah: string, jumlah: number, hari: number, dibayar = 0) =>
+      simpan("utang", {
+        id, arah, tipePihak: "supplier", pihak: id, jumlah, jatuhTempo: tempo(hari), catatan: "",
+        pembayaran: dibayar ? [{ id: `${id}-b`, tanggal, jumlah: dibayar, catatan: "" }] : [],
+      });
+    await utang("hari-ini", "utang", 1_000_000, 0, 400_000);
+    await utang("kemarin", "piutang", 500_000, -1);
+    await utang("besok", "piutang", 2_000_000, 1);
+    await utang("lunas-lewat", "utang", 300_000, -3, 300_000);
+    const upah = (id: string, pekerja: string, jumlah: number, letak = utama, dibayar?: object) =>
+      simpan("upah", { id, pekerja, jumlah, skema: "manual", banyak: 1, tarif: jumlah, catatan: "", ...(dibayar ? { dibayar } : {}) }, letak);
+    await upah("u1", "Budi", 100_000);
+    await upah("u2", "Sari", 200_000);
+    await upah("u3", "Budi", 50_000, kudus, { tanggal });
+    for (const [i, nama] of ["Usuk", "Reng", "Papan", "Kaso"].entries()) {
+      await simpanRekaman(pemilik, usaha, "master", { id: `balok-${i}`, nama, urut: i, ukuran: [{ id: `uk-${i}`, panjang: 400, tebal: 5, lebar: [10] }] }, { jenis: "balok" });
+    }
+
+    await page.setViewportSize({ width: 390, height: 800 });
+    await masukAplikasi(page, backend, pemilik, "/#/catat");
+    const harap = async (isi: Record<string, string>) => {
+      for (const [judul, teks] of Object.entries(isi)) await expect(kartu(page, judul).locator(".angka")).toHaveText(teks);
+    };
+    await harap({
+      Kas: "Saldo Rp 250.000",
+      "Cek Stok": "3,0000 m³ · 6 btg",
+      "Kalkulator Balok": "4 tab · Usuk, Reng, Papan",
+      "Utang / Piutang": "Utang Rp 600.000 · Piutang Rp 2.500.000 · ⚠ 2 jatuh tempo",
+      "Upah Pekerja": "Belum dibayar Rp 300.000 · 2 orang",
+    });
+
+    const pilihCabang = async (nama: string) => {
+      await tabBar(page).getByRole("link", { name: "Pengaturan" }).click();
+      await page.getByRole("combobox", { name: "Cabang" }).selectOption({ label: nama });
+      await tabBar(page).getByRole("link", { name: "Catat" }).click();
+    };
+    await pilihCabang("Cabang Kudus");
+    await harap({
+      Kas: "Saldo Rp 500.000",
+      "Cek Stok": "0,0000 m³ · 0 btg",
+      "Kalkulator Balok": "4 tab · Usuk, Reng, Papan",
+      "Utang / Piutang": "Utang Rp 0 · Piutang Rp 0",
+      "Upah Pekerja": "1 catatan",
+    });
+
+    // On the main branch alone the balance is below zero; each page opened from its card shows the same figure.
+    await pilihCabang("Utama");
+    await harap({ Kas: "Saldo Rp -250.000", "Upah Pekerja": "Belum dibayar Rp 300.000 · 2 orang" });
+    for (const [judul, label, teks] of [
+      ["Kas", "Saldo kas (semua waktu)", "Rp -250.000"],
+      ["Cek Stok", "Sisa stok", "3,0000 m³"],
+      ["Upah Pekerja", "Upah belum dibayar", "Rp 300.000"],
+      ["Utang / Piutang", "Sisa utang (kita berutang)", "Rp 600.000"],
+    ] as const) {
+      await kartu(page, judul).click();
+      await expect(angkaHalaman(page, label)).toHaveText(teks);
+      await page.getByRole("button", { name: "Kembali" }).click();
+      await expect(page).toHaveURL(/#\/catat$/);
+    }
+  });
 });
 
 test("a screenshot of each display style in light and dark", async ({ page, backend }, info) => {

@@ -7,7 +7,7 @@ import { formatVolume, type Desimal } from "../../format/volume";
 import type { Rekaman } from "../../cloud/tabel";
 import { useJalan } from "../../cloud/useJalan";
 import { DialogKoreksi } from "./DialogKoreksi";
-import { volumeBaris, type StokJenis } from "./hitungStok";
+import { totalStok, volumeBaris, type StokJenis } from "./hitungStok";
 import type { HasilKoreksi } from "./koreksi";
 import { bertanda, jenisKoreksi, jumlahKoreksi } from "./tandaStok";
 import "../buku.css";
@@ -101,8 +101,7 @@ export function HalamanStok(props: HalamanStokProps) {
   const [semuaKoreksi, setSemuaKoreksi] = useState(false);
   const { jalan, sibuk, galat } = useJalan();
   const { stok, desimal } = props;
-  const sisaVol = stok.reduce((t, s) => t + s.sisaVol, 0);
-  const sisaBtg = stok.reduce((t, s) => t + s.sisaBtg, 0);
+  const { sisaVol, sisaBtg } = totalStok(stok);
   const koreksi = [...props.koreksi].sort((a, b) => keWaktu(b.tanggal as string).getTime() - keWaktu(a.tanggal as string).getTime());
   const tampilKoreksi = semuaKoreksi ? koreksi : koreksi.slice(0, PER_HALAMAN);
 

@@ -157,6 +157,14 @@ export function hitungStok(transaksi: readonly GerakStok[], koreksi: readonly Ge
   return hasil.sort((x, y) => y.sisaVol - x.sisaVol);
 }
 
+/** Remaining m³ and pieces over every species: the stock page's headline figures. */
+export function totalStok(stok: readonly StokJenis[]): { sisaVol: number; sisaBtg: number } {
+  return {
+    sisaVol: stok.reduce((t, s) => t + s.sisaVol, 0),
+    sisaBtg: stok.reduce((t, s) => t + s.sisaBtg, 0),
+  };
+}
+
 /** Remaining m³ of a diameter row. */
 export function volumeBaris(b: BarisDiameter): number {
   return b.sisa * b.volSatuan;

@@ -7,13 +7,20 @@ import { kelompokBelumDibayar, skema, type Upah } from "./upah";
 export const PERIODE_UPAH = ["minggu", "bulan", "bulanLalu", "semua"] as const;
 export type PeriodeUpah = (typeof PERIODE_UPAH)[number];
 
-export function ringkasanUpah(daftar: readonly Upah[], sekarang: Date) {
+/** The unpaid wages: their sum, how many workers are owed, and how many wages. */
+export function belumDibayar(daftar: readonly Upah[]) {
   const kelompok = kelompokBelumDibayar(daftar);
-  const bulan = rentangPeriode("bulan", sekarang);
   return {
     belum: kelompok.reduce((s, k) => s + k.total, 0),
     pekerja: kelompok.length,
     catatan: kelompok.reduce((s, k) => s + k.upah.length, 0),
+  };
+}
+
+export function ringkasanUpah(daftar: readonly Upah[], sekarang: Date) {
+  const bulan = rentangPeriode("bulan", sekarang);
+  return {
+    ...belumDibayar(daftar),
     bulanIni: daftar.filter((u) => u.dibayar && dalamRentang(u.dibayar.tanggal, bulan)).reduce((s, u) => s + u.jumlah, 0),
   };
 }

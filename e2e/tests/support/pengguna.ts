@@ -82,3 +82,21 @@ export async function masukAplikasi(page: Page, backend: Backend, p: Pengguna, a
   await expect(page.getByRole("button", { name: /^Status koneksi: / }).first()).toBeVisible();
   await expect(page.getByRole("button", { name: "Keluar" }).or(page.getByRole("navigation", { name: "Tab" })).first()).toBeVisible();
 }
+
+/**
+ * Writes one synced record through the user's own client, as a device's sync does: `jenis` for master
+ * records, the record's date and branch for the branch tables.
+ */
+export async function simpanRekaman(
+  p: Pengguna,
+  usaha: Usaha,
+  tabel: string,
+  data: Record<string, unknown> & { id: string },
+  letak: { jenis?: string; cabangId?: string } = {},
+): Promise<void> {
+  const baris: Record<string, unknown> = { perusahaan_id: usaha.id, id: data.id, data, diubah: new Date().toISOString(), dihapus: null };
+  if (letak.jenis) baris.jenis = letak.jenis;
+  else if (tabel !== "jenis_kayu") baris.tanggal = typeof data.tanggal === "string" ? data.tanggal : new Date().toISOString();
+  if (letak.cabangId) baris.cabang_id = letak.cabangId;
+  await hasil(`${tabel} ${data.id}`, p.klien.from(tabel).upsert(baris, { onConflict: "perusahaan_id,id" }));
+}
