@@ -2,6 +2,7 @@
 import type { Rekaman } from "../../cloud/tabel";
 import { variants, type JenisKayu } from "../jenisKayu";
 import { normaliseTally } from "../tally";
+import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import { jenisTerisi, ringkasGabungan, ringkasJenis, type IsiKalkulator } from "./isian";
 
 export type JenisTransaksi = "pembelian" | "penjualan";
@@ -60,7 +61,9 @@ export function bangunRekaman(b: BahanRekaman): Rekaman | null {
   if (terisi.length === 0) return null;
   let dasar: Rekaman;
   if (b.ubah) {
-    dasar = { ...b.ubah };
+    // The old total stays readable after the new lines and value replace the old ones: the links booked
+    // from it (its cash entry, its debt) are found by it when the form saves.
+    dasar = { ...b.ubah, nilaiAkhir: nilaiTransaksi(b.ubah as Rekap) };
     delete dasar.jenisId;
     delete dasar.tally;
     delete dasar.bagian;

@@ -7,6 +7,7 @@ import { nextNoteNumber } from "./nomorNota";
 import type { Rekap } from "./rekap";
 import { lunasiSetelahHapus, simpanTransaksi, type IsiSimpan } from "./simpan";
 import { siapkanDunia } from "./uji/dunia";
+import { bangunRekaman } from "../kalkulator/serahan";
 
 async function siapkan(opsi: { desktop?: boolean } = {}) {
   const d = await siapkanDunia(opsi);
@@ -210,5 +211,32 @@ describe("saving a sale", () => {
       ["masuk", "Penjualan kayu"],
       ["masuk", "Penjualan kayu"],
     ]);
+  });
+});
+
+describe("a tally edited in the calculator", () => {
+  const jati = { id: "jati", nama: "Jati", varian: [{ id: "v1", label: "", panjang: 130, harga: 2000000 }], harga: 2000000, dMin: 10, dMax: 40, langkah: 1 };
+  const baruRekaman = () => ({ stempel: {}, id: "r1", tanggal: "2026-03-01T00:00:00.000Z" });
+
+  // Records written elsewhere may carry only the wood value, or only lines and a price.
+  it.each([
+    { bentuk: "with a final value", tanpa: [] },
+    { bentuk: "without a final value", tanpa: ["nilaiAkhir"] },
+    { bentuk: "with neither a final nor a wood value", tanpa: ["nilaiAkhir", "nilai"] },
+  ])("a paid purchase stored $bentuk: its cash entry follows the new total", async ({ tanpa }) => {
+    const s = await siapkan();
+    const awal = bangunRekaman({ tab: [jati], isi: { jati: { "v1|30": 10 } }, baru: baruRekaman })! as Rekap;
+    const nilaiAwal = awal.nilai!;
+    const { rekap } = await s.simpan(pembelian({ dasar: awal, nilai: nilaiAwal, nilaiAkhir: nilaiAwal }));
+    const simpanan: Record<string, unknown> = { ...rekap };
+    for (const k of tanpa) delete simpanan[k];
+    await s.mesin.simpan("rekap", simpanan as Rekaman);
+    const tersimpan = s.mesin.keadaan().semua.riwayat.find((r) => r.id === "r1")!;
+
+    const dasar = bangunRekaman({ tab: [jati], isi: { jati: { "v1|30": 12 } }, ubah: tersimpan, baru: baruRekaman })! as Rekap;
+    const nilaiBaru = dasar.nilai!;
+    await s.simpan(pembelian({ dasar, baru: false, nilai: nilaiBaru, nilaiAkhir: nilaiBaru }));
+    expect(Math.round(nilaiBaru)).not.toBe(Math.round(nilaiAwal));
+    expect(s.tabel("kas").map((k) => k.jumlah)).toEqual([Math.round(nilaiBaru)]);
   });
 });
