@@ -45,8 +45,8 @@ async function bukaDetail(page: Page, judul: string) {
   return d;
 }
 
-test("a purchase paid partly from an advance: every book follows its edits and its delete", async ({ page, backend }) => {
-  test.setTimeout(120_000);
+/** A company with Meranti, a registered supplier with a 2,000,000 advance, and a weighing cost the company bears. */
+async function siapkan(backend: Parameters<typeof daftarPengguna>[0]) {
   const pemilik = await daftarPengguna(backend, "alurbeli");
   const usaha = await buatUsaha(pemilik, "UD Alur Beli");
   const cabang = { cabangId: usaha.cabang[0]!.id };
@@ -66,6 +66,12 @@ test("a purchase paid partly from an advance: every book follows its edits and i
     { id: "dp-budi", arah: "piutang", tipePihak: "supplier", pihak: "Pak Budi", jumlah: 2_000_000, tanggal: new Date().toISOString(), catatan: "Panjar", pembayaran: [], panjar: true },
     cabang,
   );
+  return { pemilik, usaha };
+}
+
+test("a purchase paid partly from an advance: every book follows its edits and its delete", async ({ page, backend }) => {
+  test.setTimeout(120_000);
+  const { pemilik, usaha } = await siapkan(backend);
   page.on("dialog", (d) => void d.accept());
   await page.setViewportSize({ width: 1280, height: 900 });
   await masukAplikasi(page, backend, pemilik, "/#/kalkulator");
@@ -159,4 +165,39 @@ test("a purchase paid partly from an advance: every book follows its edits and i
   expect((await kasBeli()).map((k) => k.jumlah)).toEqual([Math.round(akhir3)]);
   await page.goto(page.url().replace(/#.*$/, "#/stok"));
   await expect(page.getByText("Belum ada pembelian / penjualan.")).toBeVisible();
+});
+
+test("a purchase whose cash entry failed, its form closed and saved again from the calculator, is one purchase", async ({ page, backend }) => {
+  const { pemilik, usaha } = await siapkan(backend);
+  page.on("dialog", (d) => void d.accept());
+  await page.setViewportSize({ width: 1280, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/kalkulator");
+  let putus = true;
+  await page.route(/\/rest\/v1\/kas/, (route) => {
+    if (putus && route.request().method() === "POST") {
+      putus = false;
+      return route.abort("connectionreset");
+    }
+    return route.continue();
+  });
+  await page.getByLabel("D 30", { exact: true }).fill("10");
+  for (const percobaan of [1, 2]) {
+    await page.getByRole("button", { name: "Simpan pembelian" }).first().click();
+    const form = page.getByRole("dialog", { name: "Simpan pembelian" });
+    await form.getByLabel(/^Supplier/).fill("Pak Budi");
+    await form.getByText("Pak Budi punya uang muka (DP) Rp 2.000.000").getByRole("button", { name: "Potong" }).click();
+    await form.getByRole("button", { name: "Simpan", exact: true }).click();
+    await setujuiTinjauan(page);
+    if (percobaan === 1) {
+      await expect(form.getByRole("alert")).toBeVisible();
+      await form.getByRole("button", { name: "Batal" }).click();
+    }
+    await expect(form).toHaveCount(0);
+  }
+  await expect.poll(async () => (await baca(pemilik, usaha, "kas")).filter((k) => k.kategori === "Pembelian kayu").length).toBe(1);
+  const rekap = (await baca(pemilik, usaha, "rekap")).filter((r) => r.status === "pembelian");
+  expect(rekap).toHaveLength(1);
+  expect((await baca(pemilik, usaha, "utang")).find((u) => u.id === "dp-budi")!.pembayaran).toEqual([
+    expect.objectContaining({ id: `panjar-${rekap[0]!.id}`, jumlah: 2_000_000 }),
+  ]);
 });

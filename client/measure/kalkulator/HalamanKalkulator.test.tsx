@@ -169,6 +169,20 @@ describe("wide layout", () => {
     expect(tersimpan()).toEqual({ jati: { "v1|12": 4 } });
   });
 
+  it("a save tried again after its form was closed keeps the record's id; the next tally gets a new one", async () => {
+    // The closed form may have written part of the purchase already: a second id would make it two purchases.
+    let n = 0;
+    const simpan = vi.fn<HalamanKalkulatorProps["simpan"]>(async () => undefined);
+    const { props } = tampilkan({ simpan, idBaru: () => `id-${++n}` });
+    ketik("D 12", "4");
+    await act(async () => klik("Simpan pembelian"));
+    simpan.mockImplementation(async (s) => ({ ...s.dasar, judul: "Beli jati", status: s.jenis }));
+    await act(async () => klik("Simpan pembelian"));
+    ketik("D 12", "2");
+    await act(async () => klik("Simpan pembelian"));
+    expect(vi.mocked(props.simpan).mock.calls.map((c) => c[0].dasar.id)).toEqual(["id-1", "id-1", "id-2"]);
+  });
+
   it("a count typed over an older stored key replaces it instead of adding to it", () => {
     localStorage.setItem(KUNCI_TALLY, JSON.stringify({ jati: { "12": 2, "v1|12": 1 } }));
     tampilkan();

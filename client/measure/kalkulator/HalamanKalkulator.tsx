@@ -1,7 +1,7 @@
 // The tally calculator page. The frame passes what it reads from the cloud provider (species, transactions,
 // rights) and opens the transaction form through `simpan`, which resolves with the saved record or with
 // nothing when the user closed the form.
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import type { Rekaman } from "../../cloud/tabel";
 import type { Desimal } from "../../format/volume";
 import type { JenisKayu } from "../jenisKayu";
@@ -90,6 +90,9 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
   const [sibuk, setSibuk] = useState(false);
   // A new tally after a save starts the wide table afresh: filter, jump box and notices.
   const [tabelBaru, setTabelBaru] = useState(0);
+  // The id of the new record until it is saved: a form closed after a failure halfway may have written part
+  // of it, and saving again must finish that record rather than book the same logs a second time.
+  const idBaru = useRef<string | null>(null);
 
   const semula = useMemo(() => {
     const r = k.rekapUbah;
@@ -109,7 +112,7 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
       ubah,
       baru: () => ({
         stempel: props.penandaBaru(),
-        id: (props.idBaru ?? (() => crypto.randomUUID()))(),
+        id: (idBaru.current ??= (props.idBaru ?? (() => crypto.randomUUID()))()),
         tanggal: (props.sekarang?.() ?? new Date()).toISOString(),
       }),
     });
@@ -121,6 +124,7 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
       if (!hasil) return;
       if (ubah) k.akhiriUbah();
       else {
+        idBaru.current = null;
         k.kosongkan(jenisTerisi(k.tab, k.isi).map((j) => j.id));
         k.resetRiwayat();
         setTabelBaru((n) => n + 1);
