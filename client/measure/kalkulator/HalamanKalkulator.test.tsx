@@ -169,18 +169,25 @@ describe("wide layout", () => {
     expect(tersimpan()).toEqual({ jati: { "v1|12": 4 } });
   });
 
-  it("a save tried again after its form was closed keeps the record's id; the next tally gets a new one", async () => {
+  it("a save tried again after its form was closed keeps the record's id; a saved or emptied tally ends it", async () => {
     // The closed form may have written part of the purchase already: a second id would make it two purchases.
     let n = 0;
     const simpan = vi.fn<HalamanKalkulatorProps["simpan"]>(async () => undefined);
     const { props } = tampilkan({ simpan, idBaru: () => `id-${++n}` });
+    const tersimpanKali = (ya: boolean) =>
+      simpan.mockImplementation(async (s) => (ya ? { ...s.dasar, judul: "Beli jati", status: s.jenis } : undefined));
     ketik("D 12", "4");
     await act(async () => klik("Simpan pembelian"));
-    simpan.mockImplementation(async (s) => ({ ...s.dasar, judul: "Beli jati", status: s.jenis }));
+    tersimpanKali(true);
     await act(async () => klik("Simpan pembelian"));
     ketik("D 12", "2");
+    tersimpanKali(false);
     await act(async () => klik("Simpan pembelian"));
-    expect(vi.mocked(props.simpan).mock.calls.map((c) => c[0].dasar.id)).toEqual(["id-1", "id-1", "id-2"]);
+    // Emptying the calculator starts another delivery.
+    ketik("D 12", "");
+    ketik("D 13", "1");
+    await act(async () => klik("Simpan pembelian"));
+    expect(vi.mocked(props.simpan).mock.calls.map((c) => c[0].dasar.id)).toEqual(["id-1", "id-1", "id-2", "id-3"]);
   });
 
   it("a count typed over an older stored key replaces it instead of adding to it", () => {

@@ -90,9 +90,14 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
   const [sibuk, setSibuk] = useState(false);
   // A new tally after a save starts the wide table afresh: filter, jump box and notices.
   const [tabelBaru, setTabelBaru] = useState(0);
-  // The id of the new record until it is saved: a form closed after a failure halfway may have written part
-  // of it, and saving again must finish that record rather than book the same logs a second time.
+  // The id of the new record until it is saved (which empties the tally) or the tally is emptied for another
+  // delivery: a form closed after a failure halfway may have written part of it, and saving again must finish
+  // that record rather than book the same logs a second time.
   const idBaru = useRef<string | null>(null);
+  const kosong = jenisTerisi(k.tab, k.isi).length === 0;
+  useEffect(() => {
+    if (kosong) idBaru.current = null;
+  }, [kosong]);
 
   const semula = useMemo(() => {
     const r = k.rekapUbah;
@@ -124,7 +129,6 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
       if (!hasil) return;
       if (ubah) k.akhiriUbah();
       else {
-        idBaru.current = null;
         k.kosongkan(jenisTerisi(k.tab, k.isi).map((j) => j.id));
         k.resetRiwayat();
         setTabelBaru((n) => n + 1);
