@@ -378,6 +378,20 @@ describe("editing a saved tally", () => {
     expect(tersimpan()).toEqual({ sengon: { "a|20": 1 } });
   });
 
+  it("saving again after a closed form hands over the total the edit began with, not a half-saved one", async () => {
+    // The first attempt stored the record at its new total and then failed: its cash entry and debt still hold
+    // the old one, and only that tells the form which of them to move.
+    sessionStorage.setItem(KUNCI_MINTA_UBAH, "r1");
+    const simpan = vi.fn<HalamanKalkulatorProps["simpan"]>(async () => undefined);
+    const { props, rerender } = tampilkan({ riwayat: [jual], simpan });
+    ketik("D 12", "8");
+    await act(async () => klik("Simpan perubahan"));
+    const separuh = { ...jual, tally: { "v1|12": 8 }, nilai: 650000, nilaiAkhir: 650000 };
+    rerender(<HalamanKalkulator {...props} riwayat={[separuh]} />);
+    await act(async () => klik("Simpan perubahan"));
+    expect(simpan.mock.calls.map((c) => c[0].dasar.nilaiAkhir)).toEqual([500000, 500000]);
+  });
+
   it("a transaction with a variant the species no longer has is refused and nothing changes", () => {
     localStorage.setItem(KUNCI_TALLY, JSON.stringify({ jati: { "v1|10": 2 } }));
     sessionStorage.setItem(KUNCI_MINTA_UBAH, "r2");

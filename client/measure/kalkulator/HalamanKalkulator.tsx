@@ -115,6 +115,7 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
       tab: k.tab,
       isi: k.isi,
       ubah,
+      semula: k.ubah?.semula,
       baru: () => ({
         stempel: props.penandaBaru(),
         id: (idBaru.current ??= (props.idBaru ?? (() => crypto.randomUUID()))()),

@@ -51,6 +51,8 @@ export interface BahanRekaman {
   isi: IsiKalkulator;
   /** The transaction whose tally is being edited. */
   ubah?: Rekaman;
+  /** Its total when the edit began, when known. */
+  semula?: number;
   /** Stamp, id and time of a new record. */
   baru: () => { stempel: Record<string, unknown>; id: string; tanggal: string };
 }
@@ -63,7 +65,7 @@ export function bangunRekaman(b: BahanRekaman): Rekaman | null {
   if (b.ubah) {
     // The old total stays readable after the new lines and value replace the old ones: the links booked
     // from it (its cash entry, its debt) are found by it when the form saves.
-    dasar = { ...b.ubah, nilaiAkhir: nilaiTransaksi(b.ubah as Rekap) };
+    dasar = { ...b.ubah, nilaiAkhir: b.semula ?? nilaiTransaksi(b.ubah as Rekap) };
     delete dasar.jenisId;
     delete dasar.tally;
     delete dasar.bagian;

@@ -11,6 +11,11 @@ export interface KeadaanUbah {
   rekapId: string;
   /** The calculator's own contents, given back when the edit ends. */
   cadangan: IsiKalkulator;
+  /**
+   * The transaction's total when the edit began. A save that stored the record and then failed leaves its
+   * cash entry and debt at this total; saving again moves them only when it is still known.
+   */
+  semula?: number;
 }
 
 /** The species tallies of a transaction: `bagian` when present, else the older single `jenisId` + `tally`. */

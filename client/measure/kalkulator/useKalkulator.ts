@@ -4,6 +4,7 @@ import { useCallback, useEffect, useEffectEvent, useMemo, useRef, useState } fro
 import type { Rekaman } from "../../cloud/tabel";
 import type { JenisKayu } from "../jenisKayu";
 import type { Tally } from "../tally";
+import { nilaiTransaksi, type Rekap } from "../transaksi/rekap";
 import { aturJumlah, normaliseIsi, urutkanTab, type IsiKalkulator } from "./isian";
 import type { KolomJenis } from "./kolom";
 import { catatUbah, riwayatKosong, ulangi, urungkan, type RiwayatUbah } from "./riwayatUbah";
@@ -31,7 +32,10 @@ function objek<T>(nilai: unknown): T | undefined {
 
 function bacaUbah(p: Penyimpan): KeadaanUbah | undefined {
   const u = objek<KeadaanUbah>(p.baca(KUNCI_UBAH));
-  return u && typeof u.rekapId === "string" ? { rekapId: u.rekapId, cadangan: objek(u.cadangan) ?? {} } : undefined;
+  if (!u || typeof u.rekapId !== "string") return undefined;
+  const keadaan: KeadaanUbah = { rekapId: u.rekapId, cadangan: objek(u.cadangan) ?? {} };
+  if (typeof u.semula === "number" && Number.isFinite(u.semula)) keadaan.semula = u.semula;
+  return keadaan;
 }
 
 export interface OpsiKalkulator {
@@ -220,7 +224,10 @@ export function useKalkulator(o: OpsiKalkulator) {
     hapusSesi(KUNCI_MINTA_UBAH);
     const muatan = isiUntukUbah(r, tab);
     if (!muatan) return;
-    const keadaan: KeadaanUbah = { rekapId: id, cadangan: bacaUbah(p)?.cadangan ?? isiSekarang() };
+    const lama = bacaUbah(p);
+    // An unfinished edit of the same transaction keeps the total it began with.
+    const semula = lama?.rekapId === id && lama.semula !== undefined ? lama.semula : nilaiTransaksi(r as Rekap);
+    const keadaan: KeadaanUbah = { rekapId: id, cadangan: lama?.cadangan ?? isiSekarang(), semula };
     tulis(KUNCI_UBAH, keadaan);
     // The request comes from session storage and waits for the snapshot, so it can only be taken here.
     // eslint-disable-next-line react-hooks/set-state-in-effect
