@@ -240,3 +240,33 @@ describe("a tally edited in the calculator", () => {
     expect(s.tabel("kas").map((k) => k.jumlah)).toEqual([Math.round(nilaiBaru)]);
   });
 });
+
+describe("an edit saved again after a half-done attempt", () => {
+  // The first attempt stored the record at 5,200,000 and failed before (cash) or after (advance) moving the
+  // cash entry; the user then changed the counts once more and saved from a new form.
+  it.each([
+    { gagal: "kas", sebelum: "before the cash entry moved" },
+    { gagal: "utang", sebelum: "after the cash entry moved" },
+  ])("failed $sebelum: the cash entry reaches the final total", async ({ gagal }) => {
+    const s = await siapkan();
+    await s.mesin.simpan("utang", {
+      id: "dp1", arah: "piutang", tipePihak: "supplier", pihak: "Budi", jumlah: 2000000, tanggal: "", catatan: "", pembayaran: [], panjar: true,
+    });
+    const { rekap } = await s.simpan(pembelian());
+    let sekali = true;
+    s.backend.sebelum = (p) => {
+      if (p.jenis === "upsert" && p.tabel === gagal && sekali) {
+        sekali = false;
+        throw new GalatBackend({ message: "boom", code: "XX000" }, 500);
+      }
+    };
+    // The edit also deducts the advance, so the advance is written after the cash entry.
+    const transaksi = { ...pembelian().transaksi, penyesuaian: [{ id: "p", label: "Potong uang muka (DP)", jumlah: 1000, jenis: "potongan" as const, panjarId: "dp1" }] };
+    await expect(s.simpan(pembelian({ dasar: rekap, baru: false, nilai: 5200000, nilaiAkhir: 5200000, transaksi }))).rejects.toThrow();
+    expect(s.tabel("rekap")[0]!.nilaiAkhir).toBe(5200000);
+
+    const ulang = { ...s.mesin.keadaan().semua.riwayat.find((r) => r.id === "r1")!, nilaiAkhir: 5000000 } as Rekap;
+    await s.simpan(pembelian({ dasar: ulang, baru: false, nilai: 5400000, nilaiAkhir: 5400000, transaksi }));
+    expect(s.tabel("kas").map((k) => k.jumlah)).toEqual([5400000]);
+  });
+});

@@ -114,7 +114,7 @@ export async function simpanTransaksi(isi: IsiSimpan, k: KonteksSimpan): Promise
   await simpanMaster(isi, k);
 
   let utang = k.semua.utang as Utang[];
-  const kas = k.semua.kas as EntriKas[];
+  let kas = k.semua.kas as EntriKas[];
   const idUtang = k.id("utang");
   const idKas = k.id("kas");
   // Links that existed before this submission; what an earlier attempt of it wrote is its own.
@@ -122,10 +122,16 @@ export async function simpanTransaksi(isi: IsiSimpan, k: KonteksSimpan): Promise
   const kasSudahAda = kasTertaut(kas, rekapId).filter((e) => e.id !== idKas);
 
   if (!isi.baru) {
-    const ikut = rencanaIkutTotal(isi.jenis, rekapId, nilaiTransaksi(isi.dasar), isi.nilaiAkhir, utang, kas);
-    for (const u of ikut.utang) await k.toko.simpan("utang", u as Rekaman);
-    for (const e of ikut.kas) await k.toko.simpan("kas", e as Rekaman);
-    utang = utang.map((u) => ikut.utang.find((x) => x.id === u.id) ?? u);
+    // Links at the total the form began with follow, and so do links that a half-done earlier attempt already
+    // moved to the total it stored.
+    const lama = [nilaiTransaksi(isi.dasar), ...(tersimpan ? [nilaiTransaksi(tersimpan)] : [])];
+    for (const nilaiLama of lama) {
+      const ikut = rencanaIkutTotal(isi.jenis, rekapId, nilaiLama, isi.nilaiAkhir, utang, kas);
+      for (const u of ikut.utang) await k.toko.simpan("utang", u as Rekaman);
+      for (const e of ikut.kas) await k.toko.simpan("kas", e as Rekaman);
+      utang = utang.map((u) => ikut.utang.find((x) => x.id === u.id) ?? u);
+      kas = kas.map((e) => ikut.kas.find((x) => x.id === e.id) ?? e);
+    }
   }
 
   for (const u of lunasiPanjar(utang, k.semua.riwayat as Rekap[], { ganti: rekap })) {
