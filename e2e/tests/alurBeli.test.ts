@@ -104,7 +104,7 @@ test("a purchase paid partly from an advance: every book follows its edits and i
   expect(r!.nilaiAkhir).toBeCloseTo(nilai1 - 2_000_000, 6);
   expect((await kasBeli()).map((k) => k.jumlah)).toEqual([Math.round(nilai1 - 2_000_000)]);
   expect(await potongDp()).toEqual([expect.objectContaining({ id: `panjar-${r!.id}`, jumlah: 2_000_000 })]);
-  const biaya1 = (await kasBiaya()).map((k) => k.jumlah);
+  const biaya1 = (await kasBiaya()).map((k) => k.jumlah as number);
   expect(biaya1).toHaveLength(1);
 
   // 2. "Ubah hitungan": two more logs; the cash entry and the cost entry follow, the advance keeps its deduction.
@@ -124,7 +124,7 @@ test("a purchase paid partly from an advance: every book follows its edits and i
   const nilai2 = r!.nilai as number;
   expect(nilai2).toBeCloseTo((nilai1 * 12) / 10, 0);
   await expect.poll(async () => (await kasBeli()).map((k) => k.jumlah)).toEqual([Math.round(nilai2 - 2_000_000)]);
-  const biaya2 = (await kasBiaya()).map((k) => k.jumlah);
+  const biaya2 = (await kasBiaya()).map((k) => k.jumlah as number);
   expect(biaya2).toEqual([Math.round((biaya1[0]! * 12) / 10)]);
   expect(await potongDp()).toEqual([expect.objectContaining({ jumlah: 2_000_000 })]);
   expect(await page.getByLabel("D 30", { exact: true }).inputValue()).toBe("");
