@@ -1,0 +1,154 @@
+// Offline work in the desktop window across the books: a purchase booked to cash, a wage paid, a supplier
+// edited, all while the backend is out of reach and another device of the same account keeps working. The
+// host then loses power just as its queue starts going out, and comes back online: every change must arrive
+// once, beside the other device's, and the screens must show the same figures as the backend.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { daftarUsahaLewatLayar, emailBaru, klien } from "./akun/dukungan.ts";
+import { expect, test } from "./fixtures.ts";
+import { pengemudiDesktop } from "./hari/pengemudiDesktop.ts";
+import type { Nama, Sasaran } from "./hari/sasaran.ts";
+import { bukaProksi } from "./support/proksi.ts";
+
+const SANDI = "kayu-jati-88";
+const NILAI_BELI = 2_400_000;
+const UPAH = 150_000;
+const KAS_HP = 300_000;
+
+const dialog = (judul: Nama): Sasaran => ({ peran: "dialog", nama: judul });
+const tombol = (nama: Nama, dalam?: Sasaran, persis?: boolean): Sasaran => ({ dalam, peran: "button", nama, persis });
+const label = (nama: Nama, dalam?: Sasaran, persis?: boolean): Sasaran => ({ dalam, label: nama, persis });
+const angka = (nama: string): Sasaran => ({ css: ".buku-angka dt", berisi: nama, dd: 0, ke: 0 });
+const rp = (n: number) => "Rp " + n.toLocaleString("id-ID");
+const ANTRE: Sasaran = { judul: "Perubahan yang belum terkirim ke cloud" };
+
+test("offline changes survive a power cut during delivery and arrive once, beside another device's", async ({ backend }, info) => {
+  test.setTimeout(300_000);
+  const rumah = mkdtempSync(join(tmpdir(), "rimbawan-luring-"));
+  const proksi = await bukaProksi(backend.url);
+  const d = await pengemudiDesktop({ rumah, supabaseUrl: proksi.url, anonKey: backend.anonKey }, proksi);
+  let lulus = false;
+  try {
+    const email = emailBaru("luring");
+    await daftarUsahaLewatLayar(d, "UD Luring Jaya", email, SANDI);
+    // The same account on a phone, working against the backend directly all along.
+    const hp = klien(backend);
+    const masuk = await hp.auth.signInWithPassword({ email, password: SANDI });
+    if (masuk.error) throw masuk.error;
+    const { data: usaha } = await hp.from("perusahaan").select("id");
+    const pid = usaha![0]!.id as string;
+    const baris = (id: string, data: Record<string, unknown>) => ({
+      perusahaan_id: pid,
+      id,
+      data,
+      diubah: new Date().toISOString(),
+      dihapus: null,
+    });
+    const tulis = async (tabel: string, isi: Record<string, unknown>) => {
+      const { error } = await hp.from(tabel).upsert(isi, { onConflict: "perusahaan_id,id" });
+      if (error) throw new Error(`${tabel}: ${error.message}`);
+    };
+    const tanggal = new Date().toISOString();
+    await tulis("master", { ...baris("sup-darto", { nama: "Pak Darto", kode: "SUP-0001", telepon: "", alamat: "", catatan: "" }), jenis: "supplier" });
+    await tulis("master", { ...baris("sup-sri", { nama: "Bu Sri", kode: "SUP-0002", telepon: "", alamat: "", catatan: "" }), jenis: "supplier" });
+    await tulis("rekap", {
+      ...baris("beli-1", {
+        tanggal,
+        status: "pembelian",
+        judul: "Pembelian Pak Darto",
+        nilai: NILAI_BELI,
+        nilaiAkhir: NILAI_BELI,
+        transaksi: { pihak: "Pak Darto", noNota: "RB-P-0001" },
+        items: [],
+      }),
+      tanggal,
+    });
+
+    // The desktop has the phone's records, also in its local copy, before the backend goes out of reach.
+    await d.halaman("riwayat");
+    await d.harapTampil(tombol("Pembelian Pak Darto", undefined, true));
+    await expect.poll(() => d.salinanLokalBerisi("data:", "Bu Sri")).toBe(true);
+    await d.putuskan();
+
+    await d.klik(tombol("Pembelian Pak Darto", undefined, true));
+    const detail = dialog("Pembelian Pak Darto");
+    await d.jalankan<void>("() => { window.confirm = () => true; }");
+    await d.klik(tombol("Catat ke Kas", detail, true));
+    await d.harapJumlah(tombol("Catat ke Kas", detail, true), 0);
+    await d.klik(tombol("Tutup", detail));
+
+    await d.halaman("upah");
+    await d.klik(tombol("+ Catat upah"));
+    const upah = dialog("Catat upah");
+    await d.isi(label("Nama pekerja", upah), "Budi");
+    await d.tekan(label("Nama pekerja", upah), "Enter");
+    await d.isi(label("Tarif per hari (Rp)", upah), UPAH.toLocaleString("id-ID"));
+    await d.klik(tombol("Simpan upah", upah));
+    await d.harapJumlah(upah, 0);
+    await d.klik(tombol(`Bayar ${rp(UPAH)}`));
+    await d.klik(tombol("Bayar", dialog("Bayar upah?"), true));
+    await d.harapTampil({ teks: "Tidak ada upah tertunda" });
+
+    await d.halaman("master");
+    await d.klik({ peran: "cell", nama: "Pak Darto", persis: true });
+    const ubah = dialog("Ubah supplier");
+    await d.isi(label("Telepon", ubah), "0812 1111");
+    await d.klik(tombol("Simpan", ubah, true));
+    await d.harapJumlah(ubah, 0);
+
+    const antrean = await d.tabelAntrean();
+    expect(antrean).toEqual(["kas", "upah", "master", "kas", "upah", "master"]);
+    await d.harapTeks(ANTRE, String(antrean.length));
+
+    // Meanwhile the phone books cash of its own and edits the other supplier.
+    await tulis("kas", { ...baris("kas-hp", { tanggal, jenis: "masuk", jumlah: KAS_HP, kategori: "Lain-lain", catatan: "dari HP" }), tanggal });
+    await tulis("master", { ...baris("sup-sri", { nama: "Bu Sri", kode: "SUP-0002", telepon: "0813 2222", alamat: "", catatan: "" }), jenis: "supplier" });
+
+    // Back online, the power goes the moment the first queued change has reached the backend.
+    const kasDiBackend = async () => (await hp.from("kas").select("id").is("dihapus", null)).data?.length ?? 0;
+    await d.sambungkan();
+    await expect.poll(kasDiBackend, { intervals: [20], timeout: 60_000 }).toBeGreaterThan(1);
+    const sisa = await d.padamLaluBukaLagi();
+    expect(sisa.length, "the power cut came before the queue was through").toBeGreaterThan(0);
+    // The window opens on the same account, with what had not gone out still waiting.
+    await d.harapTampil({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
+    await d.harapJumlah(ANTRE, 0, { batasMs: 60_000 });
+    expect(await d.tabelAntrean()).toEqual([]);
+
+    const baca = async (tabel: string) => {
+      const { data, error } = await hp.from(tabel).select("id, data").is("dihapus", null).order("id");
+      if (error) throw new Error(`${tabel}: ${error.message}`);
+      return (data ?? []).map((r) => ({ ...(r.data as Record<string, unknown>), id: r.id as string }));
+    };
+    const kas = await baca("kas");
+    expect(kas.map((k) => [k.jenis, k.kategori, k.jumlah, k.rekapId]).sort()).toEqual(
+      [
+        ["keluar", "Pembelian kayu", NILAI_BELI, "beli-1"],
+        ["keluar", "Upah karyawan", UPAH, undefined],
+        ["masuk", "Lain-lain", KAS_HP, undefined],
+      ].sort(),
+    );
+    const [dibayar] = await baca("upah");
+    expect(dibayar).toMatchObject({ pekerja: "Budi", jumlah: UPAH, dibayar: { kasId: kas.find((k) => k.kategori === "Upah karyawan")!.id } });
+    const { data: master } = await hp.from("master").select("jenis, data").is("dihapus", null).order("jenis");
+    expect(master!.map((m) => [m.jenis, m.data.nama, m.data.telepon]).sort()).toEqual(
+      [
+        ["karyawan", "Budi", ""],
+        ["supplier", "Bu Sri", "0813 2222"],
+        ["supplier", "Pak Darto", "0812 1111"],
+      ].sort(),
+    );
+
+    // The window shows what the backend holds.
+    await d.halaman("kas");
+    await d.harapTeks(angka("Saldo kas (semua waktu)"), rp(KAS_HP - NILAI_BELI - UPAH));
+    await d.halaman("master");
+    await d.harapTampil({ css: ".tabel-master tbody tr", berisi: "0813 2222" });
+    lulus = true;
+  } finally {
+    await d.tutup(lulus ? undefined : info.outputPath("jendela.png"));
+    await proksi.tutup();
+    rmSync(rumah, { recursive: true, force: true });
+  }
+});
