@@ -116,7 +116,7 @@ test("offline changes survive a power cut during delivery and arrive once, besid
     await d.harapJumlah(ANTRE, 0, { batasMs: 60_000 });
     expect(await d.tabelAntrean()).toEqual([]);
 
-    const baca = async (tabel: string) => {
+    const baca = async (tabel: string): Promise<(Record<string, unknown> & { id: string })[]> => {
       const { data, error } = await hp.from(tabel).select("id, data").is("dihapus", null).order("id");
       if (error) throw new Error(`${tabel}: ${error.message}`);
       return (data ?? []).map((r) => ({ ...(r.data as Record<string, unknown>), id: r.id as string }));
