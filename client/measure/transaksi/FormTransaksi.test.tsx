@@ -13,6 +13,9 @@ import { rekamanBalok } from "../balok/transaksi";
 import { FormTransaksi, type FormTransaksiProps } from "./FormTransaksi";
 import type { PengaturanTransaksi } from "./pengaturan";
 import { siapkanDunia } from "./uji/dunia";
+import { komisiRekap } from "../../books/makelar/akunMakelar";
+import { formatRupiah } from "../../format/uang";
+import type { Rekap } from "./rekap";
 
 afterEach(cleanup);
 
@@ -231,6 +234,30 @@ describe("the transaction form", () => {
     expect(screen.getByRole("heading", { name: "Ubah pembelian" })).toBeTruthy();
     expect((dialog().getByLabelText(/^No\. nota \(otomatis\)/) as HTMLInputElement).value).toBe("RB-P-2611-0007");
     expect(screen.getByText("Total berubah dari Rp 5.000.000 menjadi Rp 918.916. Kas terkait ikut disesuaikan.")).toBeTruthy();
+  });
+
+  it("a sale with a mill result previews the commission the commission book will count", async () => {
+    // The mill's nominal replaces the bill, but the broker's percentage is taken from the priced timber value,
+    // as the commission page and the per-load profit read it.
+    const dasar = dasarBaru();
+    const lama = {
+      ...dasar,
+      status: "penjualan",
+      nilaiAkhir: 500000,
+      transaksi: {
+        pihak: "PT Kayu",
+        noNota: "RB-J-2611-0003",
+        jenisHasil: "pabrik" as const,
+        revisiHasil: [{ id: "h1", tanggal: "2026-11-06T01:00:00.000Z", batang: 9, volume: 0.4, nilai: 500000, catatan: "" }],
+        makelar: { nama: "Pak Budi", cara: "persen" as const, tarif: 10 },
+        penyesuaian: [],
+      },
+    };
+    await tampilkan({ serahan: { jenis: "penjualan", dasar: lama, baru: false }, isi: async (d) => void (await d.mesin.simpan("rekap", lama)) });
+    const buku = komisiRekap(lama as Rekap);
+    expect(buku).toBe(Math.round((dasar.nilai as number) / 10));
+    const pratinjau = screen.getByText((_, el) => el?.tagName === "SMALL" && (el.textContent ?? "").startsWith("Komisi "));
+    expect(pratinjau.textContent).toMatch(`Komisi ${formatRupiah(buku)} (10% nilai kayu)`);
   });
 
   it("a stored tally counting a variant the species has since lost keeps the stored value", async () => {

@@ -569,7 +569,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
           </label>
           {makelarBerlaku(termsBerlaku) && (
             <small>
-              Komisi {formatRupiah(commission(termsBerlaku, jumlah.volume, nilaiKayu))} ({caraKomisiTeks(termsBerlaku)}). Komisi tidak dicetak di nota
+              Komisi {formatRupiah(commission(termsBerlaku, jumlah.volume, nilaiHarga.total))} ({caraKomisiTeks(termsBerlaku)}). Komisi tidak dicetak di nota
               dan tidak mengubah total {pembelian ? "yang dibayar ke supplier" : "tagihan ke buyer"}. Bayar komisi lewat menu Komisi makelar.
             </small>
           )}
