@@ -105,6 +105,11 @@ test("offline changes survive a power cut during delivery and arrive once, besid
     await tulis("kas", { ...baris("kas-hp", { tanggal, jenis: "masuk", jumlah: KAS_HP, kategori: "Lain-lain", catatan: "dari HP" }), tanggal });
     await tulis("master", { ...baris("sup-sri", { nama: "Bu Sri", kode: "SUP-0002", telepon: "0813 2222", alamat: "", catatan: "" }), jenis: "supplier" });
 
+    // As after hours away: the window's access token has run out, so going online first renews it.
+    await d.jalankan<void>(`() => {
+      const s = JSON.parse(localStorage.getItem("rimbawan-web-auth"));
+      localStorage.setItem("rimbawan-web-auth", JSON.stringify({ ...s, expires_at: Math.floor(Date.now() / 1000) - 60 }));
+    }`);
     // Back online, the power goes the moment the first queued change has reached the backend.
     const kasDiBackend = async () => (await hp.from("kas").select("id").is("dihapus", null)).data?.length ?? 0;
     await d.sambungkan();
@@ -115,6 +120,7 @@ test("offline changes survive a power cut during delivery and arrive once, besid
     await d.harapTampil({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
     await d.harapJumlah(ANTRE, 0, { batasMs: 60_000 });
     expect(await d.tabelAntrean()).toEqual([]);
+    expect(await d.jalankan<boolean>(`() => JSON.parse(localStorage.getItem("rimbawan-web-auth")).expires_at * 1000 > Date.now()`)).toBe(true);
 
     const baca = async (tabel: string): Promise<(Record<string, unknown> & { id: string })[]> => {
       const { data, error } = await hp.from(tabel).select("id, data").is("dihapus", null).order("id");
