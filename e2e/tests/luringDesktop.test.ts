@@ -2,12 +2,14 @@
 // edited, all while the backend is out of reach and another device of the same account keeps working. The
 // host then loses power just as its queue starts going out, and comes back online: every change must arrive
 // once, beside the other device's, and the screens must show the same figures as the backend.
+import { createClient } from "@supabase/supabase-js";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { daftarUsahaLewatLayar, emailBaru, klien } from "./akun/dukungan.ts";
+import { akunSiap, daftarUsahaLewatLayar, emailBaru, klien } from "./akun/dukungan.ts";
 import { expect, test } from "./fixtures.ts";
-import { pengemudiDesktop } from "./hari/pengemudiDesktop.ts";
+import type { Backend } from "../../backend/test/support/backend.ts";
+import { pengemudiDesktop, type PengemudiDesktop } from "./hari/pengemudiDesktop.ts";
 import type { Nama, Sasaran } from "./hari/sasaran.ts";
 import { bukaProksi } from "./support/proksi.ts";
 
@@ -23,13 +25,25 @@ const angka = (nama: string): Sasaran => ({ css: ".buku-angka dt", berisi: nama,
 const rp = (n: number) => "Rp " + n.toLocaleString("id-ID");
 const ANTRE: Sasaran = { judul: "Perubahan yang belum terkirim ke cloud" };
 
-test("offline changes survive a power cut during delivery and arrive once, beside another device's", async ({ backend }, info) => {
-  test.setTimeout(300_000);
+/** A window on the real host with the backend behind a relay; the host and its data folder go afterwards. */
+async function denganJendela(backend: Backend, tangkapan: string, isi: (d: PengemudiDesktop) => Promise<void>) {
   const rumah = mkdtempSync(join(tmpdir(), "rimbawan-luring-"));
   const proksi = await bukaProksi(backend.url);
   const d = await pengemudiDesktop({ rumah, supabaseUrl: proksi.url, anonKey: backend.anonKey }, proksi);
   let lulus = false;
   try {
+    await isi(d);
+    lulus = true;
+  } finally {
+    await d.tutup(lulus ? undefined : tangkapan);
+    await proksi.tutup();
+    rmSync(rumah, { recursive: true, force: true });
+  }
+}
+
+test("offline changes survive a power cut during delivery and arrive once, beside another device's", async ({ backend }, info) => {
+  test.setTimeout(300_000);
+  await denganJendela(backend, info.outputPath("jendela.png"), async (d) => {
     const email = emailBaru("luring");
     await daftarUsahaLewatLayar(d, "UD Luring Jaya", email, SANDI);
     // The same account on a phone, working against the backend directly all along.
@@ -151,10 +165,68 @@ test("offline changes survive a power cut during delivery and arrive once, besid
     await d.harapTeks(angka("Saldo kas (semua waktu)"), rp(KAS_HP - NILAI_BELI - UPAH));
     await d.halaman("master");
     await d.harapTampil({ css: ".tabel-master tbody tr", berisi: "0813 2222" });
-    lulus = true;
-  } finally {
-    await d.tutup(lulus ? undefined : info.outputPath("jendela.png"));
-    await proksi.tutup();
-    rmSync(rumah, { recursive: true, force: true });
-  }
+  });
+});
+
+test("a change the owner's new limits refuse meanwhile is listed to discard, and the later ones still arrive", async ({ backend }, info) => {
+  test.setTimeout(180_000);
+  await denganJendela(backend, info.outputPath("jendela.png"), async (d) => {
+    const pemilik = await akunSiap(backend, emailBaru("pemilik"), SANDI);
+    const { data, error } = await pemilik.rpc("buat_perusahaan", { p_nama: "UD Dua Perangkat" });
+    if (error) throw error;
+    const pid = data as string;
+    const { data: kode } = await pemilik.rpc("buat_undangan", { p_perusahaan: pid });
+    const email = emailBaru("petugas");
+    const petugas = await akunSiap(backend, email, SANDI);
+    const gabung = await petugas.rpc("gabung_dengan_kode", { p_kode: kode, p_nama_saya: "Petugas" });
+    if (gabung.error) throw gabung.error;
+
+    await d.mulai("/");
+    await d.isi(label("Email"), email);
+    await d.isi(label("Kata sandi", undefined, true), SANDI);
+    await d.klik(tombol("Masuk", undefined, true));
+    await d.harapTampil({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
+    await d.putuskan();
+
+    await d.halaman("upah");
+    await d.klik(tombol("+ Catat upah"));
+    const upah = dialog("Catat upah");
+    await d.isi(label("Nama pekerja", upah), "Budi");
+    await d.tekan(label("Nama pekerja", upah), "Enter");
+    await d.isi(label("Tarif per hari (Rp)", upah), UPAH.toLocaleString("id-ID"));
+    await d.klik(tombol("Simpan upah", upah));
+    await d.harapJumlah(upah, 0);
+    await d.halaman("kas");
+    await d.klik(tombol("+ Kas masuk"));
+    const masuk = dialog("Kas masuk");
+    await d.isi(label("Jumlah (Rp)", masuk), KAS_HP.toLocaleString("id-ID"));
+    await d.klik(tombol("Simpan", masuk));
+    await d.harapJumlah(masuk, 0);
+    expect(await d.tabelAntrean()).toEqual(["upah", "master", "kas"]);
+
+    // Meanwhile the owner leaves the officer the cash book alone: no wages, no employees.
+    const { data: uid } = await petugas.auth.getUser();
+    const batasi = await pemilik.from("anggota").update({ akses: ["kas"] }, { count: "exact" }).eq("perusahaan_id", pid).eq("user_id", uid.user!.id);
+    if (batasi.error) throw batasi.error;
+    expect(batasi.count).toBe(1);
+
+    await d.sambungkan();
+    await d.harapTeks(ANTRE, "2");
+    expect(await d.tabelAntrean()).toEqual(["upah", "master"]);
+    await d.klik({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
+    const panel = dialog("Status koneksi");
+    for (const t of ["Simpan data (upah) ditolak server: ", "Simpan data (master) ditolak server: "]) await d.harapTeks(panel, t, { berisi: true });
+    await d.harapJumlah(tombol("Buang", panel, true), 2);
+    await d.klik({ ...tombol("Buang", panel, true), ke: 0 });
+    await d.harapTeks(ANTRE, "1");
+    await d.klik(tombol("Buang", panel, true));
+    await d.harapJumlah(ANTRE, 0);
+    expect(await d.tabelAntrean()).toEqual([]);
+    // What was thrown away is gone from the screen as well.
+    await d.halaman("upah");
+    await d.harapTampil({ teks: "Belum ada catatan upah" });
+    const layanan = createClient(backend.url, backend.serviceKey, { auth: { persistSession: false, autoRefreshToken: false } });
+    const jumlah = async (tabel: string) => (await layanan.from(tabel).select("id").eq("perusahaan_id", pid)).data?.length;
+    expect([await jumlah("kas"), await jumlah("upah")]).toEqual([1, 0]);
+  });
 });
