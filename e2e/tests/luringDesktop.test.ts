@@ -1,7 +1,8 @@
 // Offline work in the desktop window across the books: a purchase booked to cash, a wage paid, a supplier
 // edited, all while the backend is out of reach and another device of the same account keeps working. The
 // host then loses power just as its queue starts going out, and comes back online: every change must arrive
-// once, beside the other device's, and the screens must show the same figures as the backend.
+// once, beside the other device's, and the screens must show the same figures as the backend. And an officer
+// whose rights the owner narrows meanwhile: only what the backend refuses is listed to discard.
 import { createClient } from "@supabase/supabase-js";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
