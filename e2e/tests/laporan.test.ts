@@ -113,6 +113,36 @@ test("the profit report prices Jati from its earlier purchase and leaves advance
   expect(halaman).toContain("Laba bersih (estimasi)");
 });
 
+test("a salary paid partly by deducting an advance costs its whole pay in the profit report", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "labagaji");
+  const usaha = await buatUsaha(pemilik, "UD Gaji Laba");
+  const kini = new Date();
+  const bulanLalu = new Date(kini.getFullYear(), kini.getMonth() - 1, 20, 9).toISOString();
+  const hariIni = new Date(kini.getFullYear(), kini.getMonth(), kini.getDate(), 1).toISOString();
+  // Last month's advance of 1,5 jt, 500 rb of it deducted from today's salary of 3,4 jt, the rest paid in cash.
+  await simpan(pemilik, usaha, "kas", { id: "k-kasbon", tanggal: bulanLalu, jenis: "keluar", jumlah: 1_500_000, kategori: "Kasbon karyawan", catatan: "Budi" });
+  await simpan(pemilik, usaha, "utang", {
+    id: "kasbon-budi",
+    arah: "piutang",
+    tipePihak: "karyawan",
+    pihak: "Budi",
+    jumlah: 1_500_000,
+    tanggal: bulanLalu,
+    catatan: "",
+    cicilanGaji: 500_000,
+    pembayaran: [{ id: "gaji-s1-kasbon-budi", tanggal: hariIni, jumlah: 500_000, catatan: "Potong gaji", slipId: "s1" }],
+  });
+  await simpan(pemilik, usaha, "kas", { id: "k-gaji", tanggal: hariIni, jenis: "keluar", jumlah: 2_900_000, kategori: "Gaji karyawan", catatan: "Budi · Gaji" });
+  await page.setViewportSize({ width: 1280, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/laporan");
+
+  await page.getByRole("combobox", { name: "Laporan" }).selectOption("laba");
+  const dok = page.getByLabel("Pratinjau laporan");
+  await expect(dok.getByRole("row", { name: /Biaya: Gaji karyawan/ })).toContainText("Rp 3.400.000");
+  await expect(dok.getByText("Biaya: Kasbon karyawan")).toHaveCount(0);
+  await expect(dok.getByRole("row", { name: /Laba bersih \(estimasi\)/ })).toContainText("(Rp 3.400.000)");
+});
+
 test("a stock correction by volume lowers the species' remaining volume and can be deleted again", async ({ page, backend }) => {
   const pemilik = await daftarPengguna(backend, "stok");
   const usaha = await buatUsaha(pemilik, "UD Stok Jaya");

@@ -109,3 +109,48 @@ test("logs to beams to a sale: yield, processed stock, cash booked once on retry
   await page.getByRole("button", { name: "+ Catat produksi" }).click();
   await expect(dialog(page, "Catat produksi").getByText("Stok log kosong. Catat pembelian log dulu, atau tambah stok lewat Stok → Koreksi.")).toBeVisible();
 });
+
+test("a batch whose purchase was deleted afterwards is not saved without those logs when it is edited", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "sawmillhapus");
+  const usaha = await buatUsaha(pemilik, "UD Gergaji Ulang");
+  const tanggal = new Date().toISOString();
+  const simpan = async (tabel: "rekap" | "produksi", data: Record<string, unknown> & { id: string }) => {
+    const { error } = await pemilik.klien
+      .from(tabel)
+      .upsert({ perusahaan_id: usaha.id, id: data.id, tanggal, cabang_id: usaha.cabang[0]!.id, data, diubah: tanggal, dihapus: null }, { onConflict: "perusahaan_id,id" });
+    if (error) throw new Error(error.message);
+  };
+  await beliLog(pemilik, usaha);
+  const sengon = { id: "s1", metode: "huber", mode: "diameter", panjang: 0, jumlah: 1, volumeSatuan: 1, volumeSaja: true, label: "Sengon" };
+  await simpan("rekap", { id: "beli-2", tanggal, status: "pembelian", judul: "Pembelian Sengon", items: [sengon] });
+  const batch = {
+    id: "batch-1",
+    tanggal,
+    jenis: "produksi",
+    operator: "Regu Joko",
+    masuk: [
+      { id: "kor-Super|30", metode: "huber", mode: "diameter", tengah: 30, panjang: 0, jumlah: 10, volumeSatuan: 0.05, label: "Meranti · Super" },
+      { ...sengon, id: "kor-Sengon", volumeSatuan: 0.5 },
+    ],
+    hasil: [{ id: "h1", produk: "Balok", tebal: 5, lebar: 10, panjang: 400, batang: 20 }],
+    catatan: "",
+  };
+  await simpan("produksi", batch);
+  // The Meranti purchase turns out to be a double entry and is deleted after the batch was recorded.
+  const hapus = await pemilik.klien.rpc("hapus_sinkron", { pid: usaha.id, p_tabel: "rekap", baris: [{ id: "beli-1", jenis: null, dihapus: null }] });
+  expect(hapus.error).toBeNull();
+
+  await page.setViewportSize({ width: 1100, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/produksi");
+  await page.getByRole("cell", { name: "Balok 5×10 cm · 400 cm × 20" }).click();
+  const ubah = dialog(page, "Ubah produksi");
+  await expect(ubah.getByRole("button", { name: "Meranti · 0,0000 m³" })).toHaveAttribute("aria-pressed", "true");
+  await expect(ubah.getByLabel("Diolah Meranti D 30 Super")).toHaveValue("10");
+  await expect(angka(ubah, "Log")).toHaveText("1,0000 m³");
+  await ubah.getByPlaceholder("mis. Mesin sempat mati 1 jam").fill("Catatan menyusul");
+  await ubah.getByRole("button", { name: "Simpan produksi" }).click();
+  await expect(ubah.getByRole("alert")).toHaveText("Sisa Meranti D 30 (Super) hanya 0 batang.");
+  const [tersimpan] = await baris(pemilik, "produksi", usaha.id);
+  expect(tersimpan!.masuk).toEqual(batch.masuk);
+  expect(tersimpan!.catatan).toBe("");
+});

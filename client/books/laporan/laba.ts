@@ -66,13 +66,14 @@ function beliJualPerJenis(daftar: readonly Fakta[]): Map<string, BeliJual> {
   return per;
 }
 
-/** The period's cost entries per category, largest first. */
-export function biayaPerKategori(kas: readonly EntriKas[]): BiayaKategori[] {
+/** The period's cost entries per category, plus costs booked without cash, largest first. */
+function biayaPerKategori(kas: readonly EntriKas[], tanpaKas: readonly BiayaKategori[]): BiayaKategori[] {
   const per = new Map<string, number>();
   for (const k of kas) {
     if (!adalahBiaya(k)) continue;
     per.set(k.kategori, (per.get(k.kategori) ?? 0) + (angka(k.jumlah) ?? 0));
   }
+  for (const b of tanpaKas) per.set(b.kategori, (per.get(b.kategori) ?? 0) + b.jumlah);
   return [...per].map(([kategori, jumlah]) => ({ kategori, jumlah })).sort((a, b) => b.jumlah - a.jumlah);
 }
 
@@ -80,11 +81,13 @@ export function biayaPerKategori(kas: readonly EntriKas[]): BiayaKategori[] {
  * @param transaksi the period's transactions
  * @param kas the period's cash entries
  * @param semuaTransaksi every transaction of the branch, for species bought only outside the period
+ * @param biayaTanpaKas the period's costs that no cash entry books
  */
 export function estimasiLaba(
   transaksi: readonly Fakta[],
   kas: readonly EntriKas[],
   semuaTransaksi: readonly Fakta[],
+  biayaTanpaKas: readonly BiayaKategori[],
 ): EstimasiLaba {
   const periode = beliJualPerJenis(transaksi);
   let cadangan: Map<string, BeliJual> | undefined;
@@ -118,7 +121,7 @@ export function estimasiLaba(
     });
   }
   jenis.sort((a, b) => b.labaKotor - a.labaKotor || b.nilaiJual - a.nilaiJual);
-  const biaya = biayaPerKategori(kas);
+  const biaya = biayaPerKategori(kas, biayaTanpaKas);
   const penjualan = jenis.reduce((s, j) => s + j.nilaiJual, 0);
   const hpp = jenis.reduce((s, j) => s + j.hpp, 0);
   const totalBiaya = biaya.reduce((s, b) => s + b.jumlah, 0);

@@ -4,6 +4,7 @@ import type { EntriKas } from "../booking/kas";
 import { dibayar, sisa, type Utang } from "../booking/utang";
 import { totalKas, type TotalKas } from "../kas/total";
 import type { Rentang } from "../periode";
+import { gajiDariKasbon } from "./biaya";
 import { berlaku, fakta, type Fakta } from "./fakta";
 import { estimasiLaba, type EstimasiLaba } from "./laba";
 import { perJenis, type JumlahJenis } from "./perJenis";
@@ -128,7 +129,8 @@ export function susunLaporan(sumber: SumberLaporan, rentang: Rentang): Laporan {
   const { transaksi } = p;
   const utang = barisUtang(p.utang, "utang");
   const piutang = barisUtang(p.utang, "piutang");
-  const laba = estimasiLaba(transaksi, p.kas, p.semua);
+  // Advances are dated when given, their salary deductions when paid: read every advance, not the period's.
+  const laba = estimasiLaba(transaksi, p.kas, p.semua, gajiDariKasbon(sumber.utang, rentang));
   return {
     transaksi,
     total: totalTransaksi(transaksi),

@@ -2,7 +2,7 @@
 import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { StokJenis } from "../stok/hitungStok";
-import { adaBarisDiameter, isianLogKosong, type IsianLog } from "./logBatch";
+import { adaBarisDiameter, caraDiameter, isianLogKosong, type IsianLog } from "./logBatch";
 
 export function BagianLog(props: {
   stok: readonly StokJenis[];
@@ -40,7 +40,7 @@ export function BagianLog(props: {
         if (!s) return null;
         const isi = props.isian[jenis] ?? isianLogKosong(s);
         const bolehDiameter = adaBarisDiameter(s);
-        const caraDiameter = bolehDiameter && isi.cara === "diameter";
+        const perDiameter = caraDiameter(s, isi);
         const ubah = (x: Partial<IsianLog>) => props.ubahIsian(jenis, { ...isi, ...x });
         return (
           <section key={jenis} aria-label={`Log ${jenis}`} className="produksi-log">
@@ -53,15 +53,15 @@ export function BagianLog(props: {
             </h4>
             {bolehDiameter && (
               <div className="buku-pilihan">
-                <button type="button" aria-pressed={caraDiameter} onClick={() => ubah({ cara: "diameter" })}>
+                <button type="button" aria-pressed={perDiameter} onClick={() => ubah({ cara: "diameter" })}>
                   Per diameter
                 </button>
-                <button type="button" aria-pressed={!caraDiameter} onClick={() => ubah({ cara: "volume" })}>
+                <button type="button" aria-pressed={!perDiameter} onClick={() => ubah({ cara: "volume" })}>
                   Volume total
                 </button>
               </div>
             )}
-            {caraDiameter ? (
+            {perDiameter ? (
               <table className="buku-tabel">
                 <thead>
                   <tr>

@@ -10,7 +10,7 @@ import { Dialog } from "../Dialog";
 import { useKirim } from "../useKirim";
 import { BagianLog } from "./BagianLog";
 import { barisDariLimbah, EditorLimbah, susunLimbah, type BarisLimbah } from "./EditorLimbah";
-import { isianDariMasuk, jenisTersedia, susunMasuk, type IsianLog } from "./logBatch";
+import { isianDariMasuk, jenisTersedia, stokUntukUbah, susunMasuk, type IsianLog } from "./logBatch";
 import { PilihTanggal, tanggalPilihan, type PilihanTanggal } from "./PilihTanggal";
 import { formatPersen, jenisLogDiolah, rendemen, warnaRendemen, type RekamanProduksi } from "./rekaman";
 
@@ -55,11 +55,14 @@ export function DialogBatch<B>(props: {
   tutup(): void;
 }) {
   const { varian, lama } = props;
-  const stok = jenisTersedia(props.stokLog);
+  const stokLog = lama?.masuk ? stokUntukUbah(props.stokLog, lama.masuk) : props.stokLog;
+  // The stored batch's own species stay on offer when their logs have run out since, so an edit can drop them.
+  const milikBatch = lama ? jenisLogDiolah(lama) : [];
+  const stok = stokLog.filter((s) => jenisTersedia([s]).length > 0 || milikBatch.includes(s.jenis));
   const [tanggal, setTanggal] = useState<PilihanTanggal>(0);
   const [unit, setUnit] = useState(lama?.unit ?? 1);
   const [operator, setOperator] = useState(lama?.operator ?? "");
-  const [dipilih, setDipilih] = useState<string[]>(() => (lama ? jenisLogDiolah(lama) : stok.slice(0, 1).map((s) => s.jenis)));
+  const [dipilih, setDipilih] = useState<string[]>(() => (lama ? milikBatch : stok.slice(0, 1).map((s) => s.jenis)));
   const [isianLog, setIsianLog] = useState<Record<string, IsianLog>>(() => (lama?.masuk ? isianDariMasuk(lama.masuk) : {}));
   const [baris, setBaris] = useState<B[]>(() => varian.barisAwal(lama));
   const [limbah, setLimbah] = useState<BarisLimbah[]>(() => (lama?.limbah ?? []).map(barisDariLimbah));
@@ -68,7 +71,7 @@ export function DialogBatch<B>(props: {
   const unitMaks = Math.max(props.unitMaks, lama?.unit ?? 0);
   const pakaiUnit = varian.pakaiUnit && unitMaks > 1;
 
-  const masuk = susunMasuk(props.stokLog, dipilih, isianLog, props.desimal);
+  const masuk = susunMasuk(stokLog, dipilih, isianLog, props.desimal);
   const { volume: logVol, batang: logBtg } = totals(masuk.items, { lewatiVolumeSaja: true });
   const hasil = varian.susun(baris);
   const persen = rendemen(hasil.volume, logVol);

@@ -3,7 +3,7 @@
 import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { lineVolume, type GarisUkur } from "../../measure/garis";
-import { pecahLabel, TOLERANSI_M3, type StokJenis } from "../stok/hitungStok";
+import { pecahLabel, stokBaru, TOLERANSI_M3, type StokJenis } from "../stok/hitungStok";
 import { bacaBatang, garisDiameter, garisVolumeJenis } from "../stok/koreksi";
 import { parseUkuran } from "../../format/masukan";
 import { bulat9 } from "./potongan";
@@ -20,6 +20,26 @@ export function isianLogKosong(s: StokJenis | undefined): IsianLog {
   return { cara: s && adaBarisDiameter(s) ? "diameter" : "volume", perDiameter: {}, volume: "", batang: "" };
 }
 
+/**
+ * The stock an edit of a stored batch checks against: every species and diameter row the batch took from is
+ * there, with nothing left when its purchase was deleted, recounted or sold since, so the stored counts stay
+ * in view and are refused rather than dropped from the batch unseen.
+ */
+export function stokUntukUbah(stok: readonly StokJenis[], masuk: readonly GarisUkur[]): StokJenis[] {
+  const hasil = stok.map((s) => ({ ...s, rows: [...s.rows] }));
+  for (const g of masuk) {
+    const { jenis, varian } = pecahLabel(g.label);
+    let s = hasil.find((x) => x.jenis === jenis);
+    if (!s) hasil.push((s = stokBaru(jenis)));
+    if (typeof g.tengah !== "number" || !varian) continue;
+    const kunci = `${varian}|${g.tengah}`;
+    if (!s.rows.some((b) => b.kunci === kunci)) {
+      s.rows.push({ kunci, varian, d: g.tengah, masuk: 0, keluar: 0, koreksi: 0, sisa: 0, volSatuan: g.volumeSatuan });
+    }
+  }
+  return hasil;
+}
+
 /** Species a batch may take: some volume or pieces remain. */
 export function jenisTersedia(stok: readonly StokJenis[]): StokJenis[] {
   return stok.filter((s) => s.sisaVol > TOLERANSI_M3 || s.sisaBtg > 0);
@@ -28,6 +48,11 @@ export function jenisTersedia(stok: readonly StokJenis[]): StokJenis[] {
 /** The per-diameter way is offered only when some row still has pieces. */
 export function adaBarisDiameter(s: StokJenis): boolean {
   return s.rows.some((b) => b.sisa > 0);
+}
+
+/** Per diameter when chosen and offered, or when counts are stored per diameter whose rows have run out since. */
+export function caraDiameter(s: StokJenis, isian: IsianLog): boolean {
+  return isian.cara === "diameter" && (adaBarisDiameter(s) || Object.values(isian.perDiameter).some((t) => (bacaBatang(t) ?? 0) > 0));
 }
 
 /** The choices of a stored batch, so editing shows what was taken. */
@@ -93,7 +118,7 @@ export function susunMasuk(stok: readonly StokJenis[], dipilih: readonly string[
     const s = stok.find((x) => x.jenis === jenis);
     if (!s) continue;
     const isi = isian[jenis] ?? isianLogKosong(s);
-    const h = isi.cara === "diameter" && adaBarisDiameter(s) ? perDiameter(s, isi) : perVolume(s, isi, desimal);
+    const h = caraDiameter(s, isi) ? perDiameter(s, isi) : perVolume(s, isi, desimal);
     items.push(...h.items);
     galat ??= h.galat;
   }

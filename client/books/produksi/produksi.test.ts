@@ -5,7 +5,7 @@ import { IdPengajuan } from "../../cloud/idPengajuan";
 import { hitungStok } from "../stok/hitungStok";
 import { garisVolumeJenis } from "../stok/koreksi";
 import { susunHasil, barisDariPotongan, barisHasilBaru, potonganDariBaris, ukuranSering } from "./barisHasil";
-import { isianDariMasuk, jenisTersedia, susunMasuk } from "./logBatch";
+import { isianDariMasuk, jenisTersedia, stokUntukUbah, susunMasuk } from "./logBatch";
 import { bacaDaftarPotongan, kunciUkuran, labelUkuran, totalPotongan, volumePotongan } from "./potongan";
 import { rendemen, warnaRendemen, nilaiJual, type RekamanProduksi } from "./rekaman";
 import { ringkasanProduksi } from "./ringkasan";
@@ -175,6 +175,29 @@ describe("logs a batch takes", () => {
     ["a species with zero volume is skipped", { Sengon: { cara: "volume", perDiameter: {}, volume: "0", batang: "" }, Meranti: { cara: "diameter", perDiameter: { "Super|30": "2" }, volume: "", batang: "" } }, undefined],
   ] as const)("%s", (_n, isian, galat) => {
     expect(susunMasuk(stokTanpa, ["Sengon", "Meranti"], isian as never, 4).galat).toBe(galat);
+  });
+
+  // The batch's logs came from purchases later deleted, recounted to another diameter, or sold off: editing
+  // the batch (say, only its note) must refuse, not save it without those logs.
+  const duaJenis: RekamanProduksi = {
+    id: "p2",
+    jenis: "produksi",
+    masuk: [
+      { ...meranti30(6), id: "kor-Super|30", panjang: 0, label: "Meranti · Super" },
+      garisVolumeJenis("Sengon", 1, 0),
+    ],
+  };
+  const meranti32 = { ...meranti30(10), id: "g32", tengah: 32 };
+  it.each([
+    ["the Meranti purchase was deleted", [{ status: "pembelian", items: [garisVolumeJenis("Sengon", 2, 0)] }], "Sisa Meranti D 30 (Super) hanya 0 batang."],
+    ["the Meranti logs were recounted as D 32", [{ status: "pembelian", items: [meranti32, garisVolumeJenis("Sengon", 2, 0)] }], "Sisa Meranti D 30 (Super) hanya 0 batang."],
+    ["the Meranti logs were sold", [beli, { status: "penjualan", items: [meranti30(10)] }], "Sisa Meranti D 30 (Super) hanya 0 batang."],
+    ["the Sengon purchase was deleted", [{ status: "pembelian", items: [meranti30(10)] }], "Sisa stok Sengon hanya 0,0000 m³."],
+  ])("an edit after %s refuses instead of dropping the lines stock no longer has", (_n, transaksi, galat) => {
+    const stok = stokUntukUbah(hitungStok(transaksi, [], tanpaRekaman([duaJenis], "p2")), duaJenis.masuk!);
+    const h = susunMasuk(stok, ["Meranti", "Sengon"], isianDariMasuk(duaJenis.masuk!), 4);
+    expect(h.galat).toBe(galat);
+    expect(h.items.map((g) => g.label)).toEqual(["Meranti · Super", "Sengon"]);
   });
 
   it("an edit shows a stored volume as it was typed", () => {

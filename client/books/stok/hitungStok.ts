@@ -76,7 +76,8 @@ function arahGerak(r: GerakStok): { arah: Arah; tanda: number } | undefined {
   return { arah: "keluar", tanda: 1 };
 }
 
-function stokBaru(jenis: string): StokJenis {
+/** A species with no movement yet. */
+export function stokBaru(jenis: string): StokJenis {
   return {
     jenis,
     masukBtg: 0,

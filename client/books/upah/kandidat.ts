@@ -1,7 +1,8 @@
 // Transactions a wage takes its quantity or BM from: the branch's purchases and sales of the seven days that
 // end with the working day.
 import { tambahHari, tengahMalam } from "../../format/tanggal";
-import { totals, type GarisUkur } from "../../measure/garis";
+import type { GarisUkur } from "../../measure/garis";
+import { ukuranRekap } from "../../measure/ukuranRekap";
 import { labelSumber, type RincianBm, type Skema, type SumberBm, type Upah } from "./upah";
 
 export interface RekapUpah {
@@ -10,6 +11,8 @@ export interface RekapUpah {
   judul?: string;
   status?: string;
   items?: GarisUkur[];
+  /** Sawn-timber parts: a sale from the beam calculator has no log lines. */
+  balok?: unknown;
   transaksi?: {
     pihak?: string;
     sopir?: string;
@@ -53,7 +56,7 @@ export function kandidatTransaksi(daftar: readonly RekapUpah[], kunci: Skema, ha
     if (r.status !== "pembelian" && r.status !== "penjualan") continue;
     const t = Date.parse(r.tanggal ?? "");
     if (!(t >= dari && t < sampai)) continue;
-    const volume = totals(r.items ?? []).volume;
+    const volume = ukuranRekap(r).volume;
     if (kunci !== "bm") {
       hasil.push({ k: { rekap: r, volume, bm: 0 }, t });
       continue;

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { kertas } from "../../documents/kertas";
 import { diSetiapZona, lokal } from "../../format/uji/zonaWaktu";
 import { batalkanBayar, bayarUpah, penjelasanBayar, rencanaBayar, upahDibatalkan, type PortUpah } from "./bayarUpah";
+import { kunciSel } from "../../measure/balok/isian";
 import { dariTerpilih, kandidatTransaksi, tolakCampurSumber, type Kandidat, type RekapUpah } from "./kandidat";
 import { periodeSlip, slipWa } from "./slip";
 import { kertasSlipAwal, slipCetak } from "./slipCetak";
@@ -156,6 +157,20 @@ diSetiapZona(() => {
       "BM transaksi ini dipotong ke supplier, sedangkan yang sudah dipilih dibayar pabrik. Catat terpisah.",
     );
     expect(dariTerpilih("bm", [bm[1]!])).toEqual({ tarif: 50_000, sumberBm: "supplier" });
+  });
+
+  it("a sawn-timber sale offers the volume of its beam parts for a per-m³ wage", () => {
+    const usuk = { id: "balok-1", nama: "Usuk", ukuran: [{ id: "uk-a", panjang: 400, tebal: 5, lebar: [10] }] };
+    const jual: RekapUpah = {
+      id: "jual-balok",
+      status: "penjualan",
+      tanggal: lokal("2026-03-09 10:00").toISOString(),
+      items: [],
+      balok: [{ tab: usuk, isian: { [kunciSel("uk-a", 10)]: 12 }, harga: 2_500_000 }],
+    };
+    const [k] = kandidatTransaksi([jual], "m3", lokal("2026-03-10"));
+    expect(k!.volume).toBeCloseTo(0.24, 9);
+    expect(dariTerpilih("m3", [k!])).toEqual({ banyak: 0.24 });
   });
 
   it.each([

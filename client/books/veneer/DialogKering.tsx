@@ -10,7 +10,7 @@ import { formatPersen, type RekamanProduksi } from "../produksi/rekaman";
 import { Dialog } from "../Dialog";
 import { useKirim } from "../useKirim";
 import { susutPengeringan, warnaSusut } from "./angkaVeneer";
-import { barisBasah, isianDariKering, susunKering, totalKetikan, type IsianKering } from "./kering";
+import { barisBasah, isianDariKering, stokUntukUbahKering, susunKering, totalKetikan, type IsianKering } from "./kering";
 import { formatVolumeVeneer, GRADE, labelUkuranLembar, type Grade } from "./lembar";
 import type { BarisStokVeneer } from "./stokVeneer";
 
@@ -30,9 +30,10 @@ export function DialogKering(props: {
   const [isian, setIsian] = useState<Record<string, IsianKering>>(() => (lama ? isianDariKering(lama) : {}));
   const [catatan, setCatatan] = useState(lama?.catatan ?? "");
   const { kirim, sibuk, galat, setGalat } = useKirim();
-  const baris = barisBasah(props.stok, isian);
-  const hasil = susunKering(props.stok, isian, uuidBaru);
-  const { diambil, kering } = totalKetikan(props.stok, isian);
+  const stok = lama ? stokUntukUbahKering(props.stok, lama) : props.stok;
+  const baris = barisBasah(stok, isian);
+  const hasil = susunKering(stok, isian, uuidBaru);
+  const { diambil, kering } = totalKetikan(stok, isian);
   const susut = susutPengeringan(kering.volume, diambil.volume);
   const v = (m3: number) => formatVolumeVeneer(m3, props.desimal);
   const ubah = (kunci: string, x: Partial<IsianKering>) => {

@@ -4,7 +4,7 @@ import { formatJumlah } from "../../format/angka";
 import { bacaBatang } from "../stok/koreksi";
 import { bulat9 } from "../produksi/potongan";
 import type { RekamanProduksi } from "../produksi/rekaman";
-import { bacaDaftarLembar, GRADE, kunciLembar, labelUkuranLembar, type Grade, type Lembar } from "./lembar";
+import { bacaDaftarLembar, GRADE, kunciLembar, labelUkuranLembar, volumeSatuanLembar, type Grade, type Lembar } from "./lembar";
 import type { BarisStokVeneer } from "./stokVeneer";
 
 export interface IsianKering {
@@ -15,6 +15,23 @@ export interface IsianKering {
 /** Wet sizes offered: those with wet sheets left, and those the edited run already filled. */
 export function barisBasah(stok: readonly BarisStokVeneer[], isian: Record<string, IsianKering>): BarisStokVeneer[] {
   return stok.filter((b) => b.tahap === "basah" && (b.sisa > 0 || (isian[b.kunci]?.diambil ?? "").trim() !== ""));
+}
+
+/**
+ * The wet stock an edit of a stored run checks against: every wet size the run took is there, with nothing
+ * left when its peeling was deleted or changed since, so the stored counts stay in view and are refused
+ * rather than dropped from the run unseen.
+ */
+export function stokUntukUbahKering(stok: readonly BarisStokVeneer[], r: RekamanProduksi): BarisStokVeneer[] {
+  const hasil = [...stok];
+  for (const l of bacaDaftarLembar(r, "ambil")) {
+    const basah = { ...l, tahap: "basah" as const, grade: undefined };
+    const kunci = kunciLembar(basah);
+    if (hasil.some((b) => b.kunci === kunci)) continue;
+    const { tebal, lebar, panjang } = l;
+    hasil.push({ kunci, tahap: "basah", tebal, lebar, panjang, masuk: 0, keluar: 0, sisa: 0, volSatuan: volumeSatuanLembar(l), volume: 0 });
+  }
+  return hasil;
 }
 
 /** What a stored run took and graded, keyed by the wet size. */

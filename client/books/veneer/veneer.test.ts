@@ -4,7 +4,7 @@ import type { RekamanProduksi } from "../produksi/rekaman";
 import { tanpaRekaman } from "../produksi/stokOlahan";
 import { angkaVeneer, susutPengeringan, warnaSusut } from "./angkaVeneer";
 import { susunLembarBasah, barisDariLembar, barisLembarBaru, lembarDariBaris } from "./barisLembar";
-import { barisBasah, isianDariKering, susunKering } from "./kering";
+import { barisBasah, isianDariKering, stokUntukUbahKering, susunKering } from "./kering";
 import { bacaDaftarLembar, formatVolumeVeneer, kunciLembar, labelLembar, labelUkuranLembar, totalLembar, volumeLembar } from "./lembar";
 import { hitungStokVeneer } from "./stokVeneer";
 import { formatPersen } from "../produksi/rekaman";
@@ -124,6 +124,16 @@ describe("drying run", () => {
     const h = susunKering(stokTanpa, isian, () => "id");
     expect("galat" in h).toBe(false);
     if (!("galat" in h)) expect([totalLembar(h.ambil).lembar, totalLembar(h.lembar).lembar]).toEqual([100, 95]);
+  });
+
+  it("an edit after its peeling was deleted refuses the size it can no longer take, instead of dropping it", () => {
+    const kupasLain: RekamanProduksi = { id: "k2", modul: "veneer", jenis: "produksi", masuk: [log(1)], hasil: [], lembar: [basah(50, 2)] };
+    const duaUkuran: RekamanProduksi = { ...kering1, ambil: [basah(100), basah(50, 2)], lembar: [kering("A", 95), kering("B", 50, 2)] };
+    const stok = stokUntukUbahKering(hitungStokVeneer(tanpaRekaman([kupasLain, duaUkuran], "d1")), duaUkuran);
+    const isian = isianDariKering(duaUkuran);
+    expect(barisBasah(stok, isian).map((b) => [b.tebal, b.sisa])).toEqual([[2, 50], [1.5, 0]]);
+    const ukuran15 = labelUkuranLembar({ tebal: 1.5, lebar: 130, panjang: 260 });
+    expect(susunKering(stok, isian, () => "id")).toEqual({ galat: `Sisa veneer basah ${ukuran15} hanya 0 lembar.` });
   });
 
   const ukuran = labelUkuranLembar({ tebal: 1.5, lebar: 130, panjang: 260 });
