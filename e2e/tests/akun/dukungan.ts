@@ -73,3 +73,16 @@ export async function buatUsahaLewatLayar(d: Pengemudi, nama: string) {
   await d.isi({ label: "Kabupaten / kota" }, "Kudus");
   await d.klik({ peran: "button", nama: "Buat usaha", persis: true });
 }
+
+/** Signs up on the sign-up screen and sets up the new account's company, up to the main application. */
+export async function daftarUsahaLewatLayar(d: Pengemudi, usaha: string, email: string, sandi: string) {
+  await d.mulai("/?daftar");
+  await d.isi({ label: "Nama usaha" }, usaha);
+  await d.isi({ label: "Email" }, email);
+  await d.isi({ label: "Kata sandi baru" }, sandi);
+  await d.isi({ label: "Ulangi kata sandi" }, sandi);
+  await d.klik({ peran: "button", nama: "Daftar", persis: true });
+  await d.harapTampil({ peran: "heading", nama: "Siapkan usaha Anda" });
+  await buatUsahaLewatLayar(d, usaha);
+  await d.harapTampil({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
+}

@@ -6,7 +6,7 @@
 import { execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { expect } from "../fixtures.ts";
-import { buatUsahaLewatLayar, emailBaru, klien } from "../akun/dukungan.ts";
+import { daftarUsahaLewatLayar, emailBaru, klien } from "../akun/dukungan.ts";
 import type { Backend } from "../../../backend/test/support/backend.ts";
 import type { Pengemudi } from "./pengemudi.ts";
 import type { Nama, Sasaran } from "./sasaran.ts";
@@ -96,15 +96,7 @@ export async function mainkanHariKerja(d: Pengemudi, backend: Backend, langkah: 
   };
 
   await langkah("sign up and create the company", async () => {
-    await d.mulai("/?daftar");
-    await d.isi(label("Nama usaha"), USAHA);
-    await d.isi(label("Email"), email);
-    await d.isi(label("Kata sandi baru"), SANDI);
-    await d.isi(label("Ulangi kata sandi"), SANDI);
-    await d.klik(tombol("Daftar", undefined, true));
-    await d.harapTampil({ peran: "heading", nama: "Siapkan usaha Anda" });
-    await buatUsahaLewatLayar(d, USAHA);
-    await d.harapTampil({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
+    await daftarUsahaLewatLayar(d, USAHA, email, SANDI);
     const masuk = await db.auth.signInWithPassword({ email, password: SANDI });
     if (masuk.error) throw masuk.error;
   });

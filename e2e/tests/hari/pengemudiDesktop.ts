@@ -52,6 +52,13 @@ function berkasBaru(folder: string, sebelum: string[], akhiran: string): string 
 export interface PengemudiDesktop extends Pengemudi {
   /** Ends the host; a failure's screenshot is taken before. */
   tutup(tangkapan?: string): Promise<void>;
+  /**
+   * Cuts the host's power (support/hostJendela.ts) and starts it again on the same data folder; gives the
+   * tables of the changes the cut left waiting in the queue.
+   */
+  padamLaluBukaLagi(): Promise<string[]>;
+  /** Runs a function in the window's page and gives its result. */
+  jalankan<T>(fungsi: string, ...argumen: unknown[]): Promise<T>;
 }
 
 export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<PengemudiDesktop> {
@@ -179,6 +186,13 @@ export async function pengemudiDesktop(opsi: OpsiHost, proksi: Proksi): Promise<
       host = await HostJendela.mulai(opsi);
     },
     sambungkan: async () => proksi.sambung(),
+    async padamLaluBukaLagi() {
+      await host.padam();
+      const sisa = await d.tabelAntrean();
+      host = await HostJendela.mulai(opsi);
+      return sisa;
+    },
+    jalankan: (fungsi, ...argumen) => sesi().panggil(fungsi, ...argumen),
 
     async tutup(tangkapan) {
       if (tangkapan) await sesi().tangkapLayar().then((png) => writeFileSync(tangkapan, png), () => undefined);

@@ -115,6 +115,20 @@ export class HostJendela {
   async berhenti(): Promise<void> {
     const host = keturunan(this.proses.pid!).filter((p) => p.nama === "rimbawan");
     for (const p of host) process.kill(p.pid, "SIGTERM");
+    await this.tutupLayar();
+  }
+
+  /**
+   * Ends the host as a power cut would: the host and its web view's processes killed at once, so nothing
+   * gets to write what it still held in memory; then its display.
+   */
+  async padam(): Promise<void> {
+    const mati = keturunan(this.proses.pid!).filter((p) => p.nama === "rimbawan" || (p.nama.startsWith("WebKit") && p.nama !== "WebKitWebDriver"));
+    for (const p of mati) process.kill(p.pid, "SIGKILL");
+    await this.tutupLayar();
+  }
+
+  private async tutupLayar(): Promise<void> {
     const hidup = () => keturunan(this.proses.pid!).filter((p) => p.nama === "rimbawan");
     for (let i = 0; i < 200 && hidup().length > 0; i++) await tunggu(100);
     // A host that will not stop must not hold the data folder for the next start.
