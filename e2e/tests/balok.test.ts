@@ -127,3 +127,46 @@ test("stock added again after its answer was lost is added once", async ({ page,
   expect(error).toBeNull();
   expect(data).toHaveLength(1);
 });
+
+test("a purchase whose cash entry failed, its form closed and saved again, is one purchase", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "balok-beli");
+  const usaha = await buatUsaha(pemilik, "UD Beli Balok");
+  page.on("dialog", (d) => void d.accept());
+  await masukAplikasi(page, backend, pemilik, "/#/balok");
+  await page.getByLabel("P 130 × T 6 cm L 8").fill("5");
+  // The first cash entry is lost on the way: the purchase itself is already stored.
+  let putus = true;
+  await page.route(/\/rest\/v1\/kas/, (route) => {
+    if (putus && route.request().method() === "POST") {
+      putus = false;
+      return route.abort("connectionreset");
+    }
+    return route.continue();
+  });
+  for (const percobaan of [1, 2]) {
+    await page.getByRole("button", { name: "Simpan pembelian" }).click();
+    const pilih = dialog(page, "Pembelian balok");
+    await pilih.getByLabel("Harga Palet").fill("1000000");
+    await pilih.getByRole("button", { name: "Lanjut" }).click();
+    const form = dialog(page, "Simpan pembelian");
+    await form.getByLabel(/^Supplier/).fill("Pak Budi");
+    await form.getByRole("button", { name: "Simpan", exact: true }).click();
+    const tinjau = dialog(page, "Cross check pembelian");
+    await tinjau.getByRole("button", { name: "Tampilkan semua" }).click();
+    await tinjau.getByRole("button", { name: "Data sesuai, simpan" }).click();
+    if (percobaan === 1) {
+      await expect(form.getByRole("alert")).toBeVisible();
+      await form.getByRole("button", { name: "Batal" }).click();
+    }
+    await expect(form).toHaveCount(0);
+  }
+  await expect(page.getByRole("status")).toContainText("Pembelian tersimpan");
+  const baca = async (tabel: string) => {
+    const { data, error } = await pemilik.klien.from(tabel).select("id, data").eq("perusahaan_id", usaha.id).is("dihapus", null);
+    if (error) throw new Error(JSON.stringify(error));
+    return (data ?? []).map((r) => r.data as { status?: string; kategori?: string; rekapId?: string });
+  };
+  const beli = (await baca("rekap")).filter((r) => r.status === "pembelian");
+  expect(beli).toHaveLength(1);
+  expect((await baca("kas")).filter((k) => k.kategori === "Pembelian kayu")).toHaveLength(1);
+});
