@@ -6,6 +6,7 @@
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, simpanRekaman, type Pengguna, type Usaha } from "./support/pengguna.ts";
+import { putusSekali } from "./support/putus.ts";
 
 type Data = Record<string, unknown> & { id: string };
 
@@ -35,6 +36,17 @@ async function setujuiTinjauan(page: Page) {
   await tinjau.getByRole("button", { name: "Tampilkan semua" }).click();
   await tinjau.getByRole("button", { name: "Data sesuai, simpan" }).click();
   await expect(tinjau).toHaveCount(0);
+}
+
+/** Saves the tally as a purchase from Pak Budi that deducts his whole advance; gives the form. */
+async function simpanPotongDp(page: Page) {
+  await page.getByRole("button", { name: "Simpan pembelian" }).first().click();
+  const form = page.getByRole("dialog", { name: "Simpan pembelian" });
+  await form.getByLabel(/^Supplier/).fill("Pak Budi");
+  await form.getByText("Pak Budi punya uang muka (DP) Rp 2.000.000").getByRole("button", { name: "Potong" }).click();
+  await form.getByRole("button", { name: "Simpan", exact: true }).click();
+  await setujuiTinjauan(page);
+  return form;
 }
 
 async function bukaDetail(page: Page, judul: string) {
@@ -88,12 +100,7 @@ test("a purchase paid partly from an advance: every book follows its edits and i
 
   // 1. The tally becomes a paid purchase that deducts the whole advance.
   await page.getByLabel("D 30", { exact: true }).fill("10");
-  await page.getByRole("button", { name: "Simpan pembelian" }).first().click();
-  const form = page.getByRole("dialog", { name: "Simpan pembelian" });
-  await form.getByLabel(/^Supplier/).fill("Pak Budi");
-  await form.getByText("Pak Budi punya uang muka (DP) Rp 2.000.000").getByRole("button", { name: "Potong" }).click();
-  await form.getByRole("button", { name: "Simpan", exact: true }).click();
-  await setujuiTinjauan(page);
+  const form = await simpanPotongDp(page);
   await expect(form).toHaveCount(0);
   await tutupCetak();
 
@@ -172,22 +179,10 @@ test("a purchase whose cash entry failed, its form closed and saved again from t
   page.on("dialog", (d) => void d.accept());
   await page.setViewportSize({ width: 1280, height: 900 });
   await masukAplikasi(page, backend, pemilik, "/#/kalkulator");
-  let putus = true;
-  await page.route(/\/rest\/v1\/kas/, (route) => {
-    if (putus && route.request().method() === "POST") {
-      putus = false;
-      return route.abort("connectionreset");
-    }
-    return route.continue();
-  });
+  await putusSekali(page, /\/rest\/v1\/kas/);
   await page.getByLabel("D 30", { exact: true }).fill("10");
   for (const percobaan of [1, 2]) {
-    await page.getByRole("button", { name: "Simpan pembelian" }).first().click();
-    const form = page.getByRole("dialog", { name: "Simpan pembelian" });
-    await form.getByLabel(/^Supplier/).fill("Pak Budi");
-    await form.getByText("Pak Budi punya uang muka (DP) Rp 2.000.000").getByRole("button", { name: "Potong" }).click();
-    await form.getByRole("button", { name: "Simpan", exact: true }).click();
-    await setujuiTinjauan(page);
+    const form = await simpanPotongDp(page);
     if (percobaan === 1) {
       await expect(form.getByRole("alert")).toBeVisible();
       await form.getByRole("button", { name: "Batal" }).click();

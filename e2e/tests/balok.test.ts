@@ -4,6 +4,7 @@
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
+import { putusSekali } from "./support/putus.ts";
 
 async function tabBalok(p: Pengguna, pid: string) {
   const { data, error } = await p.klien.from("master").select("id, data").eq("perusahaan_id", pid).eq("jenis", "balok").is("dihapus", null);
@@ -135,14 +136,7 @@ test("a purchase whose cash entry failed, its form closed and saved again, is on
   await masukAplikasi(page, backend, pemilik, "/#/balok");
   await page.getByLabel("P 130 × T 6 cm L 8").fill("5");
   // The first cash entry is lost on the way: the purchase itself is already stored.
-  let putus = true;
-  await page.route(/\/rest\/v1\/kas/, (route) => {
-    if (putus && route.request().method() === "POST") {
-      putus = false;
-      return route.abort("connectionreset");
-    }
-    return route.continue();
-  });
+  await putusSekali(page, /\/rest\/v1\/kas/);
   for (const percobaan of [1, 2]) {
     await page.getByRole("button", { name: "Simpan pembelian" }).click();
     const pilih = dialog(page, "Pembelian balok");

@@ -27,6 +27,18 @@ const rp = (n: number) => "Rp " + n.toLocaleString("id-ID");
 const ANTRE: Sasaran = { judul: "Perubahan yang belum terkirim ke cloud" };
 
 /** A window on the real host with the backend behind a relay; the host and its data folder go afterwards. */
+/** A day's wage for Budi, recorded on the wages page (which also registers him as an employee). */
+async function catatUpahBudi(d: PengemudiDesktop) {
+  await d.halaman("upah");
+  await d.klik(tombol("+ Catat upah"));
+  const upah = dialog("Catat upah");
+  await d.isi(label("Nama pekerja", upah), "Budi");
+  await d.tekan(label("Nama pekerja", upah), "Enter");
+  await d.isi(label("Tarif per hari (Rp)", upah), UPAH.toLocaleString("id-ID"));
+  await d.klik(tombol("Simpan upah", upah));
+  await d.harapJumlah(upah, 0);
+}
+
 async function denganJendela(backend: Backend, tangkapan: string, isi: (d: PengemudiDesktop) => Promise<void>) {
   const rumah = mkdtempSync(join(tmpdir(), "rimbawan-luring-"));
   const proksi = await bukaProksi(backend.url);
@@ -93,14 +105,7 @@ test("offline changes survive a power cut during delivery and arrive once, besid
     await d.harapJumlah(tombol("Catat ke Kas", detail, true), 0);
     await d.klik(tombol("Tutup", detail));
 
-    await d.halaman("upah");
-    await d.klik(tombol("+ Catat upah"));
-    const upah = dialog("Catat upah");
-    await d.isi(label("Nama pekerja", upah), "Budi");
-    await d.tekan(label("Nama pekerja", upah), "Enter");
-    await d.isi(label("Tarif per hari (Rp)", upah), UPAH.toLocaleString("id-ID"));
-    await d.klik(tombol("Simpan upah", upah));
-    await d.harapJumlah(upah, 0);
+    await catatUpahBudi(d);
     await d.klik(tombol(`Bayar ${rp(UPAH)}`));
     await d.klik(tombol("Bayar", dialog("Bayar upah?"), true));
     await d.harapTampil({ teks: "Tidak ada upah tertunda" });
@@ -189,14 +194,7 @@ test("a change the owner's new limits refuse meanwhile is listed to discard, and
     await d.harapTampil({ peran: "button", nama: /^Status koneksi: /, ke: 0 });
     await d.putuskan();
 
-    await d.halaman("upah");
-    await d.klik(tombol("+ Catat upah"));
-    const upah = dialog("Catat upah");
-    await d.isi(label("Nama pekerja", upah), "Budi");
-    await d.tekan(label("Nama pekerja", upah), "Enter");
-    await d.isi(label("Tarif per hari (Rp)", upah), UPAH.toLocaleString("id-ID"));
-    await d.klik(tombol("Simpan upah", upah));
-    await d.harapJumlah(upah, 0);
+    await catatUpahBudi(d);
     await d.halaman("kas");
     await d.klik(tombol("+ Kas masuk"));
     const masuk = dialog("Kas masuk");

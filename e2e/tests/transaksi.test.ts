@@ -4,6 +4,7 @@ import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
 import { pasangHostDesktop, putuskanBackend } from "./akun/hostDesktop.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna, type Usaha } from "./support/pengguna.ts";
+import { putusSekali } from "./support/putus.ts";
 
 const meranti = {
   id: "meranti",
@@ -89,14 +90,7 @@ test("a paid sale: a new buyer is added, the cash comes in; a failure halfway is
   const form = page.getByRole("dialog", { name: "Simpan penjualan" });
   await form.getByLabel(/^Buyer/).fill("PT Kayu Makmur");
   // The cash entry is the last write: it fails once, as a dropped connection would.
-  let putus = true;
-  await page.route(/\/rest\/v1\/kas/, (route) => {
-    if (putus && route.request().method() === "POST") {
-      putus = false;
-      return route.abort("connectionreset");
-    }
-    return route.continue();
-  });
+  await putusSekali(page, /\/rest\/v1\/kas/);
   await form.getByRole("button", { name: "Simpan", exact: true }).click();
   await setujuiTinjauan(page, "penjualan");
   await expect(form.getByRole("alert")).toBeVisible();
