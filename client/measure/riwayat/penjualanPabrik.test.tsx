@@ -11,14 +11,13 @@ import { akunMakelar } from "../../books/makelar/akunMakelar";
 import { angkaMuatan, kandidatSumber } from "../../books/muatan/labaMuatan";
 import { denganTautan, tautanRekap } from "../../books/muatan/tautanMuatan";
 import { nilaiLaporan } from "../../books/laporan/transaksi";
-import { IdPengajuan } from "../../cloud/idPengajuan";
 import { PemberitahuanProvider } from "../../cloud/PemberitahuanProvider";
 import type { Rekaman } from "../../cloud/tabel";
 import type { JenisKayu } from "../jenisKayu";
 import { tallyLines } from "../tally";
 import { finalValue, type Penyesuaian, type Rekap } from "../transaksi/rekap";
-import { lunasiSetelahHapus, simpanTransaksi, type IsiSimpan } from "../transaksi/simpan";
-import { siapkanDunia } from "../transaksi/uji/dunia";
+import { lunasiSetelahHapus, type IsiSimpan } from "../transaksi/simpan";
+import { siapkanDunia, simpanDiDunia } from "../transaksi/uji/dunia";
 import { DialogHasilPabrik } from "./DialogHasilPabrik";
 
 afterEach(cleanup);
@@ -29,18 +28,7 @@ const POTONG_DP: Penyesuaian = { id: "p-dp", label: "Potong uang muka (DP)", jum
 
 async function siapkan() {
   const d = await siapkanDunia();
-  let idKe = 0;
-  const pengajuan = new IdPengajuan(() => `id-${++idKe}`);
-  const simpan = (isi: IsiSimpan) =>
-    pengajuan.jalankan((id) =>
-      simpanTransaksi(isi, {
-        semua: d.mesin.keadaan().semua,
-        toko: d.toko,
-        id,
-        sekarang: new Date(d.jam.sekarang()),
-        nomorNota: async () => "RB-J-2611-0001",
-      }),
-    );
+  const simpan = simpanDiDunia(d, () => "RB-J-2611-0001");
   const semua = () => d.mesin.keadaan().semua;
   const jual = () => semua().riwayat.find((r) => r.id === "jual-1") as Rekap | undefined;
   const utang = () => semua().utang as unknown as Utang[];

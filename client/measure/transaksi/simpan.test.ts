@@ -2,27 +2,15 @@
 import { describe, expect, it } from "vitest";
 import { GalatBackend } from "../../cloud/galat";
 import type { Rekaman } from "../../cloud/tabel";
-import { IdPengajuan } from "../../cloud/idPengajuan";
 import { nextNoteNumber } from "./nomorNota";
 import type { Rekap } from "./rekap";
-import { lunasiSetelahHapus, simpanTransaksi, type IsiSimpan } from "./simpan";
-import { siapkanDunia } from "./uji/dunia";
+import { lunasiSetelahHapus, type IsiSimpan } from "./simpan";
+import { siapkanDunia, simpanDiDunia } from "./uji/dunia";
 import { bangunRekaman } from "../kalkulator/serahan";
 
 async function siapkan(opsi: { desktop?: boolean } = {}) {
   const d = await siapkanDunia(opsi);
-  let idKe = 0;
-  const pengajuan = new IdPengajuan(() => `id-${++idKe}`);
-  const simpan = (isi: IsiSimpan) =>
-    pengajuan.jalankan((id) =>
-      simpanTransaksi(isi, {
-        semua: d.mesin.keadaan().semua,
-        toko: d.toko,
-        id,
-        sekarang: new Date(d.jam.sekarang()),
-        nomorNota: async () => nextNoteNumber(d.mesin.keadaan().semua.riwayat, "RB-P-2603"),
-      }),
-    );
+  const simpan = simpanDiDunia(d, () => nextNoteNumber(d.mesin.keadaan().semua.riwayat, "RB-P-2603"));
   return { ...d, simpan };
 }
 

@@ -1,11 +1,12 @@
 // The real sync engine over an in-memory backend edge, for tests of saving.
+import { IdPengajuan } from "../../../cloud/idPengajuan";
 import { MesinSinkron } from "../../../cloud/mesinSinkron";
 import { penandaBaru } from "../../../cloud/pandangan";
 import type { Rekaman } from "../../../cloud/tabel";
 import { AntreanPalsu, BackendPalsu, JamPalsu, LokalPalsu } from "../../../cloud/uji/palsu";
 import { lampiranBaru, type Lampiran } from "../../../photos/lampiran";
 import type { PortFoto } from "../../../photos/usePortFoto";
-import type { Toko } from "../simpan";
+import { simpanTransaksi, type IsiSimpan, type Toko } from "../simpan";
 
 export const PERUSAHAAN = "perusahaan-1";
 
@@ -56,4 +57,20 @@ export async function siapkanDunia(opsi: { desktop?: boolean } = {}) {
     backend.hidup(PERUSAHAAN, t).map((b) => ({ ...b.data, id: b.id }) as Record<string, unknown>);
   const { portFoto, berkas } = portFotoUji();
   return { jam, backend, antrean, dunia, mesin, toko, tabel, portFoto, berkas };
+}
+
+/** Saves transactions as the form does: a submission retried after a failure keeps its ids. */
+export function simpanDiDunia(d: Awaited<ReturnType<typeof siapkanDunia>>, nomorNota: () => string) {
+  let idKe = 0;
+  const pengajuan = new IdPengajuan(() => `id-${++idKe}`);
+  return (isi: IsiSimpan) =>
+    pengajuan.jalankan((id) =>
+      simpanTransaksi(isi, {
+        semua: d.mesin.keadaan().semua,
+        toko: d.toko,
+        id,
+        sekarang: new Date(d.jam.sekarang()),
+        nomorNota: async () => nomorNota(),
+      }),
+    );
 }
