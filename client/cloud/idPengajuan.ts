@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 
 // Record ids for compound actions. A purchase that writes a transaction, a cash entry and a debt must write
 // the same three ids when the user presses save again after a partial failure; fresh ids would duplicate the
@@ -43,6 +43,22 @@ export class IdPengajuan {
     this.dipinjam.clear();
     return hasil;
   }
+}
+
+/**
+ * The id of a new record a screen hands to a form, kept until the save succeeds (`lepas`) or the screen's
+ * work is emptied (`kosong`): a form closed after a failure halfway may have written part of the record, and
+ * saving again must finish that record rather than book the same goods a second time.
+ */
+export function useIdRekamanBaru(kosong: boolean, buat: () => string = uuidBaru) {
+  const id = useRef<string | null>(null);
+  useEffect(() => {
+    if (kosong) id.current = null;
+  }, [kosong]);
+  return {
+    ambil: () => (id.current ??= buat()),
+    lepas: () => void (id.current = null),
+  };
 }
 
 /**

@@ -1,8 +1,8 @@
 // "Kalkulator Balok": sawn timber counted per tab (product) by length × width × thickness. Tabs and sizes
 // are shared through the cloud; counts and drafts stay in this browser.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useMemo, useState } from "react";
 import { useCloud } from "../../cloud/CloudProvider";
-import { useIdPengajuan, uuidBaru } from "../../cloud/idPengajuan";
+import { useIdPengajuan, useIdRekamanBaru, uuidBaru } from "../../cloud/idPengajuan";
 import { DialogCetakBalok, type SumberCetak } from "../../documents/kayu-olahan/DialogCetakBalok";
 import type { RekapDokumen } from "../../documents/rekapDokumen";
 import { useUsaha } from "../../documents/useUsaha";
@@ -55,12 +55,7 @@ export function HalamanBalok() {
   const pemilik = cloud.keanggotaan?.peran === "pemilik";
   const bolehStok = cloud.boleh("stok") && modulTampil(bacaProfilUsaha(localStorage), "sawmill");
   const adaIsi = daftar.some((t) => totalTab(t, keadaan.isian[t.id] ?? {}).batang > 0);
-  // The new transaction's id until its save succeeds or every tab is emptied: a form closed after a failure
-  // halfway may have written part of it, and saving again must finish that record, not book it twice.
-  const idTransaksi = useRef<string | null>(null);
-  useEffect(() => {
-    if (!adaIsi) idTransaksi.current = null;
-  }, [adaIsi]);
+  const idTransaksi = useIdRekamanBaru(!adaIsi);
   const v = (m3: number) => formatVolume(m3, desimal);
 
   const tampilkan = (teks: string) => {
@@ -199,11 +194,10 @@ export function HalamanBalok() {
     const tanya = tanyaHargaKosong(bagian);
     if (tanya && !window.confirm(tanya)) return;
     setForm(null);
-    const id = (idTransaksi.current ??= uuidBaru());
-    const dasar = rekamanBalok(bagian, { stempel: cloud.penandaBaru(), id, tanggal: new Date().toISOString() });
+    const dasar = rekamanBalok(bagian, { stempel: cloud.penandaBaru(), id: idTransaksi.ambil(), tanggal: new Date().toISOString() });
     const hasil = await formTransaksi.buka({ jenis, dasar, baru: true, hitunganUbah: false });
     if (!hasil) return;
-    idTransaksi.current = null;
+    idTransaksi.lepas();
     const dipakai = new Set(bagian.map((b) => b.tab.id));
     const isianBaru = Object.fromEntries(Object.entries(keadaan.isian).filter(([id]) => !dipakai.has(id)));
     const draftDipakai = drafts.find((d) => d.id === keadaan.draft && dipakai.has(d.tab.id));

@@ -1,7 +1,8 @@
 // The tally calculator page. The frame passes what it reads from the cloud provider (species, transactions,
 // rights) and opens the transaction form through `simpan`, which resolves with the saved record or with
 // nothing when the user closed the form.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
+import { useIdRekamanBaru } from "../../cloud/idPengajuan";
 import type { Rekaman } from "../../cloud/tabel";
 import type { Desimal } from "../../format/volume";
 import type { JenisKayu } from "../jenisKayu";
@@ -90,14 +91,8 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
   const [sibuk, setSibuk] = useState(false);
   // A new tally after a save starts the wide table afresh: filter, jump box and notices.
   const [tabelBaru, setTabelBaru] = useState(0);
-  // The id of the new record until it is saved (which empties the tally) or the tally is emptied for another
-  // delivery: a form closed after a failure halfway may have written part of it, and saving again must finish
-  // that record rather than book the same logs a second time.
-  const idBaru = useRef<string | null>(null);
-  const kosong = jenisTerisi(k.tab, k.isi).length === 0;
-  useEffect(() => {
-    if (kosong) idBaru.current = null;
-  }, [kosong]);
+  // A save empties the tally, which lets the new record's id go.
+  const idBaru = useIdRekamanBaru(jenisTerisi(k.tab, k.isi).length === 0, props.idBaru);
 
   const semula = useMemo(() => {
     const r = k.rekapUbah;
@@ -118,7 +113,7 @@ export function HalamanKalkulator(props: HalamanKalkulatorProps) {
       semula: k.ubah?.semula,
       baru: () => ({
         stempel: props.penandaBaru(),
-        id: (idBaru.current ??= (props.idBaru ?? (() => crypto.randomUUID()))()),
+        id: idBaru.ambil(),
         tanggal: (props.sekarang?.() ?? new Date()).toISOString(),
       }),
     });
