@@ -1,7 +1,7 @@
 // Where a REST request's time goes, for reading the two backend benchmarks' figures:
 //   node bench/backend-breakdown.ts
 // Prints microseconds per request for the client alone (supabase-js and fetch against a server
-// in this process that answers at once), the HTTP path without the database, one transaction, an
+// on its own thread that answers at once), the HTTP path without the database, one transaction, an
 // upsert and a page of 1,000 rows, each through fetch and through supabase-js.
 import { join } from "node:path";
 import { createClient } from "@supabase/supabase-js";
@@ -22,8 +22,8 @@ const row = (id: string) => ({
   perusahaan_id: "p1", id, data: { id, jenis: "Meranti", volume: 1.25, harga: 1250000 }, diubah: "2026-03-04T05:06:07.000Z",
 });
 
-// The client's own share: a server in this process that answers every request at once.
-const instant = await jawabSeketika(() => ({ status: 201, headers: {}, body: "" }));
+// The client's own share: a server on its own thread that answers every request at once.
+const instant = await jawabSeketika(new Map(), { status: 201, headers: {}, body: "" });
 const instantUrl = instant.url;
 const idle = createClient(instantUrl, "key", { auth: { persistSession: false } });
 await perRequest("client only: supabase-js upsert", N, async (i) => {

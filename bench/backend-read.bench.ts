@@ -35,7 +35,7 @@ try {
   const clientMs = performance.now() - started;
   const copyMs = pq();
   // The same pages from a server that answers at once: supabase-js, fetch and JSON.parse alone.
-  const seketika = await jawabSeketika((url) => pages.get(url) ?? { status: 404, headers: {}, body: "" });
+  const seketika = await jawabSeketika(pages, { status: 404, headers: {}, body: "" });
   const idle = createClient(seketika.url, backend.serviceKey, options);
   await readAll(idle);
   const floorStarted = performance.now();

@@ -30,7 +30,7 @@ try {
   console.log(`baseline libpq loop of the same upserts: ${pqMs.toFixed(0)} ms`);
   console.log(`ratio ${(clientMs / pqMs).toFixed(2)}x (goal <= 2x)`);
   // The same calls against a server that answers at once: supabase-js and fetch alone.
-  const seketika = await jawabSeketika(() => ({ status: 201, headers: {}, body: "" }));
+  const seketika = await jawabSeketika(new Map(), { status: 201, headers: {}, body: "" });
   const idle = createClient(seketika.url, backend.serviceKey, options);
   await upsert(idle, "warm", 200);
   const floorStarted = performance.now();

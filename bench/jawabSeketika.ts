@@ -1,24 +1,19 @@
-// A server in the benchmark's own process that answers every request at once with a recorded
-// answer: what a client spends on a request when the server costs nothing. The backend
-// benchmarks print it beside their figures, as the floor no server can go below.
-import { createServer } from "node:http";
-import type { AddressInfo } from "node:net";
+// A server that answers every request at once with a recorded answer: what a client spends on a
+// request when the server costs nothing. The backend benchmarks print it beside their figures, as
+// the floor no server can go below. It runs on its own thread, so its own parsing and writing are
+// not charged to the client being measured.
+import { Worker } from "node:worker_threads";
 
 export type Jawaban = { status: number; headers: Record<string, string>; body: string };
 
-export async function jawabSeketika(jawab: (url: string) => Jawaban) {
-  const server = createServer((req, res) => {
-    req.resume();
-    req.on("end", () => {
-      const { status, headers, body } = jawab(req.url ?? "/");
-      res.writeHead(status, { ...headers, "Content-Length": Buffer.byteLength(body) }).end(body);
-    });
+// `rekaman` answers by path and query; anything else gets `lain`.
+export async function jawabSeketika(rekaman: Map<string, Jawaban>, lain: Jawaban) {
+  const pekerja = new Worker(new URL("./jawabSeketikaPekerja.ts", import.meta.url), { workerData: { rekaman, lain } });
+  const port = await new Promise<number>((siap, gagal) => {
+    pekerja.once("message", siap);
+    pekerja.once("error", gagal);
   });
-  await new Promise<void>((done) => server.listen(0, "127.0.0.1", done));
-  return {
-    url: `http://127.0.0.1:${(server.address() as AddressInfo).port}`,
-    close: () => new Promise<void>((done) => server.close(() => done())),
-  };
+  return { url: `http://127.0.0.1:${port}`, close: () => pekerja.terminate().then(() => {}) };
 }
 
 // A fetch that keeps each answer's status, headers and text by its path and query, so the same
