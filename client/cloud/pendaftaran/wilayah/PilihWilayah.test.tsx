@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { PilihWilayah } from "./PilihWilayah";
-import { buatPemuatWilayah } from "./wilayah";
+import { buatPemuatWilayah, type PemuatWilayah } from "./wilayah";
 
 const BERKAS: Record<string, unknown> = {
   "provinsi.json": [["11", "Aceh"], ["12", "Sumatera Utara"]],
@@ -47,5 +47,24 @@ describe("region picker", () => {
     expect(onPilih).toHaveBeenLastCalledWith("", undefined);
     expect(pilihan("Kecamatan").value).toBe("");
     await screen.findByText("Data wilayah tidak bisa dimuat. Periksa koneksi internet lalu coba lagi.");
+  });
+
+  it("keeps the list of the entry chosen last when an earlier choice's file arrives after it", async () => {
+    const tunggu = new Map<string, (isi: [string, string][]) => void>();
+    const lambat: PemuatWilayah = {
+      provinsi: async () => [["11", "Aceh"], ["12", "Sumatera Utara"]],
+      kabupaten: (p) => new Promise((selesai) => tunggu.set(p, selesai)),
+      kecamatan: async () => [],
+      desa: async () => [],
+    };
+    render(<PilihWilayah wajib={false} onPilih={() => undefined} pemuat={lambat} />);
+    await screen.findByRole("option", { name: "Sumatera Utara" });
+    fireEvent.change(pilihan("Provinsi"), { target: { value: "11" } });
+    fireEvent.change(pilihan("Provinsi"), { target: { value: "12" } });
+    await act(async () => tunggu.get("12")!([["12.01", "Kabupaten Tapanuli Tengah"]]));
+    await act(async () => tunggu.get("11")!([["11.01", "Kabupaten Simeulue"]]));
+    expect(screen.queryByRole("option", { name: "Kabupaten Simeulue" })).toBeNull();
+    expect(screen.getByRole("option", { name: "Kabupaten Tapanuli Tengah" })).toBeTruthy();
+    expect(pilihan("Kabupaten / kota").options[0]!.text).toBe("Kabupaten / kota");
   });
 });

@@ -1,6 +1,6 @@
 // Four selectors from province down to village. Choosing a level clears those below it; choosing a
 // village reports the place text and the village code.
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { namaDesa, pemuatWilayah, teksTempat, type Entri, type PemuatWilayah } from "./wilayah";
 
 const TINGKAT = ["Provinsi", "Kabupaten / kota", "Kecamatan", "Desa / kelurahan"] as const;
@@ -19,6 +19,8 @@ export function PilihWilayah({ kode, wajib, onPilih, pemuat = pemuatWilayah }: P
   const [pilihan, setPilihan] = useState<string[]>(["", "", "", ""]);
   const [memuat, setMemuat] = useState<boolean[]>([true, false, false, false]);
   const [galat, setGalat] = useState("");
+  // Each choice is numbered: a list that arrives after a newer choice belongs to an entry no longer chosen.
+  const pilihanKe = useRef(0);
 
   useEffect(() => {
     let hidup = true;
@@ -31,7 +33,7 @@ export function PilihWilayah({ kode, wajib, onPilih, pemuat = pemuatWilayah }: P
       const induk = [bagian[0]!, bagian.slice(0, 2).join("."), bagian.slice(0, 3).join("."), kode!];
       // A stored code opens its lists together; when any fails the lower levels simply stay empty.
       Promise.all([pemuat.kabupaten(induk[0]!), pemuat.kecamatan(induk[1]!), pemuat.desa(induk[2]!)]).then(
-        ([kab, kec, desa]) => hidup && (setDaftar((d) => [d[0]!, kab, kec, desa]), setPilihan(induk)),
+        ([kab, kec, desa]) => hidup && pilihanKe.current === 0 && (setDaftar((d) => [d[0]!, kab, kec, desa]), setPilihan(induk)),
         () => undefined,
       );
     }
@@ -43,6 +45,7 @@ export function PilihWilayah({ kode, wajib, onPilih, pemuat = pemuatWilayah }: P
   }, []);
 
   function pilih(tingkat: number, nilai: string) {
+    const ke = ++pilihanKe.current;
     const baru = [...pilihan.slice(0, tingkat), nilai, ...Array(3 - tingkat).fill("")];
     setPilihan(baru);
     setGalat("");
@@ -54,13 +57,14 @@ export function PilihWilayah({ kode, wajib, onPilih, pemuat = pemuatWilayah }: P
     }
     onPilih("", undefined);
     setDaftar((d) => [...d.slice(0, tingkat + 1), ...Array(3 - tingkat).fill([])]);
+    setMemuat((m) => m.map((x, i) => (i > tingkat ? i === tingkat + 1 && !!nilai : x)));
     if (!nilai) return;
     const muat = [pemuat.kabupaten, pemuat.kecamatan, pemuat.desa][tingkat]!;
-    setMemuat((m) => m.map((x, i) => (i === tingkat + 1 ? true : x)));
+    const terkini = () => ke === pilihanKe.current;
     muat(nilai).then(
-      (isi) => setDaftar((d) => d.map((x, i) => (i === tingkat + 1 ? isi : x))),
-      (g) => setGalat(pesan(g)),
-    ).finally(() => setMemuat((m) => m.map((x, i) => (i === tingkat + 1 ? false : x))));
+      (isi) => terkini() && setDaftar((d) => d.map((x, i) => (i === tingkat + 1 ? isi : x))),
+      (g) => terkini() && setGalat(pesan(g)),
+    ).finally(() => terkini() && setMemuat((m) => m.map((x, i) => (i === tingkat + 1 ? false : x))));
   }
 
   const kurang = wajib && pilihan[2] && !pilihan[3];
