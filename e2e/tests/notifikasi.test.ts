@@ -40,6 +40,13 @@ test("a staff member's change appears in the owner's notifications without a rel
   await expect(page.getByRole("button", { name: "Belum dibaca (0)" })).toBeVisible();
   await expect(hariIni.getByText("Kas masuk ditambahkan")).toBeVisible();
 
+  // A delete that cannot reach the backend says so and leaves the notification listed.
+  await page.context().setOffline(true);
+  await page.getByRole("button", { name: "Hapus yang sudah dibaca" }).click();
+  await expect(page.getByRole("region", { name: "Pemberitahuan" }).getByRole("alert")).toHaveText(/Tidak ada koneksi internet/);
+  await expect(hariIni.getByText("Kas masuk ditambahkan")).toBeVisible();
+  await page.context().setOffline(false);
+
   await page.getByRole("button", { name: "Hapus yang sudah dibaca" }).click();
   await expect(page.getByText("Belum ada notifikasi.")).toBeVisible();
   await page.reload();

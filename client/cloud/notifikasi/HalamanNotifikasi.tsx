@@ -3,12 +3,15 @@
 import { useState } from "react";
 import { keWaktu, waktuRelatif } from "../../format/tanggal";
 import { bukaHalaman } from "../../frame/useHalaman";
+import { useJalan } from "../useJalan";
 import { cocokSaringan, kelompokkan, ruteNotifikasi, tandaNotifikasi, type Notifikasi, type Saringan } from "./notifikasi";
 import { useNotifikasi } from "./NotifikasiProvider";
 import "./notifikasi.css";
 
 export function HalamanNotifikasi() {
   const n = useNotifikasi();
+  // Marking all and deleting say when they fail; opening an item marks it read quietly.
+  const aksi = useJalan();
   const [saringan, setSaringan] = useState<Saringan>("semua");
   const sekarang = new Date();
   const chip: [Saringan, string][] = [
@@ -30,13 +33,13 @@ export function HalamanNotifikasi() {
     <div className="halaman-notifikasi">
       <header className="notif-kepala">
         <h1>Notifikasi</h1>
-        <button type="button" disabled={n.belum === 0} onClick={() => void n.baca().catch(() => undefined)}>
+        <button type="button" disabled={n.belum === 0 || aksi.sibuk} onClick={() => void aksi.jalan(() => n.baca())}>
           Tandai semua dibaca
         </button>
         <button
           type="button"
           disabled={n.daftar.every((x) => x.dibaca === null)}
-          onClick={() => void n.hapusDibaca().catch(() => undefined)}
+          onClick={() => void aksi.jalan(() => n.hapusDibaca())}
         >
           Hapus yang sudah dibaca
         </button>
@@ -69,7 +72,7 @@ export function HalamanNotifikasi() {
                       </small>
                     </span>
                   </button>
-                  <button type="button" className="notif-hapus" aria-label="Hapus notifikasi" onClick={() => void n.hapus(x.id).catch(() => undefined)}>
+                  <button type="button" className="notif-hapus" aria-label="Hapus notifikasi" onClick={() => void aksi.jalan(() => n.hapus(x.id))}>
                     ✕
                   </button>
                 </li>

@@ -1,6 +1,6 @@
 // The signed-in member's notifications in the current company: loaded at start, on every change the
-// realtime channel reports and once a minute, so a missed event is caught up. Marks and deletions show
-// at once and are put right by the next load when the backend refuses them.
+// realtime channel reports and once a minute, so a missed event is caught up. Marks show at once and
+// are put right by the next load when the backend refuses them.
 import type { SupabaseClient } from "@supabase/supabase-js";
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useCloud } from "../CloudProvider";
@@ -76,14 +76,25 @@ function useNotifikasiDari(klien: SupabaseClient, uid: string | undefined, pid: 
     };
   }, [klien, aktif, uid, muat]);
 
+  // Marks show at once; rows are dropped only once the backend deleted them, so a delete that never
+  // arrived leaves them listed. Either way the next load agrees with the backend.
   const ubahLalu = useCallback(
-    async (ubah: (d: Notifikasi[]) => Notifikasi[], kirim: () => PromiseLike<{ error: { message: string } | null; status: number }>) => {
+    async (
+      lokalDulu: boolean,
+      ubah: (d: Notifikasi[]) => Notifikasi[],
+      kirim: () => PromiseLike<{ error: { message: string } | null; status: number }>,
+    ) => {
       generasi.current++;
-      setDaftar(ubah);
+      if (lokalDulu) setDaftar(ubah);
       try {
         periksa(await kirim());
+        if (!lokalDulu) {
+          generasi.current++;
+          setDaftar(ubah);
+        }
       } finally {
-        await muat();
+        // Not awaited: a failure is told at once, not after the reload's own retries.
+        void muat();
       }
     },
     [muat, setDaftar],
@@ -98,13 +109,15 @@ function useNotifikasiDari(klien: SupabaseClient, uid: string | undefined, pid: 
       muat,
       baca: (id?: number) =>
         ubahLalu(
+          true,
           (d) => d.map((n) => (n.dibaca === null && (id === undefined || n.id === id) ? { ...n, dibaca: sekarang() } : n)),
           () => klien.rpc("baca_notifikasi", { p_id: id ?? null }),
         ),
       hapus: (id: number) =>
-        ubahLalu((d) => d.filter((n) => n.id !== id), () => klien.from("notifikasi").delete().eq("id", id)),
+        ubahLalu(false, (d) => d.filter((n) => n.id !== id), () => klien.from("notifikasi").delete().eq("id", id)),
       hapusDibaca: () =>
         ubahLalu(
+          false,
           (d) => d.filter((n) => n.dibaca === null),
           () => klien.from("notifikasi").delete().eq("perusahaan_id", pid).eq("penerima", uid).not("dibaca", "is", null),
         ),
