@@ -38,6 +38,18 @@ describe("scrubbing", () => {
     expect(bersihkanStack("z".repeat(5000))).toHaveLength(4000);
   });
 
+  // Half of a character pair is not valid JSON text for the backend, which then refuses the whole batch.
+  const separuh = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/;
+  it.each([
+    ["a message cut through an emoji", () => bersihkanPesan("x".repeat(498) + "😀".repeat(10)), 500],
+    ["a stack cut through an emoji", () => bersihkanStack("x".repeat(3998) + "😀".repeat(10)), 4000],
+    ["a message holding half a pair", () => bersihkanPesan("rusak \ud83d di sini"), 500],
+  ])("%s keeps only whole characters", (_nama, bersih, batas) => {
+    const teks = bersih();
+    expect(teks).not.toMatch(separuh);
+    expect(teks.length).toBeLessThanOrEqual(batas);
+  });
+
   it("keeps line and column numbers in a stack but not e-mail addresses", () => {
     expect(bersihkanStack("Error\n    at f (https://a.b/app.js:123456:78) for a@b.id")).toBe(
       "Error\n    at f (https://a.b/app.js:123456:78) for [email]",

@@ -52,8 +52,11 @@ const EMAIL = /[\w.+-]+@[\w-]+(?:\.[\w-]+)+/g;
 // A maximal run from a digit to a digit over digits, blanks, dots and hyphens: phone, account and id numbers.
 const DERET_ANGKA = /\d[\d .-]*\d/g;
 
+// Half of a surrogate pair (left by a cut or by the thrower) makes the row invalid JSON for the backend.
+const SEPARUH_PASANGAN = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g;
+
 function potong(teks: string, batas: number): string {
-  return teks.length > batas ? teks.slice(0, batas - 1) + "…" : teks;
+  return (teks.length > batas ? teks.slice(0, batas - 1) + "…" : teks).replace(SEPARUH_PASANGAN, "\ufffd");
 }
 
 export function bersihkanPesan(pesan: string): string {
