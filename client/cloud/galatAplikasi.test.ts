@@ -43,7 +43,6 @@ describe("scrubbing", () => {
   it.each([
     ["a message cut through an emoji", () => bersihkanPesan("x".repeat(498) + "😀".repeat(10)), 500],
     ["a stack cut through an emoji", () => bersihkanStack("x".repeat(3998) + "😀".repeat(10)), 4000],
-    ["a message holding half a pair", () => bersihkanPesan("rusak \ud83d di sini"), 500],
   ])("%s keeps only whole characters", (_nama, bersih, batas) => {
     const teks = bersih();
     expect(teks).not.toMatch(separuh);

@@ -1,5 +1,6 @@
 // The client's own error reports: what one report holds, how personal data is scrubbed out of it, the
 // fingerprint that folds repeats of one fault together, and the stored list they are merged into.
+import { potong } from "../books/ekspor/teksXml";
 
 export type SumberGalat = "global" | "janji" | "tampilan";
 
@@ -52,11 +53,9 @@ const EMAIL = /[\w.+-]+@[\w-]+(?:\.[\w-]+)+/g;
 // A maximal run from a digit to a digit over digits, blanks, dots and hyphens: phone, account and id numbers.
 const DERET_ANGKA = /\d[\d .-]*\d/g;
 
-// Half of a surrogate pair (left by a cut or by the thrower) makes the row invalid JSON for the backend.
-const SEPARUH_PASANGAN = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g;
-
-function potong(teks: string, batas: number): string {
-  return (teks.length > batas ? teks.slice(0, batas - 1) + "…" : teks).replace(SEPARUH_PASANGAN, "\ufffd");
+// The cut never keeps half of a surrogate pair: the backend refuses such a row as invalid JSON.
+function potongAkhir(teks: string, batas: number): string {
+  return teks.length > batas ? potong(teks, batas - 1) + "…" : teks;
 }
 
 export function bersihkanPesan(pesan: string): string {
@@ -64,11 +63,11 @@ export function bersihkanPesan(pesan: string): string {
   const tanpaAngka = tanpaEmail.replace(DERET_ANGKA, (deret) =>
     deret.length >= 6 && deret.replace(/\D/g, "").length >= 6 ? "[angka]" : deret,
   );
-  return potong(tanpaAngka, 500);
+  return potongAkhir(tanpaAngka, 500);
 }
 
 export function bersihkanStack(stack: string): string {
-  return potong(stack.replace(EMAIL, "[email]"), 4000);
+  return potongAkhir(stack.replace(EMAIL, "[email]"), 4000);
 }
 
 /** djb2 over the message's first line and the first stack line that points into a file, without queries. */

@@ -96,5 +96,9 @@ describe("the supplier a registration becomes", () => {
     expect(catatanPersetujuan(d, (id) => (id === "sertifikat" ? "Bersertifikat" : id))).toBe("Form registrasi · Jenis kayu: Jati · Bersertifikat: Ya");
     expect(catatanPersetujuan(lengkap({ jawab: {} }), String)).toBeUndefined();
     expect(catatanPersetujuan(lengkap({ jawab: { a: "x".repeat(2000) } }), String)).toHaveLength(1000);
+    // A cut through an emoji would leave half a character, which the backend refuses as invalid JSON.
+    expect(catatanPersetujuan(lengkap({ jawab: { a: "x".repeat(978) + "🌳".repeat(20) } }), String)).toBe(
+      `Form registrasi · a: ${"x".repeat(978)}`,
+    );
   });
 });

@@ -1,5 +1,6 @@
 // A registration as sent: the typed fields, the answers, consent, the village code and the labels the
 // registrant saw; its check before sending, and the supplier it becomes.
+import { potong } from "../../books/ekspor/teksXml";
 import { validateSupplier, type DraftSupplier } from "../master/aturanSupplier";
 import type { Supplier } from "../master/rekamanMaster";
 import { JENIS_BADAN, KATALOG, label, type Bentuk } from "./katalog";
@@ -104,5 +105,5 @@ export function catatanPersetujuan(d: DataPendaftaran, tanyaLabel: (id: string) 
   const jawab = Object.entries(d.jawab)
     .filter(([, v]) => v.trim())
     .map(([id, v]) => `${d.label[id] ?? tanyaLabel(id)}: ${teksJawab(v)}`);
-  return jawab.length ? `Form registrasi · ${jawab.join(" · ")}`.slice(0, 1000) : undefined;
+  return jawab.length ? potong(`Form registrasi · ${jawab.join(" · ")}`, 1000) : undefined;
 }
