@@ -12,6 +12,9 @@ describe("form settings as read", () => {
     expect(normalkan({}).setelan.persetujuan).toBe(PERSETUJUAN_BAWAAN);
     expect(normalkan({ persetujuan: "" }).setelan.persetujuan).toBe("");
     expect(setelan.terimaKasih).toHaveLength(300);
+    // Choice options have no input limit of their own; the cap never keeps half of an emoji.
+    const pohon = normalkan({ tanya: [{ id: "p", label: "Pohon", tipe: "pilihan", pilihan: ["x".repeat(59) + "🌳", "Jati"] }] });
+    expect(pohon.setelan.tanya[0]!.pilihan).toEqual(["x".repeat(59), "Jati"]);
     expect(setelanBawaan().foto).toEqual([{ id: "ktp", label: "Foto KTP", wajib: false }]);
     expect(setelanBawaan().tanya).toEqual([]);
   });

@@ -1,6 +1,7 @@
 // The form settings as every reader sees them: whatever was stored (by an older client or by hand) is
 // put into range, in catalogue order, with ids that are safe and unique. The same function serves the
 // designer, the public page and its preview.
+import { potong } from "../../books/ekspor/teksXml";
 import { HURUF, KATALOG, KEPALA, SUDUT, TEMA, TIPE_TANYA } from "./katalog";
 
 export type TipeTanya = keyof typeof TIPE_TANYA;
@@ -54,7 +55,7 @@ const ID_SAH = /^[A-Za-z0-9_-]{1,40}$/;
 
 type Mentah = Record<string, unknown>;
 const objek = (v: unknown): Mentah => (v && typeof v === "object" && !Array.isArray(v) ? (v as Mentah) : {});
-const teks = (v: unknown, maks: number) => (typeof v === "string" ? v.trim().slice(0, maks) : "");
+const teks = (v: unknown, maks: number) => (typeof v === "string" ? potong(v.trim(), maks) : "");
 const pilih = <T extends string>(v: unknown, daftar: Record<T, unknown>, bawaan: T): T =>
   typeof v === "string" && Object.hasOwn(daftar, v) ? (v as T) : bawaan;
 
