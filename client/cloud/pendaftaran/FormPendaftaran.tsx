@@ -1,6 +1,6 @@
 // The registration form a supplier fills in on their phone. The owner's preview runs the same form with
 // no `kirim` and no uploads.
-import { useState, type CSSProperties } from "react";
+import { useRef, useState, type CSSProperties } from "react";
 import { TEMA } from "./katalog";
 import { bentukDari, kolomTampil, labelSaatKirim, periksa, type DataPendaftaran, type FotoPendaftaran } from "./isian";
 import { inisial, namaTercatat } from "./namaPendaftar";
@@ -44,6 +44,8 @@ export function FormPendaftaran({ info, kirim, unggah, alamatPortal }: Props) {
   const [mengirim, setMengirim] = useState(false);
   const [terkirim, setTerkirim] = useState(false);
   const [pratinjauLengkap, setPratinjauLengkap] = useState(false);
+  // Uploads numbered per slot: only the photo chosen last may fill the slot or end its spinner.
+  const unggahanKe = useRef<Record<string, number>>({});
 
   const bentuk = bentukDari({ kolom });
   const ubah = (id: string, v: string) => setKolom((k) => ({ ...k, [id]: v }));
@@ -64,17 +66,21 @@ export function FormPendaftaran({ info, kirim, unggah, alamatPortal }: Props) {
       setFoto((f) => [...f.filter((x) => x.id !== slot.id), { id: slot.id, path: "" }]);
       return;
     }
+    const ke = (unggahanKe.current[slot.id] ?? 0) + 1;
+    unggahanKe.current[slot.id] = ke;
+    const terkini = () => unggahanKe.current[slot.id] === ke;
     setMengunggah((m) => ({ ...m, [slot.id]: true }));
     setGalat("");
     try {
       const path = await unggah(berkas);
-      setFoto((f) => [...f.filter((x) => x.id !== slot.id), { id: slot.id, path }]);
+      if (terkini()) setFoto((f) => [...f.filter((x) => x.id !== slot.id), { id: slot.id, path }]);
     } catch (g) {
+      if (!terkini()) return;
       setPratinjauFoto((p) => ({ ...p, [slot.id]: "" }));
       setFoto((f) => f.filter((x) => x.id !== slot.id));
       setGalat(g instanceof Error ? g.message : String(g));
     } finally {
-      setMengunggah((m) => ({ ...m, [slot.id]: false }));
+      if (terkini()) setMengunggah((m) => ({ ...m, [slot.id]: false }));
     }
   }
 
