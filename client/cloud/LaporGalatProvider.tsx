@@ -1,6 +1,8 @@
 // Catches the page's uncaught errors and rejected promises, hands screens a way to report a failed render,
-// and sends the stored reports while someone is signed in.
+// and sends the stored reports while someone is signed in. The supplier portal runs the same reporter
+// without the application's providers.
 import { createContext, useContext, useEffect, useState, type ReactNode } from "react";
+import type { SupabaseClient } from "@supabase/supabase-js";
 import { VERSI_WEB, versiDesktop } from "../bridge/versi";
 import { lingkungan } from "./galatAplikasi";
 import { KUNCI_GALAT, PelaporGalat, SELANG_KIRIM_MS } from "./galatAplikasiPelapor";
@@ -15,10 +17,11 @@ function layarSaatIni(): string {
   return location.pathname.startsWith("/supplier") ? "supplier" : "";
 }
 
-export function LaporGalatProvider(props: { children: ReactNode }) {
-  const cloud = useCloud();
-  const { akun, klien } = cloud;
-  const pid = cloud.keanggotaan?.perusahaan.id ?? null;
+/**
+ * The page's reporter: it records the page's uncaught errors and rejected promises and sends the stored
+ * reports while `pengirim` is set (the signed-in user's company, or null for none).
+ */
+export function usePelaporGalat(klien: SupabaseClient, pengirim: string | null | undefined): PelaporGalat {
   const [pelapor] = useState(
     () =>
       new PelaporGalat({
@@ -34,7 +37,7 @@ export function LaporGalatProvider(props: { children: ReactNode }) {
         layar: layarSaatIni,
       }),
   );
-  useEffect(() => pelapor.aturPengirim(akun ? pid : undefined), [pelapor, akun, pid]);
+  useEffect(() => pelapor.aturPengirim(pengirim), [pelapor, pengirim]);
 
   useEffect(() => {
     const galat = (e: ErrorEvent) => {
@@ -56,10 +59,17 @@ export function LaporGalatProvider(props: { children: ReactNode }) {
   }, [pelapor]);
 
   // At start, and whenever someone signs in.
+  const masuk = pengirim !== undefined;
   useEffect(() => {
-    if (akun) void pelapor.kirim();
-  }, [pelapor, akun]);
+    if (masuk) void pelapor.kirim();
+  }, [pelapor, masuk]);
+  return pelapor;
+}
 
+export function LaporGalatProvider(props: { children: ReactNode }) {
+  const cloud = useCloud();
+  const pid = cloud.keanggotaan?.perusahaan.id ?? null;
+  const pelapor = usePelaporGalat(cloud.klien, cloud.akun ? pid : undefined);
   return <Konteks.Provider value={pelapor}>{props.children}</Konteks.Provider>;
 }
 

@@ -4,6 +4,7 @@
 // expired link lands on the sign-in card.
 import type { Page } from "@playwright/test";
 import { lastMail } from "../../backend/test/support/fixtures.ts";
+import { sql } from "../../backend/test/support/minted_users.ts";
 import { expect, test } from "./fixtures.ts";
 import { buatUsaha, daftarPengguna, emailUji, masukAplikasi, type Pengguna, type Usaha } from "./support/pengguna.ts";
 
@@ -162,4 +163,20 @@ test("an expired link shows its text on the sign-in card, and a stranger's accou
   await masukPortal(page, orang.email);
   await expect(page.getByRole("heading", { name: "Akun belum terhubung" })).toBeVisible();
   await expect(page.getByText(`Email ${orang.email} sudah masuk, tetapi belum ada usaha kayu yang memberi akses portal ke email ini.`)).toBeVisible();
+});
+
+test("an error on a signed-in portal page is scrubbed and sent as a report of the portal", async ({ page, backend }) => {
+  const orang = await daftarPengguna(backend, "lapor");
+  await page.goto(`${backend.url}/supplier/`);
+  await masukPortal(page, orang.email);
+  await expect(page.getByRole("heading", { name: "Akun belum terhubung" })).toBeVisible();
+  await page.evaluate(() => {
+    setTimeout(() => {
+      throw new Error("Uji laporan portal 0812-3456-7890");
+    });
+  });
+  // Sent 5 s after the latest record.
+  await expect
+    .poll(() => sql(backend, `select pesan || '|' || layar || '|' || coalesce(perusahaan_id::text, '-') from galat_aplikasi where user_id = '${orang.uid}'`), { timeout: 15_000 })
+    .toBe("Uji laporan portal [angka]|supplier|-");
 });
