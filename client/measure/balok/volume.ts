@@ -10,14 +10,18 @@ export function volumeSel(panjang: number, lebar: number, tebal: number, batang:
   return (panjang * lebar * tebal * batang) / 1_000_000;
 }
 
+const SKALA_VOLUME = 1e10;
+const SKALA_HARGA = 1e4;
+
 /**
  * Σ volume × Rp/m³ in whole rupiah, halves up. Sawn volumes are decimal (cm × cm × cm), so the sum is taken on
  * their digits, volumes to 10 places: in floating point 0,00225 m³ × 1.350.000 is 3.037,4999… and rounds down.
  */
 function nilaiBulat(pos: readonly { volume: number; harga: number }[]): number {
   let jumlah = 0n;
-  for (const p of pos) jumlah += BigInt(Math.round(p.volume * 1e10)) * BigInt(Math.round(p.harga * 1e4));
-  return bulatkanRupiah(Number(jumlah / 10n ** 10n) / 1e4);
+  for (const p of pos) jumlah += BigInt(Math.round(p.volume * SKALA_VOLUME)) * BigInt(Math.round(p.harga * SKALA_HARGA));
+  // Down to ten-thousandths of a rupiah, where an exact half is exact in floating point too.
+  return bulatkanRupiah(Number(jumlah / BigInt(SKALA_VOLUME)) / SKALA_HARGA);
 }
 
 export interface Total {
