@@ -113,12 +113,18 @@ test("a 58 mm roll prints every paper in its plain layout within the roll", asyn
 });
 
 test("the editable preview changes texts for the print and keeps counts and volumes locked", async ({ page }) => {
-  await cetak(page, "pratinjau-ubah", ["sj"], {});
+  await cetak(page, "pratinjau-ubah", ["sj", "na"], {});
   await page.evaluate(() => (window as unknown as { uji: { bukaUbahan(d: Document): void } }).uji.bukaUbahan(document));
   const kunci = await page.evaluate(() =>
-    [...document.querySelectorAll("td")].filter((td) => td.textContent === "32" || td.textContent === "Slamet").map((td) => [td.textContent, td.isContentEditable]),
+    [...document.querySelectorAll("td")]
+      .filter((td) => ["32", ": 32 batang", ": Truk"].includes(td.textContent ?? "") || td.textContent?.endsWith(" m³"))
+      .map((td) => [td.textContent, td.isContentEditable]),
   );
   expect(kunci).toContainEqual(["32", false]);
+  // The transport note's numbered lines carry the totals after ": ".
+  expect(kunci).toContainEqual([": 32 batang", false]);
+  expect(kunci.filter(([teks]) => String(teks).startsWith(": ") && String(teks).endsWith(" m³"))).toEqual([[expect.any(String), false]]);
+  expect(kunci).toContainEqual([": Truk", true]);
   const sopir = page.locator("table.info td", { hasText: ": Slamet" });
   await sopir.click();
   await page.keyboard.press("End");

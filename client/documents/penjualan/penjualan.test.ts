@@ -213,6 +213,11 @@ describe("editable preview", () => {
     ["3,1000 m³", true],
     ["32 btg · 3,1000 m³", true],
     ["12 PCS", true],
+    // Info rows and numbered form lines put ": " before the value; the totals there are counts too.
+    [": 32 btg", true],
+    [": 3,1000 m³", true],
+    [": Rp 1.000", false],
+    [": PT Kayu Jaya", false],
     ["Rp 1.000", false],
     ["PT Kayu Jaya", false],
     ["D 10", false],

@@ -7,7 +7,8 @@ export const PETUNJUK_UBAH =
 
 const SATUAN = "(?:m³|m3|btg|batang|pcs)";
 const ANGKA = `[\\d.,]+(?:\\s*${SATUAN})?`;
-const HANYA_ANGKA = new RegExp(`^\\s*${ANGKA}(?:\\s*·\\s*${ANGKA})*\\s*$`, "i");
+// Info rows and numbered form lines write their value after ": ", so a total there is still only numbers.
+const HANYA_ANGKA = new RegExp(`^\\s*(?::\\s*)?${ANGKA}(?:\\s*·\\s*${ANGKA})*\\s*$`, "i");
 
 /** A cell holding only numbers with an optional unit, possibly several joined by " · ". */
 export function teksTerkunci(teks: string): boolean {
