@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 import { formatJumlah } from "../../format/angka";
 import { hariKalender, keWaktu, tanggalPendek } from "../../format/tanggal";
-import { formatRupiah } from "../../format/uang";
+import { bulatkanRupiah, formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { infoLaporan, type KunciLaporan } from "./jenisLaporan";
 import type { JumlahJenis } from "./perJenis";
@@ -34,9 +34,10 @@ function rupiahAtauStrip(n: number): string {
   return n === 0 ? "-" : formatRupiah(n);
 }
 
-/** Negative figures in brackets. */
+/** Negative figures in brackets, rounded first as every other figure is, so what rounds to 0 is not negative. */
 export function rupiahKurung(n: number): string {
-  return n < 0 ? `(${formatRupiah(-n)})` : formatRupiah(n);
+  const r = bulatkanRupiah(n);
+  return r < 0 ? `(${formatRupiah(-r)})` : formatRupiah(r);
 }
 
 function Tabel(props: { kepala: readonly string[]; kanan?: readonly number[]; children: ReactNode; kaki?: ReactNode }) {

@@ -11,11 +11,11 @@ import type { Utang } from "../booking/utang";
 import { totalKas } from "../kas/total";
 import { labelPeriode, rentangPeriode, type KunciPeriode } from "../periode";
 import { PilihPeriode } from "../PilihPeriode";
-import { hitungStok } from "../stok/hitungStok";
+import { hitungStok, TOLERANSI_M3 } from "../stok/hitungStok";
 import type { ItemTempo } from "../utang/jatuhTempo";
 import { KartuJatuhTempo } from "../utang/KartuJatuhTempo";
 import { ringkasanUtang } from "../utang/nilai";
-import { seriBulanan } from "./bulanan";
+import { seriBulanan, type Bulan } from "./bulanan";
 import { berlaku, fakta } from "./fakta";
 import { GrafikBulanan } from "./GrafikBulanan";
 import { perCabang, type Cabang } from "./perCabang";
@@ -53,6 +53,12 @@ const WARNA_KELUAR = "#c62828";
 
 function bertandaRupiah(n: number): string {
   return `${n < 0 ? "−" : "+"}${formatRupiah(Math.abs(n))}`;
+}
+
+/** Sold minus bought volume; the residue of summing the same logs on other notes counts as none. */
+function selisihVolume(b: Bulan): number {
+  const d = b.volumeJual - b.volumeBeli;
+  return Math.abs(d) < TOLERANSI_M3 ? 0 : d;
 }
 
 export function subjudulCabang(nama: string, cabang: readonly Cabang[], cabangAktif: string): string {
@@ -152,8 +158,8 @@ export function HalamanDashboard(props: HalamanDashboardProps) {
               ? { label: "Selisih jual − beli", teks: bertandaRupiah(b.nilaiJual - b.nilaiBeli), negatif: b.nilaiJual - b.nilaiBeli < 0 }
               : {
                   label: "Selisih volume",
-                  teks: `${b.volumeJual - b.volumeBeli < 0 ? "−" : "+"}${v(Math.abs(b.volumeJual - b.volumeBeli))} m³`,
-                  negatif: b.volumeJual - b.volumeBeli < 0,
+                  teks: `${selisihVolume(b) < 0 ? "−" : "+"}${v(Math.abs(selisihVolume(b)))} m³`,
+                  negatif: selisihVolume(b) < 0,
                 }
           }
           kosong="Belum ada pembelian / penjualan pada 6 bulan terakhir."

@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { diSetiapZona, lokal } from "../../format/uji/zonaWaktu";
 import type { EntriKas } from "../booking/kas";
+import { bukuLaporan } from "../ekspor/bukuLaporan";
 import { adalahBiaya } from "./biaya";
+import { rupiahKurung } from "./DokumenLaporan";
 import { fakta } from "./fakta";
 import { seriBulanan } from "./bulanan";
 import { perCabang } from "./perCabang";
@@ -211,5 +213,24 @@ diSetiapZona(() => {
         ["Hulu", 1, 12_000_000, 0],
       ]);
     });
+  });
+});
+
+describe("printed profit against the workbook", () => {
+  // One species bought and sold in March: the printed gross profit must be the workbook's figure.
+  it.each<[string, number, number, number, number, string, number]>([
+    ["a loss ending in half a rupiah rounds as the workbook does", 0.5, 4, 3_000_001, 2, "(Rp 500.000)", -500_000],
+    ["sold at cost: a residue below a rupiah is no loss", 0.2827, 3, 1_017_720, 3, "Rp 0", 0],
+  ])("%s", (_n, volumeSatuan, dibeli, nilaiBeli, dijual, cetak, sel) => {
+    const riwayat = [
+      transaksi({ id: "b", status: "pembelian", waktu: "2026-03-02 08:00", items: [garis("Jati", dibeli, volumeSatuan)], nilaiAkhir: nilaiBeli }),
+      transaksi({ id: "j", status: "penjualan", waktu: "2026-03-03 08:00", items: [garis("Jati", dijual, volumeSatuan)], nilaiAkhir: dijual === dibeli ? nilaiBeli : 1_000_000 }),
+    ];
+    const rentang = rentangLaporan("2026-03-01", "2026-03-31");
+    const laporan = susunLaporan({ riwayat, kas: [], utang: [] }, rentang);
+    const buku = bukuLaporan({ laporan, upah: [], rentang, periode: "x", perusahaan: "", desimal: 4, sekarang: new Date(2026, 2, 31) });
+    const kotor = buku.lembar[1]!.baris.find((b) => b[0] === "Laba kotor")!;
+    // + 0 reads the workbook's −0 as the 0 its cell shows.
+    expect([rupiahKurung(laporan.laba.labaKotor), Number(kotor[7]) + 0]).toEqual([cetak, sel]);
   });
 });

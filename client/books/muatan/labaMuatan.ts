@@ -7,6 +7,7 @@ import { biayaTrukRit } from "../armada/akunTruk";
 import { potonganUangMuka } from "../laporan/transaksi";
 import { komisiRekap } from "../makelar/akunMakelar";
 import { dalamRentang, type Rentang } from "../periode";
+import { TOLERANSI_M3 } from "../stok/hitungStok";
 import { tautanRekap, type TautanMuatan } from "./tautanMuatan";
 
 const SEHARI = 86_400_000;
@@ -80,7 +81,9 @@ export function angkaMuatan(sale: Rekap, riwayat: readonly Rekap[], tautan: Taut
   }
   const biayaMuatan = (tautan?.biaya ?? []).reduce((s, b) => s + b.jumlah, 0);
   const laba = jual.nilai - (beli.nilai + pabrik + biayaMuatan + komisi + biayaTruk);
-  const selisih = sumber.length > 0 ? beli.volume - jual.volume : 0;
+  // The same logs summed on other notes can differ by a rounding residue; that is no loss.
+  const beda = beli.volume - jual.volume;
+  const selisih = sumber.length > 0 && Math.abs(beda) >= TOLERANSI_M3 ? beda : 0;
   const dipakaiLain = sumberPenjualanLain(sale, riwayat);
   return {
     sumber,

@@ -68,6 +68,15 @@ describe("load figures", () => {
     expect([a.bebanPabrik, a.komisi, a.biayaTruk, a.laba]).toEqual([300, 70, 10, 10_000 - 1000 - 300 - 70 - 10]);
   });
 
+  it("the same logs bought on two notes and sold on one lose nothing, however the lines add up", () => {
+    const logs = (jumlah: number) => [{ id: "g", metode: "smalian", mode: "diameter", panjang: 4, jumlah, volumeSatuan: 0.2827 }] as Rekap["items"];
+    const sale = jual({ items: logs(10), transaksi: { muatan: { sumber: ["b1", "b2"] } } });
+    const riwayat = [sale, { ...beli1, items: logs(1) }, { ...beli2, items: logs(9) }];
+    const a = angkaMuatan(sale, riwayat, { sumber: ["b1", "b2"], biaya: [] }, []);
+    expect([a.selisih, a.selisihPersen, a.selisihNilai]).toEqual([0, 0, 0]);
+    expect(ringkasanMuatan(riwayat, [], rentangPeriode("semua", new Date())).selisih).toBe(0);
+  });
+
   it("drops deleted sources and warns about a source another sale also names", () => {
     const lain = rekap("j2", "penjualan", "2026-12-11T00:00:00.000Z", 1, { transaksi: { muatan: { sumber: ["b1"] } } });
     const hapus = { ...beli2, dihapus: "2026-12-12T00:00:00.000Z" };

@@ -2,7 +2,7 @@
 // rows and the total. Every document of the set reads the same rows, so they always agree.
 import { jumlahSel } from "../../measure/balok/isian";
 import { teksAngka } from "../../measure/balok/tab";
-import { totalUkuran, volumeSel, type BagianBalok } from "../../measure/balok/volume";
+import { totalBagian, totalUkuran, volumeSel, type BagianBalok } from "../../measure/balok/volume";
 
 export type TampilanBarang = "ringkas" | "rinci";
 
@@ -77,7 +77,8 @@ export interface TotalBalok {
 }
 
 export function totalBalok(s: SumberTotal): TotalBalok {
-  const subtotal = Math.round(barisBarang(s.bagian, "ringkas").reduce((a, b) => a + b.nilai, 0));
+  // The parts' value as the transaction stores it, so the printed total is the booked one.
+  const subtotal = totalBagian(s.bagian).nilai;
   const baris: BarisPenyesuaian[] = [];
   if (s.hasilPabrik) {
     const h = s.hasilPabrik;

@@ -49,6 +49,13 @@ describe("totals", () => {
     ],
     ["a mill result above the subtotal is a surcharge", { bagian: hanyaSepuluh, hasilPabrik: { batang: 12, volume: 0.25, nilai: 625_000 } }, 600_000, ["+Selisih hasil checker pabrik (12 btg · 0,2500 m³) 25000"], 625_000],
     ["an equal mill result adds no row", { bagian: hanyaSepuluh, hasilPabrik: { batang: 12, volume: 0.24, nilai: 600_000.4 } }, 600_000, [], 600_000],
+    [
+      "an exact half rupiah rounds up, as the stored value does (0,00225 m³ × 1.350.000 = 3.037,5)",
+      { bagian: [{ tab: { ...usuk, ukuran: [{ id: "r", panjang: 100, tebal: 3, lebar: [7.5] }] }, isian: { "r|7.5": 1 }, harga: 1_350_000 }] },
+      3_038,
+      [],
+      3_038,
+    ],
   ])("%s", (_n, sumber, subtotal, baris, total) => {
     const t = totalBalok(sumber);
     expect(t.subtotal).toBe(subtotal);

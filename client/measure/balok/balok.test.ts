@@ -56,6 +56,20 @@ describe("volumes", () => {
     expect(baris[0]!.nilai).toBeCloseTo(0.015 * 1_000_001, 6);
   });
 
+  // Exact halves of a rupiah round up, though in floating point the product lands just under the half.
+  test.each([
+    [100, 3, 7.5, 1, 1_350_000, 3038], // 0,00225 m³ × 1.350.000 = 3.037,5
+    [100, 3, 7.5, 1, 750_000, 1688],
+    [400, 5, 7.5, 19, 2_500_100, 712_529],
+    [100, 10, 5, 29, 1_500_300, 217_544],
+    [400, 5, 10, 12, 2_500_000, 600_000],
+  ])("P %d × T %d, L %d × %d btg at %d/m³ is worth %d, as a tab and as a part", (panjang, tebal, lebar, n, harga, nilai) => {
+    const tab: TabBalok = { id: "balok-2", nama: "Reng", harga, ukuran: [{ id: "u", panjang, tebal, lebar: [lebar] }] };
+    const isian = { [kunciSel("u", lebar)]: n };
+    expect(totalTab(tab, isian).nilai).toBe(nilai);
+    expect(totalBagian([{ tab, isian, harga }]).nilai).toBe(nilai);
+  });
+
   test("product rows list each counted width", () => {
     expect(barisProduk(usuk, { "uk-a|7.5": 4, "uk-b|6": 1 })).toEqual([
       { produk: "Usuk", tebal: 5, lebar: 7.5, panjang: 400, batang: 4 },

@@ -1,12 +1,27 @@
 // Sawn-timber volumes: V = P × L × T × n ÷ 1,000,000 m³ with sizes in cm. Volumes are never rounded;
 // money is rounded once, at the total.
 import type { BarisHarga } from "../harga";
+import { bulatkanRupiah } from "../../format/uang";
 import { jumlahSel, type IsianBalok } from "./isian";
 import type { TabBalok, UkuranBalok } from "./tab";
 import { teksUkuran } from "./tab";
 
 export function volumeSel(panjang: number, lebar: number, tebal: number, batang: number): number {
   return (panjang * lebar * tebal * batang) / 1_000_000;
+}
+
+const SKALA_VOLUME = 1e10;
+const SKALA_HARGA = 1e4;
+
+/**
+ * Σ volume × Rp/m³ in whole rupiah, halves up. Sawn volumes are decimal (cm × cm × cm), so the sum is taken on
+ * their digits, volumes to 10 places: in floating point 0,00225 m³ × 1.350.000 is 3.037,4999… and rounds down.
+ */
+function nilaiBulat(pos: readonly { volume: number; harga: number }[]): number {
+  let jumlah = 0n;
+  for (const p of pos) jumlah += BigInt(Math.round(p.volume * SKALA_VOLUME)) * BigInt(Math.round(p.harga * SKALA_HARGA));
+  // Down to ten-thousandths of a rupiah, where an exact half is exact in floating point too.
+  return bulatkanRupiah(Number(jumlah / BigInt(SKALA_VOLUME)) / SKALA_HARGA);
 }
 
 export interface Total {
@@ -37,7 +52,7 @@ export function totalTab(tab: TabBalok, isian: IsianBalok): TotalNilai {
     batang += t.batang;
     volume += t.volume;
   }
-  return { batang, volume, nilai: tab.harga ? Math.round(volume * tab.harga) : 0 };
+  return { batang, volume, nilai: tab.harga ? nilaiBulat([{ volume, harga: tab.harga }]) : 0 };
 }
 
 /** One tab's share of a transaction: a full copy of the tab, its counts and the price per m³ used. */
@@ -50,14 +65,14 @@ export interface BagianBalok {
 export function totalBagian(bagian: readonly BagianBalok[]): TotalNilai {
   let batang = 0;
   let volume = 0;
-  let nilai = 0;
+  const pos: { volume: number; harga: number }[] = [];
   for (const b of bagian) {
     const t = totalTab(b.tab, b.isian);
     batang += t.batang;
     volume += t.volume;
-    nilai += t.volume * b.harga;
+    pos.push({ volume: t.volume, harga: b.harga });
   }
-  return { batang, volume, nilai: Math.round(nilai) };
+  return { batang, volume, nilai: nilaiBulat(pos) };
 }
 
 /** The value breakdown a transaction stores: one row per size with pieces. */

@@ -284,6 +284,16 @@ describe("narrow layout", () => {
     expect(tersimpan()).toEqual({ jati: { "v1|12": 3 } });
   });
 
+  it("Diameter lain adds a diameter outside the range; its count reads a thousands point as grouping", () => {
+    tampilkan({ sempit: true });
+    klik("Diameter lain");
+    const dialog = within(screen.getByRole("dialog", { name: "Tambah diameter lain" }));
+    fireEvent.change(dialog.getByLabelText("Diameter (cm)"), { target: { value: "7,5" } });
+    fireEvent.change(dialog.getByLabelText("Jumlah batang"), { target: { value: "1.200" } });
+    fireEvent.click(dialog.getByRole("button", { name: "Tambah" }));
+    expect(tersimpan()).toEqual({ jati: { "v1|7.5": 1200 } });
+  });
+
   it("the floating total lists each filled tab, and choosing one opens it", () => {
     tampilkan({ sempit: true });
     ketik("D 12", "2");

@@ -1,6 +1,6 @@
 // The narrow layout (phones and small windows): entry columns, a keypad bar, the value card and a floating total.
 import { useRef, useState } from "react";
-import { parseUkuran } from "../../format/masukan";
+import { parseJumlah, parseUkuran } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
 import { formatDiameter } from "../../format/ukuran";
 import { formatVolume, formatVolumeBatang } from "../../format/volume";
@@ -128,7 +128,7 @@ export function TampilanSempit(props: TampilanSempitProps) {
   function tambahLain() {
     const d = parseUkuran(lain.diameter);
     if (d === null || !(d > 0)) return setLain({ ...lain, galat: "Isi diameter dalam cm." });
-    const n = Math.floor(Number(lain.jumlah));
+    const n = Math.floor(parseJumlah(lain.jumlah));
     if (!(n >= 1)) return setLain({ ...lain, galat: "Isi jumlah batang minimal 1." });
     const v = vs[lain.varian] ?? vs[0]!;
     const kunci = tallyKey(v.id, d);

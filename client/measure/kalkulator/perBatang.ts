@@ -1,5 +1,5 @@
 // The single-log list of "Ukur per batang": measured only, never saved.
-import { parseUkuran } from "../../format/masukan";
+import { parseJumlah, parseUkuran } from "../../format/masukan";
 import { volume, type HasilVolume } from "../rumus";
 import type { Metode, ModeUkur } from "../metode";
 
@@ -26,10 +26,10 @@ export interface IsianBatang {
   jumlah: string;
 }
 
-/** "Jumlah batang" read as a number, rounded down, at least 1. */
+/** "Jumlah batang" read as a count typed with grouping ("1.200"), rounded down, at least 1. */
 export function jumlahBatangIsian(teks: string): number {
-  const n = Math.floor(Number(teks.replace(",", ".")));
-  return Number.isFinite(n) && n >= 1 ? n : 1;
+  const n = Math.floor(parseJumlah(teks));
+  return n >= 1 ? n : 1;
 }
 
 export function volumeIsian(i: IsianBatang): HasilVolume {

@@ -10,6 +10,7 @@ import {
   type AturanBm,
   type BiayaVolume,
 } from "./biayaVolume";
+import { kaliBulat } from "./komisi";
 import { labelPph, pphOtomatis, taxAmount, tarifOtomatis, type AturanPph, type PphSupplier } from "./pph";
 import type { JenisTransaksi, Penyesuaian } from "./rekap";
 
@@ -116,7 +117,7 @@ export function barisBawaanBuyer(
       (p): Penyesuaian => ({
         id: AWALAN_BAWAAN + p.id,
         label: p.label,
-        jumlah: p.perM3 ? Math.round(p.jumlah * volume) : p.jumlah,
+        jumlah: p.perM3 ? kaliBulat(p.jumlah, volume) : p.jumlah,
         jenis: p.jenis,
       }),
     )

@@ -220,6 +220,15 @@ describe("initial rows", () => {
       ["bawaan-b", 50000],
     ]);
   });
+
+  it.each([
+    [2.0475, 1000, 2048],
+    [4.5135, 5000, 22568],
+    [0.0045, 3000, 14],
+  ])("a per-m³ default on %d m³ at %d/m³ rounds an exact half up to %d", (volume, tarif, jumlah) => {
+    const [b] = barisBawaanBuyer([], [{ id: "a", label: "Sortir", jumlah: tarif, jenis: "potongan", perM3: true }], volume);
+    expect(b!.jumlah).toBe(jumlah);
+  });
 });
 
 describe("broker suggestions", () => {
