@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { EntriKas } from "../booking/kas";
-import { bacaMakelar, commission, kaliBulat } from "../../measure/transaksi/komisi";
+import { kaliBulat } from "../../format/uang";
+import { bacaMakelar, commission } from "../../measure/transaksi/komisi";
 import type { Rekap } from "../../measure/transaksi/rekap";
 import { rentangPeriode } from "../periode";
 import { akunMakelar, komisiRekap, ringkasanMakelar, teksSisa } from "./akunMakelar";

@@ -71,6 +71,14 @@ describe("yield", () => {
     const v = totalPotongan([potong("Balok", 5, 10, 400, 10)]).volume;
     expect(nilaiJual(v, 3_000_000)).toBe(600_000);
   });
+
+  it.each([
+    [2.0475, 1000, 2048],
+    [0.00225, 1_350_000, 3038],
+  ])("%d m³ at %d per m³ rounds an exact half rupiah up to %d", (volume, harga, nilai) => {
+    // In floating point both products lie just below the half.
+    expect(nilaiJual(volume, harga)).toBe(nilai);
+  });
 });
 
 describe("period summary", () => {

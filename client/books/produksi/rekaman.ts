@@ -1,9 +1,11 @@
 // The `produksi` record, shared by the sawmill and the veneer line: batches (or peelings), stock leaving,
 // corrections and veneer drying runs. Only the fields the books read are typed; the rest rides along.
 import { formatTetap } from "../../format/angka";
+import { kaliBulat } from "../../format/uang";
 import { lineLogs, lineVolume, type GarisUkur } from "../../measure/garis";
 import type { Rekaman } from "../../cloud/tabel";
 import { pecahLabel } from "../stok/hitungStok";
+import { bulat9 } from "./potongan";
 
 export type JenisProduksi = "produksi" | "keluar" | "koreksi" | "kering";
 export type ArahKoreksiOlahan = "kurang" | "tambah";
@@ -83,9 +85,9 @@ export function formatPersen(persen: number): string {
   return `${formatTetap(persen, 1)}%`;
 }
 
-/** Sale value: the volume priced per m³, whole rupiah. */
+/** Sale value: the volume (nine decimals, as stored) priced per m³, whole rupiah, halves up. */
 export function nilaiJual(volume: number, hargaPerM3: number): number {
-  return Math.round(volume * hargaPerM3);
+  return kaliBulat(bulat9(volume), hargaPerM3);
 }
 
 export const TEKS_KELUAR = ["Dijual", "Dipakai sendiri", "Rusak / afkir"] as const;

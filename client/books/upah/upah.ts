@@ -2,7 +2,7 @@
 import { formatMaks, formatTetap } from "../../format/angka";
 import { formatRupiah } from "../../format/uang";
 import type { Desimal } from "../../format/volume";
-import { kaliBulat } from "../../measure/transaksi/komisi";
+import { kaliBulat } from "../../format/uang";
 
 export type Skema = "harian" | "m3" | "mobil" | "bm" | "manual";
 export type SumberBm = "supplier" | "pabrik";

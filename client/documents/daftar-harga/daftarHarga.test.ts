@@ -30,6 +30,9 @@ describe("purchase-order totals", () => {
     ["a single price rounds its value", [satu], { volume: 2.5, nilai: 2500003, sebagian: false }],
     ["class volumes replace the item's own volume", [kelas], { volume: 1.2345, nilai: 1111050, sebagian: false }],
     ["classes without volume count the own volume and make the total partial", [satu, tanpaVolume], { volume: 6.5, nilai: 2500003, sebagian: true }],
+    // 2,0475 × 1.000 and 4,5135 × 5.000 are exact halves that floating point puts just below.
+    ["an exact half rupiah rounds up", [{ ...satu, volume: 2.0475, harga: 1000 }, { ...kelas, kelas: [{ label: "D 10–19", harga: 5000, volume: 4.5135 }] }],
+      { volume: 6.561, nilai: 2048 + 22568, sebagian: false }],
   ])("%s", (_nama, item, hasil) => {
     expect(totalPo(item)).toEqual(hasil);
   });

@@ -1,6 +1,6 @@
 // How prices and the purchase-order totals read on paper.
 import { formatMaks } from "../../format/angka";
-import { formatRupiah } from "../../format/uang";
+import { formatRupiah, kaliBulat } from "../../format/uang";
 
 /** "–" for no price; in thousands with at most one decimal ("1.312,5"), else "Rp 1.312.500". */
 export function tampilHarga(p: number, ribuan: boolean): string {
@@ -38,11 +38,11 @@ export interface NilaiItem {
 }
 
 export function nilaiItem(item: ItemPo): NilaiItem {
-  if (!item.kelas || item.kelas.length === 0) return { volume: item.volume, nilai: Math.round(item.volume * item.harga) };
+  if (!item.kelas || item.kelas.length === 0) return { volume: item.volume, nilai: kaliBulat(item.volume, item.harga) };
   if (!item.kelas.some((k) => k.volume > 0)) return { volume: item.volume };
   return {
     volume: item.kelas.reduce((s, k) => s + k.volume, 0),
-    nilai: item.kelas.reduce((s, k) => s + Math.round(k.volume * k.harga), 0),
+    nilai: item.kelas.reduce((s, k) => s + kaliBulat(k.volume, k.harga), 0),
   };
 }
 

@@ -1,7 +1,7 @@
 // Sawn-timber volumes: V = P × L × T × n ÷ 1,000,000 m³ with sizes in cm. Volumes are never rounded;
 // money is rounded once, at the total.
 import type { BarisHarga } from "../harga";
-import { bulatkanRupiah } from "../../format/uang";
+import { jumlahKaliBulat } from "../../format/uang";
 import { jumlahSel, type IsianBalok } from "./isian";
 import type { TabBalok, UkuranBalok } from "./tab";
 import { teksUkuran } from "./tab";
@@ -10,18 +10,12 @@ export function volumeSel(panjang: number, lebar: number, tebal: number, batang:
   return (panjang * lebar * tebal * batang) / 1_000_000;
 }
 
-const SKALA_VOLUME = 1e10;
-const SKALA_HARGA = 1e4;
-
 /**
- * Σ volume × Rp/m³ in whole rupiah, halves up. Sawn volumes are decimal (cm × cm × cm), so the sum is taken on
- * their digits, volumes to 10 places: in floating point 0,00225 m³ × 1.350.000 is 3.037,4999… and rounds down.
+ * Σ volume × Rp/m³ in whole rupiah, halves up, on the decimal digits: sawn volumes are decimal (cm × cm × cm),
+ * taken to 10 places so a sum's floating-point residue does not move an exact half.
  */
 function nilaiBulat(pos: readonly { volume: number; harga: number }[]): number {
-  let jumlah = 0n;
-  for (const p of pos) jumlah += BigInt(Math.round(p.volume * SKALA_VOLUME)) * BigInt(Math.round(p.harga * SKALA_HARGA));
-  // Down to ten-thousandths of a rupiah, where an exact half is exact in floating point too.
-  return bulatkanRupiah(Number(jumlah / BigInt(SKALA_VOLUME)) / SKALA_HARGA);
+  return jumlahKaliBulat(pos.map((p) => [Number(p.volume.toFixed(10)), p.harga]));
 }
 
 export interface Total {

@@ -10,7 +10,7 @@ import {
   type AturanBm,
   type BiayaVolume,
 } from "./biayaVolume";
-import { kaliBulat } from "./komisi";
+import { kaliBulat } from "../../format/uang";
 import { labelPph, pphOtomatis, taxAmount, tarifOtomatis, type AturanPph, type PphSupplier } from "./pph";
 import type { JenisTransaksi, Penyesuaian } from "./rekap";
 

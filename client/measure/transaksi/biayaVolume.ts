@@ -1,5 +1,6 @@
 // Costs computed from volume: the loading/unloading cost ("BM") from each species' own rate, and the
 // company's other per-m³ costs. Each species' share is rounded on its own, then the shares are summed.
+import { kaliBulat } from "../../format/uang";
 import { lineVolume, type GarisUkur } from "../garis";
 import type { JenisKayu } from "../jenisKayu";
 import type { JenisTransaksi, Penyesuaian } from "./rekap";
@@ -54,7 +55,7 @@ function hitung(lines: readonly GarisUkur[], jenis: readonly JenisKayu[], tarif:
   for (const [j, volume] of volumePerJenis(lines, jenis)) {
     const t = tarif(j);
     if (!(t > 0)) continue;
-    rincian.push({ nama: j.nama, volume, tarif: t, jumlah: Math.round(volume * t) });
+    rincian.push({ nama: j.nama, volume, tarif: t, jumlah: kaliBulat(volume, t) });
   }
   return { jumlah: rincian.reduce((s, r) => s + r.jumlah, 0), rincian };
 }

@@ -2,6 +2,7 @@
 // paid from the commission book.
 import { formatMaks } from "../../format/angka";
 import { parseAngka, parseHarga } from "../../format/masukan";
+import { kaliBulat } from "../../format/uang";
 import type { CaraKomisi, Makelar } from "./rekap";
 
 export const LABEL_CARA: Record<CaraKomisi, string> = { m3: "Per m³", nota: "Per nota / truk", persen: "Persen" };
@@ -25,24 +26,6 @@ export function bacaTarifKomisi(cara: CaraKomisi, teks: string): number | null {
 /** Terms count only with a name and a tariff above 0. */
 export function makelarBerlaku(m: Makelar | undefined): m is Makelar {
   return !!m && namaMakelar(m.nama) !== "" && m.tarif > 0;
-}
-
-/** A non-negative number as its decimal digits and their scale, read from the shortest text that round-trips. */
-function digitDesimal(x: number): { digit: bigint; skala: number } | null {
-  const m = /^(\d+)(?:\.(\d+))?$/.exec(String(x));
-  return m ? { digit: BigInt(m[1] + (m[2] ?? "")), skala: (m[2] ?? "").length } : null;
-}
-
-/**
- * round(a × b ÷ bagi), half up, for a, b ≥ 0, computed on the digits as written: in floating point
- * 1,15 × 1.000 is 1.149,999… and would round down.
- */
-export function kaliBulat(a: number, b: number, bagi = 1): number {
-  const x = digitDesimal(a);
-  const y = digitDesimal(b);
-  if (!x || !y) return Math.round((a * b) / bagi);
-  const penyebut = BigInt(bagi) * 10n ** BigInt(x.skala + y.skala);
-  return Number((x.digit * y.digit * 2n + penyebut) / (2n * penyebut));
 }
 
 /** The one commission formula: the transaction form's preview and the commission book both use it. */

@@ -36,6 +36,13 @@ describe("volume costs", () => {
     expect(hasil.jumlah).toBe(1);
   });
 
+  it("an exact half rupiah rounds up although its floating-point product lies just below", () => {
+    // 0,043 × 2.500 = 107,5 (107,4999… in floating point); 0,0045 × 5.000 = 22,5 exactly.
+    const biaya: BiayaVolume = { id: "b", nama: "Timbang", tarif: { m: 2500, s: 5000 } };
+    const hasil = costAmount([garis("Meranti", 0.043), garis("Sengon", 0.0045)], [meranti, sengon], biaya);
+    expect(hasil.rincian.map((r) => r.jumlah)).toEqual([108, 23]);
+  });
+
   it("BM of 10 m³ at 15,000 is 150,000; species without a rate add nothing", () => {
     const lines = [garis("Meranti", 4), garis("Meranti", 6), garis("Sengon", 3)];
     expect(bmAmount(lines, [meranti, sengon]).jumlah).toBe(150000);
