@@ -29,6 +29,7 @@ describe("temporary failures", () => {
     [429, "", true],
     [408, "", true],
     [0, "", true],
+    [200, "", true],
     [400, "57014", true],
     [409, "23505", false],
     [403, "42501", false],

@@ -155,6 +155,11 @@ describe("queue flush", () => {
       () => new GalatBackend({ code: "42501", message: "permission denied for table rekap" }, 401),
     ],
     ["a token the backend does not accept yet", () => new GalatBackend({ code: "PGRST303", message: "JWT issued at future" }, 401)],
+    // A hotspot that wants its own sign-in first answers every request with its login page and status 200.
+    [
+      "a page that is not the backend's answer",
+      () => new GalatBackend({ message: "<html><body>Masuk hotspot</body></html>" }, 200),
+    ],
   ];
   const pasti: [string, () => unknown][] = [
     ["a unique-key refusal", () => new GalatBackend({ code: "23505", message: "duplicate key value" }, 409)],
