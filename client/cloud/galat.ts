@@ -35,6 +35,17 @@ export function pesanGalat(galat: unknown): string {
   return String(galat);
 }
 
+/**
+ * The text a refused queue entry is marked with. Never empty: an entry whose mark is empty reads as still
+ * waiting, so a refusal without a message would be sent, refused and shown as pending for ever.
+ */
+export function teksPenolakan(galat: unknown): string {
+  const pesan = pesanGalat(galat);
+  if (pesan.trim()) return pesan;
+  const status = galat instanceof GalatBackend ? galat.status : 0;
+  return status > 0 ? `tanpa keterangan (HTTP ${status})` : "tanpa keterangan";
+}
+
 function kodeGalat(galat: unknown): string {
   if (typeof galat === "object" && galat !== null && "code" in galat) return String(galat.code ?? "");
   return "";

@@ -164,6 +164,8 @@ describe("queue flush", () => {
   const pasti: [string, () => unknown][] = [
     ["a unique-key refusal", () => new GalatBackend({ code: "23505", message: "duplicate key value" }, 409)],
     ["a row-level refusal", () => new GalatBackend({ code: "42501", message: "new row violates row-level security policy" }, 403)],
+    // A proxy's refusal with an empty body carries no message; the mark must still say refused.
+    ["a refusal without any text", () => new GalatBackend({ message: "" }, 403)],
   ];
 
   async function antreanTiga(gagalPada: string, galat: () => unknown) {

@@ -1,7 +1,7 @@
 // The record sync engine: holds the company snapshot, delivers saves and deletes at once or through the
 // host's outbound queue, flushes that queue one entry at a time in order, and keeps the desktop's local copy.
 import type { EntriAntrean } from "../bridge/antrean";
-import { galatJaringan, galatSementara, pesanGalat, sesiKedaluwarsa } from "./galat";
+import { galatJaringan, galatSementara, pesanGalat, sesiKedaluwarsa, teksPenolakan } from "./galat";
 import { muatSnapshot } from "./muatSnapshot";
 import type { OperasiTertunda } from "./operasi";
 import type { PortAntrean, PortBackend, PortLokal, Pewaktu } from "./port";
@@ -307,7 +307,7 @@ export class MesinSinkron {
               tertunda = true;
               break;
             }
-            await antrean.gagal(entri.no, pesanGalat(galat));
+            await antrean.gagal(entri.no, teksPenolakan(galat));
             continue;
           }
           await antrean.selesai(akun, entri.no);
