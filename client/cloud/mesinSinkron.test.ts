@@ -386,6 +386,31 @@ describe("live refresh", () => {
   });
 });
 
+describe("loads that overlap", () => {
+  it("an older load finishing last does not replace what a newer one showed", async () => {
+    const { mesin, backend, jam } = await siapDenganPerusahaan({ desktop: false });
+    // A reload whose transactions are read at once but whose cash book answers slowly...
+    const tahan = tertahan();
+    let tahanKas = true;
+    backend.sebelum = (p) => {
+      if (p.jenis !== "baca" || p.tabel !== "kas" || !tahanKas) return;
+      tahanKas = false;
+      return tahan.janji;
+    };
+    const lama = mesin.muatUlang();
+    await jam.maju(0);
+    // ...while another device adds a transaction, and the reload its change event schedules runs through.
+    backend.isi(P, "rekap", { id: "baru", data: { tanggal: "2026-03-01" }, diubah: "2026-03-01T00:00:00Z", dihapus: null });
+    backend.langganan.get(P)!();
+    await jam.maju(800);
+    const riwayat = () => mesin.keadaan().semua.riwayat.map((r) => r.id);
+    expect(riwayat()).toEqual(["baru"]);
+    tahan.lepas();
+    await lama;
+    expect(riwayat()).toEqual(["baru"]);
+  });
+});
+
 describe("in a plain browser", () => {
   it("delivers straight to the backend and fails when it cannot", async () => {
     const { mesin, backend, lokal } = await siapDenganPerusahaan({ desktop: false });

@@ -62,6 +62,9 @@ export class MesinSinkron {
   private readonly pengamat = new Set<(k: KeadaanMesin) => void>();
   private flush: Promise<number> | null = null;
   private muatBerjalan = 0;
+  /** Loads started so far, and the latest of them whose result was held. */
+  private muatKe = 0;
+  private ditahanKe = 0;
   private salinanTertunda: { kunci: string; semua: Semua; batal: () => void } | null = null;
   private batalMuat: (() => void) | null = null;
   private batalUlang: (() => void) | null = null;
@@ -157,6 +160,7 @@ export class MesinSinkron {
     const { akun, pid } = this.konteks;
     if (!pid) return;
     const lokal = this.desktop && akun !== undefined;
+    const ke = ++this.muatKe;
     this.muatBerjalan++;
     this.ubah({ memuat: true });
     const tahanSalinan = async () => {
@@ -174,6 +178,9 @@ export class MesinSinkron {
       }
       let semua = await muatSnapshot(this.dep.backend, pid);
       if (lokal) semua = tumpangkan(semua, await this.daftar(akun!), pid);
+      // An earlier load that ends after a later one read the backend before it did: the later result stays.
+      if (ke < this.ditahanKe) return;
+      this.ditahanKe = ke;
       this.tahan(semua, pid, akun);
       if (this.konteks.pid === pid) this.ubah({ galatData: undefined });
     } catch (galat) {
