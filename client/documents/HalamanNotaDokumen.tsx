@@ -1,7 +1,7 @@
 // "Pengaturan" → "Nota & dokumen": the company header and the printing choices of this browser.
 import { useState, type ChangeEvent } from "react";
 import { useCloud } from "../cloud/CloudProvider";
-import { DESIMAL_PILIHAN, LABEL_DESIMAL, labelPilihanDesimal, type Desimal } from "../format/volume";
+import { PilihDesimal } from "../measure/tampilan/PilihDesimal";
 import { logoAman } from "./escape";
 import { KERTAS, type IdKertas } from "./kertas";
 import { LOGO_MAKS_BYTE, PESAN_LOGO_BESAR, simpanPengaturan } from "./pengaturan";
@@ -114,16 +114,7 @@ export function HalamanNotaDokumen() {
           Prefiks nota penjualan{" "}
           <input value={p.prefiksPenjualan} onChange={(e) => simpanPengaturan({ prefiksPenjualan: e.target.value.toUpperCase() })} />
         </label>
-        <label>
-          {LABEL_DESIMAL}{" "}
-          <select value={p.desimal} onChange={(e) => simpanPengaturan({ desimal: Number(e.target.value) as Desimal })}>
-            {DESIMAL_PILIHAN.map((d) => (
-              <option key={d} value={d}>
-                {labelPilihanDesimal(d)}
-              </option>
-            ))}
-          </select>
-        </label>
+        <PilihDesimal nilai={p.desimal} onUbah={(desimal) => simpanPengaturan({ desimal })} />
         <div className="keterangan">
           Nomor nota: PREFIKS-YYMM-0001, urutan dihitung dari transaksi seluruh tim bulan ini. Samakan prefiks dengan HP agar nomor tidak bentrok.
         </div>

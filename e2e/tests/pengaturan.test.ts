@@ -98,3 +98,15 @@ test("the label template set in the settings is what the history's \"Label kayu\
   await expect(dialog.getByText("4 label · KB-0041 s/d KB-0044 · ukuran 100×50 mm (kertas A4). Ubah template di Pengaturan.")).toBeVisible();
   await expect(dialog.frameLocator("iframe").getByText("Pak Budi").first()).toBeVisible();
 });
+
+test("the account settings' formula card states the formulas and closes with Escape", async ({ page, backend }) => {
+  const pemilik = await daftarPengguna(backend, "rumus");
+  await buatUsaha(pemilik, "UD Rumus");
+  await masukAplikasi(page, backend, pemilik, "/#/pengaturan");
+  await page.getByRole("button", { name: "Lihat rumus" }).click();
+  const rumus = page.getByRole("dialog", { name: "Rumus perhitungan" });
+  await expect(rumus.getByText("V = 0,7854 × D² × P ÷ 1.000.000")).toBeVisible();
+  await expect(rumus.getByRole("heading", { name: "Metode Smalian" })).toBeVisible();
+  await page.keyboard.press("Escape");
+  await expect(rumus).toHaveCount(0);
+});

@@ -1,4 +1,4 @@
-// The settings page: the account and device settings, this browser's appearance, its document settings,
+// The settings page: the account and device settings with the formula card, this browser's appearance, its document settings,
 // the transaction settings, the required legality papers, the custom sales documents, the label template,
 // the member's own identity and the region data's credit.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
@@ -10,6 +10,7 @@ import { SetelanDokumenCustom } from "../../documents/penjualan/SetelanDokumenCu
 import { SetelanBm } from "../../documents/setelan/SetelanBm";
 import { SetelanTransaksi } from "../../documents/setelan/SetelanTransaksi";
 import { SetelanLegalWajib } from "../../measure/riwayat/SetelanLegalWajib";
+import { RumusPerhitungan } from "../../measure/tampilan/RumusPerhitungan";
 import { PengaturanTampilan } from "../PengaturanTampilan";
 
 export function HalamanPengaturan() {
@@ -18,6 +19,7 @@ export function HalamanPengaturan() {
       <h1>Pengaturan</h1>
       <h2>Akun &amp; perangkat</h2>
       <PengaturanAkun />
+      <RumusPerhitungan />
       <PengaturanTampilan />
       <HalamanNotaDokumen />
       <SetelanTransaksi />

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { Dialog } from "../../books/Dialog";
 import { CATATAN_KARTU_RUMUS, JUDUL_RUMUS, KARTU_RUMUS, PENUTUP_RUMUS, TOMBOL_RUMUS } from "../teksRumus";
 
 /** The settings card "Rumus perhitungan" and the dialog that states every formula. */
@@ -13,8 +14,7 @@ export function RumusPerhitungan() {
         {TOMBOL_RUMUS}
       </button>
       {buka && (
-        <div role="dialog" aria-modal="true" aria-labelledby="judul-rumus" className="dialog">
-          <h2 id="judul-rumus">{JUDUL_RUMUS}</h2>
+        <Dialog judul={JUDUL_RUMUS} tutup={() => setBuka(false)}>
           {KARTU_RUMUS.map((k) => (
             <article key={k.judul}>
               <h4>{k.judul}</h4>
@@ -25,10 +25,11 @@ export function RumusPerhitungan() {
             </article>
           ))}
           <p>{PENUTUP_RUMUS}</p>
-          <button type="button" onClick={() => setBuka(false)}>
+          {/* Focused on opening, so Escape closes the dialog straight away. */}
+          <button type="button" autoFocus onClick={() => setBuka(false)}>
             Tutup
           </button>
-        </div>
+        </Dialog>
       )}
     </section>
   );
