@@ -99,7 +99,10 @@ function perDiameter(s: StokJenis, isian: IsianLog): HasilMasuk {
 }
 
 function perVolume(s: StokJenis, isian: IsianLog, desimal: Desimal): HasilMasuk {
-  const volume = parseUkuran(isian.volume) ?? 0;
+  const teksVolume = isian.volume.trim();
+  const volume = parseUkuran(teksVolume);
+  // Typed but unreadable is no "nothing taken": skipping it would save the batch without this species.
+  if (volume === null) return teksVolume ? { items: [], galat: `Volume ${s.jenis}: isi dengan angka, mis. 1,25.` } : { items: [] };
   if (!(volume > 0)) return { items: [] };
   const teksBatang = isian.batang.trim();
   const batang = teksBatang ? bacaBatang(teksBatang) : 0;

@@ -181,6 +181,8 @@ describe("logs a batch takes", () => {
     ["pieces above the remaining", { Sengon: { cara: "volume", perDiameter: {}, volume: "1", batang: "3" } }, "Sisa stok Sengon hanya 0 batang."],
     ["a volume at the remaining", { Sengon: { cara: "volume", perDiameter: {}, volume: "2", batang: "" } }, undefined],
     ["a species with zero volume is skipped", { Sengon: { cara: "volume", perDiameter: {}, volume: "0", batang: "" }, Meranti: { cara: "diameter", perDiameter: { "Super|30": "2" }, volume: "", batang: "" } }, undefined],
+    // Read as nothing, it would leave Sengon out of the batch while Meranti's logs were saved.
+    ["a volume the field cannot read", { Sengon: { cara: "volume", perDiameter: {}, volume: "1,5 m3", batang: "" }, Meranti: { cara: "diameter", perDiameter: { "Super|30": "2" }, volume: "", batang: "" } }, "Volume Sengon: isi dengan angka, mis. 1,25."],
   ] as const)("%s", (_n, isian, galat) => {
     expect(susunMasuk(stokTanpa, ["Sengon", "Meranti"], isian as never, 4).galat).toBe(galat);
   });
