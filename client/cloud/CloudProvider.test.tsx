@@ -172,6 +172,31 @@ describe("CloudProvider session and membership", () => {
     }
   });
 
+  it("once the backend says the user is no member, an offline start no longer opens the company from the copy", async () => {
+    const s = siapkan();
+    s.host.simpanan.set(`tim:${U}`, JSON.stringify({ peran: "petugas", kepala: false, akses: null, cabangId: null, perusahaan: { id: P, nama: "UD Uji" } }));
+    const org = organisasi();
+    org.anggotaDari.delete(U);
+    const a = klienAuth();
+    pasang(s, { klien: a.klien, organisasi: org });
+    a.selesaikan({ user: { id: U } });
+    await waitFor(() => expect(layar?.akun).toBe(U));
+    await waitFor(() => expect(layar?.memuatTim).toBe(false));
+    expect(layar?.keanggotaan).toBeUndefined();
+    cleanup();
+
+    s.dunia.online = false;
+    org.sebelum = () => {
+      throw new TypeError("Failed to fetch");
+    };
+    const b = klienAuth();
+    pasang(s, { klien: b.klien, organisasi: org });
+    b.selesaikan({ user: { id: U } });
+    await waitFor(() => expect(layar?.akun).toBe(U));
+    await waitFor(() => expect(layar?.memuatTim).toBe(false));
+    expect(layar?.keanggotaan).toBeUndefined();
+  });
+
   it("a refusal that is no network failure leaves the user without a company, copy or not", async () => {
     const s = siapkan();
     s.host.simpanan.set(`tim:${U}`, JSON.stringify({ peran: "pemilik", kepala: false, akses: null, perusahaan: { id: P, nama: "UD Uji" } }));

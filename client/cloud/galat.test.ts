@@ -1,5 +1,9 @@
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
+import { createClient } from "@supabase/supabase-js";
 import { describe, expect, it } from "vitest";
-import { GalatBackend, galatJaringan, galatSementara, tabelTidakAda } from "./galat";
+import { backendSupabase } from "./backendSupabase";
+import { GalatBackend, galatJaringan, galatSementara, tabelTidakAda, teksPenolakan } from "./galat";
 import { terjemahkanGalat } from "./terjemahGalat";
 import { pesanUntukPengguna } from "./useJalan";
 
@@ -29,6 +33,7 @@ describe("temporary failures", () => {
     [429, "", true],
     [408, "", true],
     [0, "", true],
+    [200, "", true],
     [400, "57014", true],
     [409, "23505", false],
     [403, "42501", false],
@@ -36,6 +41,47 @@ describe("temporary failures", () => {
     [404, "PGRST205", false],
   ])("HTTP %i code %s → %s", (status, code, harap) => {
     expect(galatSementara(new GalatBackend({ code, message: "x" }, status))).toBe(harap);
+  });
+});
+
+describe("answers that are not the backend's, read through the real client", () => {
+  // What a delivery rejects with when something between the computer and the backend answers instead.
+  async function kirimLewat(jawab: (jalur: string) => { status: number; isi: string; lokasi?: string }) {
+    const server = createServer((req, res) => {
+      req.resume();
+      req.on("end", () => {
+        const j = jawab(req.url ?? "");
+        res.writeHead(j.status, j.lokasi ? { location: j.lokasi } : { "content-type": "text/html" });
+        res.end(j.isi);
+      });
+    });
+    await new Promise<void>((r) => server.listen(0, "127.0.0.1", r));
+    try {
+      const klien = createClient(`http://127.0.0.1:${(server.address() as AddressInfo).port}`, "kunci", {
+        auth: { persistSession: false, autoRefreshToken: false },
+      });
+      const baris = { perusahaan_id: "p", id: "a", data: {}, diubah: "2026-03-01T00:00:00.000Z", dihapus: null };
+      return await backendSupabase(klien).upsert("rekap", baris, new AbortController().signal).then(
+        () => undefined,
+        (galat: unknown) => galat,
+      );
+    } finally {
+      server.close();
+    }
+  }
+
+  it("a hotspot's login page leaves the change waiting", async () => {
+    const galat = await kirimLewat((jalur) =>
+      jalur === "/masuk" ? { status: 200, isi: "<html>Masuk hotspot</html>" } : { status: 302, isi: "", lokasi: "/masuk" },
+    );
+    expect(galat).toBeInstanceOf(GalatBackend);
+    expect(galatSementara(galat)).toBe(true);
+  });
+
+  it("a proxy's refusal with an empty body is marked with a text", async () => {
+    const galat = await kirimLewat(() => ({ status: 403, isi: "" }));
+    expect(galatSementara(galat)).toBe(false);
+    expect(teksPenolakan(galat)).toBe("tanpa keterangan (HTTP 403)");
   });
 });
 

@@ -35,6 +35,17 @@ export function pesanGalat(galat: unknown): string {
   return String(galat);
 }
 
+/**
+ * The text a refused queue entry is marked with. Never empty: an entry whose mark is empty reads as still
+ * waiting, so a refusal without a message would be sent, refused and shown as pending for ever.
+ */
+export function teksPenolakan(galat: unknown): string {
+  const pesan = pesanGalat(galat);
+  if (pesan.trim()) return pesan;
+  const status = galat instanceof GalatBackend ? galat.status : 0;
+  return status > 0 ? `tanpa keterangan (HTTP ${status})` : "tanpa keterangan";
+}
+
 function kodeGalat(galat: unknown): string {
   if (typeof galat === "object" && galat !== null && "code" in galat) return String(galat.code ?? "");
   return "";
@@ -93,11 +104,13 @@ export function sesiKedaluwarsa(galat: unknown): boolean {
 }
 
 /**
- * A failure the next flush may get past: the gateway or server was busy, rate-limited or timed out. Such an
- * entry must stay waiting; marking it refused would leave the user only the choice to throw the change away.
+ * A failure the next flush may get past: the gateway or server was busy, rate-limited or timed out, or the
+ * answer was not the backend's at all (a hotspot's login page comes with a success status and an unreadable
+ * body). Such an entry must stay waiting; marking it refused would leave the user only the choice to throw
+ * the change away.
  */
 export function galatSementara(galat: unknown): boolean {
   const status = galat instanceof GalatBackend ? galat.status : -1;
-  if (status === 0 || status === 408 || status === 429 || status >= 500) return true;
+  if ((status >= 0 && status < 400) || status === 408 || status === 429 || status >= 500) return true;
   return kodeGalat(galat) === "57014";
 }

@@ -155,10 +155,17 @@ describe("queue flush", () => {
       () => new GalatBackend({ code: "42501", message: "permission denied for table rekap" }, 401),
     ],
     ["a token the backend does not accept yet", () => new GalatBackend({ code: "PGRST303", message: "JWT issued at future" }, 401)],
+    // A hotspot that wants its own sign-in first answers every request with its login page and status 200.
+    [
+      "a page that is not the backend's answer",
+      () => new GalatBackend({ message: "<html><body>Masuk hotspot</body></html>" }, 200),
+    ],
   ];
   const pasti: [string, () => unknown][] = [
     ["a unique-key refusal", () => new GalatBackend({ code: "23505", message: "duplicate key value" }, 409)],
     ["a row-level refusal", () => new GalatBackend({ code: "42501", message: "new row violates row-level security policy" }, 403)],
+    // A proxy's refusal with an empty body carries no message; the mark must still say refused.
+    ["a refusal without any text", () => new GalatBackend({ message: "" }, 403)],
   ];
 
   async function antreanTiga(gagalPada: string, galat: () => unknown) {
@@ -376,6 +383,31 @@ describe("live refresh", () => {
     expect(muat()).toBe(2);
     expect(backend.langganan.size).toBe(0);
     expect(terlihat.size).toBe(0);
+  });
+});
+
+describe("loads that overlap", () => {
+  it("an older load finishing last does not replace what a newer one showed", async () => {
+    const { mesin, backend, jam } = await siapDenganPerusahaan({ desktop: false });
+    // A reload whose transactions are read at once but whose cash book answers slowly...
+    const tahan = tertahan();
+    let tahanKas = true;
+    backend.sebelum = (p) => {
+      if (p.jenis !== "baca" || p.tabel !== "kas" || !tahanKas) return;
+      tahanKas = false;
+      return tahan.janji;
+    };
+    const lama = mesin.muatUlang();
+    await jam.maju(0);
+    // ...while another device adds a transaction, and the reload its change event schedules runs through.
+    backend.isi(P, "rekap", { id: "baru", data: { tanggal: "2026-03-01" }, diubah: "2026-03-01T00:00:00Z", dihapus: null });
+    backend.langganan.get(P)!();
+    await jam.maju(800);
+    const riwayat = () => mesin.keadaan().semua.riwayat.map((r) => r.id);
+    expect(riwayat()).toEqual(["baru"]);
+    tahan.lepas();
+    await lama;
+    expect(riwayat()).toEqual(["baru"]);
   });
 });
 

@@ -1,7 +1,7 @@
 // The record sync engine: holds the company snapshot, delivers saves and deletes at once or through the
 // host's outbound queue, flushes that queue one entry at a time in order, and keeps the desktop's local copy.
 import type { EntriAntrean } from "../bridge/antrean";
-import { galatJaringan, galatSementara, pesanGalat, sesiKedaluwarsa } from "./galat";
+import { galatJaringan, galatSementara, pesanGalat, sesiKedaluwarsa, teksPenolakan } from "./galat";
 import { muatSnapshot } from "./muatSnapshot";
 import type { OperasiTertunda } from "./operasi";
 import type { PortAntrean, PortBackend, PortLokal, Pewaktu } from "./port";
@@ -62,6 +62,9 @@ export class MesinSinkron {
   private readonly pengamat = new Set<(k: KeadaanMesin) => void>();
   private flush: Promise<number> | null = null;
   private muatBerjalan = 0;
+  /** Loads started so far, and the latest of them whose result was held. */
+  private muatKe = 0;
+  private ditahanKe = 0;
   private salinanTertunda: { kunci: string; semua: Semua; batal: () => void } | null = null;
   private batalMuat: (() => void) | null = null;
   private batalUlang: (() => void) | null = null;
@@ -157,6 +160,7 @@ export class MesinSinkron {
     const { akun, pid } = this.konteks;
     if (!pid) return;
     const lokal = this.desktop && akun !== undefined;
+    const ke = ++this.muatKe;
     this.muatBerjalan++;
     this.ubah({ memuat: true });
     const tahanSalinan = async () => {
@@ -174,6 +178,9 @@ export class MesinSinkron {
       }
       let semua = await muatSnapshot(this.dep.backend, pid);
       if (lokal) semua = tumpangkan(semua, await this.daftar(akun!), pid);
+      // An earlier load that ends after a later one read the backend before it did: the later result stays.
+      if (ke < this.ditahanKe) return;
+      this.ditahanKe = ke;
       this.tahan(semua, pid, akun);
       if (this.konteks.pid === pid) this.ubah({ galatData: undefined });
     } catch (galat) {
@@ -307,7 +314,7 @@ export class MesinSinkron {
               tertunda = true;
               break;
             }
-            await antrean.gagal(entri.no, pesanGalat(galat));
+            await antrean.gagal(entri.no, teksPenolakan(galat));
             continue;
           }
           await antrean.selesai(akun, entri.no);

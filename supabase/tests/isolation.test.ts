@@ -1,7 +1,7 @@
 // Tenant isolation through the API a client really uses: two companies with owners, branch heads
 // and staff, built through sign-up and the procedures, then every member of company a, an outsider,
-// an outsider whose sign-up metadata claims company a, and an anonymous caller try every way into
-// company b. Each attempt must be refused or return nothing of b, and b must be unchanged at the end.
+// an outsider whose sign-up metadata claims company a, a member b's owner removed (session still
+// live) and an anonymous caller try every way into company b. Each attempt must be refused or return nothing of b, and b must be unchanged at the end.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { createClient, type SupabaseClient } from "@supabase/supabase-js";
@@ -350,6 +350,13 @@ before(async () => {
     peran: "pemilik", perusahaan_id: a.id, ditambahkan_oleh: a.users.pemilik.id,
   })).client;
   others.anon = newClient();
+  // A member b's owner removed, whose session lives on: it reaches no more of b than an outsider.
+  const bekas = await signUp("bekas@luar.test");
+  const kode = await ok("code for bekas", b.users.pemilik.client.rpc("buat_undangan", { p_perusahaan: b.id }));
+  await ok("bekas joins b", bekas.client.rpc("gabung_dengan_kode", { p_kode: kode, p_nama_saya: "Bekas" }));
+  await ok("bekas saves in b", bekas.client.from("kas").upsert(row(b, "kas", "k-bekas", { jumlah: 7 }), { onConflict: "perusahaan_id,id" }));
+  await ok("b's owner removes bekas", b.users.pemilik.client.from("anggota").delete().eq("perusahaan_id", b.id).eq("user_id", bekas.id));
+  others["bekas-b"] = bekas.client;
   // A supplier of a with portal access, linked to it.
   const pemasok = await signUp("darto@pemasok-a.test", { peran: "supplier" });
   assert.equal(await ok("claim", pemasok.client.rpc("klaim_akun_supplier")), 1);
@@ -547,7 +554,7 @@ describe("client error reports", () => {
 });
 
 describe("tenant isolation", () => {
-  test("no member of a, outsider or anonymous caller gets into b", async (t) => {
+  test("no member of a, outsider, removed member or anonymous caller gets into b", async (t) => {
     const before = await everything(b);
     for (const [who, client] of Object.entries(others)) {
       const home = who.startsWith("a.") ? a : null;

@@ -539,6 +539,12 @@ cases("creating and joining", [
   },
   { name: "the code is trimmed and upper-cased", as: w.luar, sql: `select gabung_dengan_kode(${q(` ${a.kode.toLowerCase()} `)}, 'Budi') = ${A}`, expect: "t" },
   { name: "the same join repeated gives the same company", as: w.luar, sql: [1, 2].map(() => `select gabung_dengan_kode(${q(a.kode)}, 'Budi') = ${A}`).join(";"), expect: "t\nt" },
+  {
+    name: "a member removed after joining is refused their own used code",
+    as: w.luar,
+    sql: `select gabung_dengan_kode(${q(a.kode)}, 'Budi'); ${as(u.pemilik)} delete from anggota where user_id = ${q(w.luar)}; ${as(w.luar)} select gabung_dengan_kode(${q(a.kode)}, 'Budi')`,
+    expect: { code: "P0001", message: "Kode undangan tidak dikenal atau sudah tidak berlaku." },
+  },
   { name: "a used code is refused to anyone else", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kode)}, 'Budi'); ${as(w.penyusup)} select gabung_dengan_kode(${q(a.kode)}, 'Eko')`, expect: { code: "P0001" } },
   { name: "an expired code is refused", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kodeKedaluwarsa)}, 'Budi')`, expect: { code: "P0001" } },
   { name: "joining needs a name", as: w.luar, sql: `select gabung_dengan_kode(${q(a.kode)}, '  ')`, expect: { code: "23502" } },

@@ -1,8 +1,17 @@
 // The account operations over the auth client. Addresses are trimmed and lower-cased, codes trimmed;
 // auth failures are thrown as they come and translated by the action runner.
-import type { AuthError, SupabaseClient } from "@supabase/supabase-js";
+import type { AuthError, SupabaseClient, User } from "@supabase/supabase-js";
 
 export const normalEmail = (email: string) => email.trim().toLowerCase();
+
+/**
+ * A sign-up of an address that already has an account: a backend that confirms at once refuses it, one
+ * that mails answers like a fresh sign-up, only without identities.
+ */
+export function sudahTerdaftar(j: { data: { user: User | null }; error: AuthError | null }): boolean {
+  if (j.error) return j.error.code === "user_already_exists" || /already registered/i.test(j.error.message);
+  return !!j.data.user && Array.isArray(j.data.user.identities) && j.data.user.identities.length === 0;
+}
 
 function periksa<T extends { error: AuthError | null }>(j: T): T {
   if (j.error) throw j.error;
@@ -18,18 +27,13 @@ export function operasiAkun(klien: SupabaseClient, asalPublik: () => string) {
     },
 
     async daftar(email: string, sandi: string, namaUsaha: string): Promise<"masuk" | "perlu-verifikasi"> {
-      const { data } = periksa(
-        await auth.signUp({
-          email: normalEmail(email),
-          password: sandi,
-          options: { data: { nama_usaha: namaUsaha.trim() }, emailRedirectTo: alihkan() },
-        }),
-      );
-      // An address that already has an account is answered like a fresh sign-up, only without identities.
-      if (data.user && Array.isArray(data.user.identities) && data.user.identities.length === 0) {
-        throw new Error("Email ini sudah terdaftar. Silakan masuk.");
-      }
-      return data.session ? "masuk" : "perlu-verifikasi";
+      const jawab = await auth.signUp({
+        email: normalEmail(email),
+        password: sandi,
+        options: { data: { nama_usaha: namaUsaha.trim() }, emailRedirectTo: alihkan() },
+      });
+      if (sudahTerdaftar(jawab)) throw new Error("Email ini sudah terdaftar. Silakan masuk.");
+      return periksa(jawab).data.session ? "masuk" : "perlu-verifikasi";
     },
 
     async verifikasiDaftar(email: string, kode: string): Promise<void> {

@@ -26,6 +26,13 @@ describe("organisation calls", () => {
     await staf.port.gabung(` ${kode.toLowerCase()} `, " Budi ");
     expect(dariBaris(await staf.port.anggota(staf.uid))).toMatchObject({ peran: "petugas", perusahaan: { id: milik.perusahaan.id } });
     await expect(staf.port.gabung("SALAH12345", "Budi")).rejects.toThrow("Kode undangan tidak dikenal");
+
+    // Repeating one's own join answers as the first did, but only while the membership stands: a member
+    // the owner removed is refused, not told they joined.
+    await staf.port.gabung(kode, "Budi");
+    expect((await pemilik.db.from("anggota").delete({ count: "exact" }).eq("user_id", staf.uid)).count).toBe(1);
+    await expect(staf.port.gabung(kode, "Budi")).rejects.toThrow("Kode undangan tidak dikenal");
+    expect(await staf.port.anggota(staf.uid)).toBeUndefined();
   });
 
   it("keeps branches in order, refuses deleting the main branch and a used branch with the right texts", async () => {

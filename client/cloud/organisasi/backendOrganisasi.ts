@@ -1,6 +1,6 @@
 // The organisation port over supabase-js.
 import type { SupabaseClient } from "@supabase/supabase-js";
-import { GalatBackend, tabelTidakAda } from "../galat";
+import { GalatBackend, pastikanBerubah, tabelTidakAda } from "../galat";
 import type { Cabang } from "./cabangAktif";
 import type { BarisAnggota } from "./keanggotaan";
 import type { PortOrganisasi } from "./port";
@@ -103,7 +103,13 @@ export function backendOrganisasi(klien: SupabaseClient): PortOrganisasi {
     },
 
     async ubahCabang(id, isi) {
-      hasil(await klien.from("cabang").update({ nama: isi.nama.trim(), alamat: isi.alamat.trim() }).eq("id", id));
+      // A branch deleted a moment earlier on another device matches no row; that is no save.
+      const j = (await klien
+        .from("cabang")
+        .update({ nama: isi.nama.trim(), alamat: isi.alamat.trim() }, { count: "exact" })
+        .eq("id", id)) as Jawaban<null>;
+      hasil(j);
+      pastikanBerubah({ count: j.count ?? null });
     },
 
     async hapusCabang(id) {

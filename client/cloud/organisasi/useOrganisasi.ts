@@ -40,10 +40,12 @@ export function useOrganisasi(uid: string | undefined, ling: Lingkungan): Organi
         const k = dariBaris(await port.anggota(untuk));
         if (!kini()) return;
         setTim({ uid: untuk, keanggotaan: k, dariServer: true });
-        if (k) await lokal?.tulis(`tim:${untuk}`, k);
+        // No membership on the server clears the copy too: an offline start must not open a company the
+        // user was removed from.
+        await lokal?.tulis(`tim:${untuk}`, k ?? null);
       } catch (galat) {
         if (!kini()) return;
-        const k = lokal && galatJaringan(galat, online()) ? await salinan : undefined;
+        const k = lokal && galatJaringan(galat, online()) ? ((await salinan) ?? undefined) : undefined;
         if (kini()) setTim({ uid: untuk, keanggotaan: k, dariServer: true });
       }
     },

@@ -26,6 +26,12 @@ describe("changes that find nothing to change", () => {
     await expect(tim.ubahAnggota(pid, staf.uid, { akses: [] })).rejects.toThrow(PESAN_TIDAK_BERUBAH);
     await expect(tim.keluarkan(pid, staf.uid)).rejects.toThrow(PESAN_TIDAK_BERUBAH);
 
+    const org = backendOrganisasi(pemilik.db);
+    await org.tambahCabang(pid, { nama: "Kudus", alamat: "" });
+    const kudus = (await org.cabang(pid)).find((c) => c.nama === "Kudus")!;
+    await org.hapusCabang(kudus.id);
+    await expect(org.ubahCabang(kudus.id, { nama: "Kudus Baru", alamat: "" })).rejects.toThrow(PESAN_TIDAK_BERUBAH);
+
     const form = layananForm(pemilik.db, pid);
     await expect(form.tinjau("00000000-0000-4000-8000-000000000000", "ditolak", "x", null, pemilik.uid)).rejects.toThrow(PESAN_TIDAK_BERUBAH);
   });

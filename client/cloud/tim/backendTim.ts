@@ -1,6 +1,7 @@
 // The team port over supabase-js. Account sign-ups for staff go through a temporary client of their
 // own, so the owner's session is never touched.
 import type { SupabaseClient } from "@supabase/supabase-js";
+import { sudahTerdaftar } from "../akun/operasiAkun";
 import { GalatBackend, pastikanBerubah, tabelTidakAda } from "../galat";
 import { idMenunggu, type AnggotaTim } from "./anggota";
 import { bacaIdentitas, type Identitas } from "./identitas";
@@ -114,16 +115,14 @@ export function backendTim(klien: SupabaseClient, klienSementara: () => Supabase
 
     async daftarSementara(isi) {
       const sementara = klienSementara();
-      const { data, error } = await sementara.auth.signUp({
+      const jawab = await sementara.auth.signUp({
         email: isi.email,
         password: isi.sandi,
         options: { data: isi.data, emailRedirectTo: ALAMAT_VERIFIKASI },
       });
-      // A backend that confirms at once refuses a taken address; one that mails answers without identities.
-      if (error && (error.code === "user_already_exists" || /already registered/i.test(error.message))) return "ada";
-      if (error) throw error;
-      if (data.user && Array.isArray(data.user.identities) && data.user.identities.length === 0) return "ada";
-      if (data.session) await sementara.auth.signOut({ scope: "local" }).catch(() => undefined);
+      if (sudahTerdaftar(jawab)) return "ada";
+      if (jawab.error) throw jawab.error;
+      if (jawab.data.session) await sementara.auth.signOut({ scope: "local" }).catch(() => undefined);
       return "baru";
     },
 
