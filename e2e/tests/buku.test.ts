@@ -1,5 +1,5 @@
-// The cash and debts pages in Chromium against the real backend: a manual entry and the daily close, and a
-// debt payment whose first save is cut off on the network and then retried, and the due-date reminder.
+// The cash and debts pages in Chromium against the real backend: a manual entry and the daily close, a close
+// and a debt payment whose first save is cut off on the network and then retried, and the due-date reminder.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
@@ -73,6 +73,48 @@ test.describe("in Jakarta", () => {
     await page.reload();
     await expect(angka(page, "Saldo kas (semua waktu)")).toHaveText("Rp 1.200.000");
     await expect(page.getByRole("cell", { name: "Fisik Rp 1.200.000 · Kurang Rp 50.000 · Salah hitung / salah catat" })).toBeVisible();
+  });
+
+  test("a close whose answer is lost on the network keeps its difference when saved again", async ({ page, backend }) => {
+    const { pemilik, usaha } = await pemilikBaru(backend);
+    await masukAplikasi(page, backend, pemilik, "/#/kas");
+    await page.getByRole("button", { name: "+ Kas masuk" }).click();
+    const masuk = dialog(page, "Kas masuk");
+    await masuk.getByLabel("Jumlah (Rp)").fill("1.250.000");
+    await masuk.getByRole("button", { name: "Simpan" }).click();
+    await expect(angka(page, "Saldo kas (semua waktu)")).toHaveText("Rp 1.250.000");
+
+    // The backend writes the close, but its answer never reaches the page.
+    let dipotong = 0;
+    await page.route("**/rest/v1/kas**", async (route) => {
+      if (route.request().method() === "POST" && dipotong === 0) {
+        dipotong += 1;
+        await route.fetch();
+        await route.abort("internetdisconnected");
+        return;
+      }
+      await route.fallback();
+    });
+    await page.getByRole("button", { name: "Tutup kas", exact: true }).click();
+    const tutup = dialog(page, "Tutup kas hari ini");
+    await tutup.getByLabel("Uang fisik di kas (Rp)").fill("1.200.000");
+    await tutup.getByLabel("Alasan selisih").selectOption("Uang hilang");
+    await tutup.getByRole("button", { name: "Tutup kas" }).click();
+    await expect(tutup.getByRole("alert")).toBeVisible();
+    // The written close arrives by realtime while the dialog is still open.
+    await expect(page.getByText("Uang fisik Rp 1.200.000 · Kurang Rp 50.000")).toBeVisible();
+    await expect(tutup.getByText("Kurang Rp 50.000")).toBeVisible();
+    await tutup.getByRole("button", { name: "Tutup kas" }).click();
+    await expect(tutup).toHaveCount(0);
+    expect(dipotong).toBe(1);
+
+    const kas = await barisData(pemilik, "kas", usaha.id);
+    expect(kas.map((k) => [k.kategori, k.jenis, k.jumlah]).sort()).toEqual([
+      ["Penjualan kayu", "masuk", 1_250_000],
+      ["Selisih kas", "keluar", 50_000],
+    ]);
+    await page.reload();
+    await expect(angka(page, "Saldo kas (semua waktu)")).toHaveText("Rp 1.200.000");
   });
 });
 

@@ -1,8 +1,9 @@
 // The salary page in Chromium against the real backend: two setups and an advance, the month's drafts, a
-// pay run whose slip save is cut off once and retried, and a cancelled payment.
+// pay run whose slip save is cut off once and retried, and a cancelled payment; and a cancel the backend
+// refuses to a member who did not book the payment.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
-import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
+import { buatUsaha, daftarPengguna, masukAplikasi, tambahAnggota, type Pengguna } from "./support/pengguna.ts";
 
 const dialog = (page: Page, judul: string) => page.getByRole("dialog", { name: judul });
 
@@ -98,4 +99,45 @@ test("a pay run: drafts with the advance deducted, a retried payment booked once
   await expect(page.getByRole("article", { name: "Kasbon Budi" }).getByText("Rp 1.500.000 sisa")).toBeVisible();
   const sisaKas = (await barisData(pemilik, "kas", usaha.id)).filter((k) => k.kategori === "Gaji karyawan");
   expect(sisaKas.map((k) => k.catatan)).toEqual([expect.stringMatching(/^Sari · /)]);
+});
+
+test("a cancel refused by the backend leaves the slip paid and its deduction on the advance", async ({ page, browser, backend }) => {
+  const pemilik = await daftarPengguna(backend, "gaji");
+  const usaha = await buatUsaha(pemilik, "UD Gaji Regu");
+  const petugas = await tambahAnggota(backend, pemilik, usaha, { akses: ["gaji"] });
+  await page.setViewportSize({ width: 1100, height: 900 });
+  await masukAplikasi(page, backend, pemilik, "/#/gaji");
+  await page.getByRole("tab", { name: "Karyawan (0)" }).click();
+  await tambahKaryawan(page, "Budi", "3.000.000");
+  await page.getByRole("tab", { name: "Kasbon (0)" }).click();
+  await page.getByRole("button", { name: "+ Beri kasbon" }).click();
+  const beri = dialog(page, "Beri kasbon karyawan");
+  await beri.getByLabel("Nama karyawan").selectOption("Budi");
+  await beri.getByLabel("Jumlah kasbon (Rp)").fill("1.500.000");
+  await beri.getByLabel("Potong per gajian (Rp, opsional)").fill("500.000");
+  await beri.getByRole("button", { name: "Simpan kasbon" }).click();
+  await expect(beri).toHaveCount(0);
+  await page.getByRole("tab", { name: "Gaji bulanan" }).click();
+  await page.getByRole("button", { name: "Buat draf gaji (1)" }).click();
+  await page.getByRole("article", { name: "Slip Budi" }).getByRole("button", { name: "Bayar Rp 2.500.000" }).click();
+  const bayar = dialog(page, "Bayar gaji Budi?");
+  await bayar.getByRole("button", { name: "Bayar Rp 2.500.000" }).click();
+  await expect(bayar).toHaveCount(0);
+
+  // The member may pay and cancel salaries, but not delete a cash entry the owner booked.
+  const lain = await browser.newContext({ timezoneId: "Asia/Jakarta", viewport: { width: 1100, height: 900 } });
+  const halaman = await lain.newPage();
+  halaman.on("dialog", (d) => void d.accept());
+  await masukAplikasi(halaman, backend, petugas, "/#/gaji");
+  const budi = halaman.getByRole("article", { name: "Slip Budi" });
+  await budi.getByRole("button", { name: "Batalkan pembayaran" }).click();
+  await expect(halaman.getByRole("alert").getByText("Hanya pemilik (atau kepala cabang untuk data cabangnya) yang bisa menghapus data ini.")).toBeVisible();
+  await halaman.reload();
+  await expect(halaman.getByRole("article", { name: "Slip Budi" }).getByText(/^Dibayar /)).toBeVisible();
+  await halaman.getByRole("tab", { name: "Kasbon (1)" }).click();
+  await expect(halaman.getByRole("article", { name: "Kasbon Budi" }).getByText("Rp 1.000.000 sisa")).toBeVisible();
+  const [kasbon] = await barisData(pemilik, "utang", usaha.id);
+  expect((kasbon!.pembayaran as { jumlah: number }[]).map((p) => p.jumlah)).toEqual([500_000]);
+  expect((await barisData(pemilik, "kas", usaha.id)).filter((k) => k.kategori === "Gaji karyawan").map((k) => k.jumlah)).toEqual([2_500_000]);
+  await lain.close();
 });

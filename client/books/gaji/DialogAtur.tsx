@@ -30,8 +30,11 @@ export function DialogAtur(props: {
   konfirmasi(teks: string): boolean;
   tutup(): void;
 }) {
-  const { kirim, jalan, sibuk, galat, setGalat } = useKirim();
+  const { kirim, jalan, sibuk, galat, setGalat, idUntuk } = useKirim();
   const awal = props.atur;
+  // A new setup has its submission's id from the start: one whose save went through but reported a failure
+  // is this setup, not another one of the same name.
+  const idAtur = awal?.id ?? idUntuk("gaji");
   const [nama, setNama] = useState(awal?.nama ?? "");
   const [ketik, setKetik] = useState(awal !== undefined && !props.calon.some((c) => samaPihak(c.nama, awal.nama)));
   const [jabatan, setJabatan] = useState(awal?.jabatan ?? "");
@@ -42,7 +45,7 @@ export function DialogAtur(props: {
   const [catatan, setCatatan] = useState(awal?.catatan ?? "");
   const [aktif, setAktif] = useState(awal?.aktif ?? true);
 
-  const sudahAda = (n: string) => props.semuaAtur.some((a) => a.id !== awal?.id && a.aktif && samaPihak(a.nama, n));
+  const sudahAda = (n: string) => props.semuaAtur.some((a) => a.id !== idAtur && a.aktif && samaPihak(a.nama, n));
   const calon = [...props.calon].sort((a, b) => a.nama.localeCompare(b.nama, "id"));
   const pilihan = ketik ? LAIN : (calon.find((c) => samaPihak(c.nama, nama))?.nama ?? "");
 
@@ -69,10 +72,10 @@ export function DialogAtur(props: {
   };
 
   const simpan = () => {
-    const cek = rekaman(awal?.id ?? "baru");
+    const cek = rekaman(idAtur);
     const pesan = periksaAtur(cek, props.semuaAtur);
     if (pesan) return setGalat(pesan);
-    void kirim((id) => props.port.simpan("gaji", rekaman(awal?.id ?? id("gaji"))), `Susunan gaji ${cek.nama} disimpan.`).then(
+    void kirim(() => props.port.simpan("gaji", cek), `Susunan gaji ${cek.nama} disimpan.`).then(
       (ok) => ok && props.tutup(),
     );
   };

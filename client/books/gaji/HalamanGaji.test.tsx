@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { useEffect, useState } from "react";
 import { PemberitahuanProvider } from "../../cloud/PemberitahuanProvider";
 import { diZona } from "../../format/uji/zonaWaktu";
@@ -19,6 +19,8 @@ const SEKARANG = new Date("2026-03-02T03:00:00.000Z");
 
 class Toko implements PortGaji {
   tabel: Record<TabelGaji, { id: string }[]> = { gaji: [], kas: [], utang: [] };
+  /** The next save is written but its answer is lost. */
+  hilangBerikut = false;
   private pengamat = new Set<() => void>();
   amati(f: () => void) {
     this.pengamat.add(f);
@@ -29,6 +31,10 @@ class Toko implements PortGaji {
     const d = this.tabel[t];
     this.tabel[t] = d.some((x) => x.id === r.id) ? d.map((x) => (x.id === r.id ? salin : x)) : [...d, salin];
     for (const p of this.pengamat) p();
+    if (this.hilangBerikut) {
+      this.hilangBerikut = false;
+      throw new TypeError("Failed to fetch");
+    }
   }
   async hapus(t: TabelGaji, id: string) {
     this.tabel[t] = this.tabel[t].filter((x) => x.id !== id);
@@ -108,6 +114,22 @@ describe("the salary page", () => {
     const [u] = toko.tabel.utang as Utang[];
     expect(u!.pembayaran.map((p) => [p.id, p.jumlah])).toEqual([["gaji-feb-k1", 3_400_000], ["gaji-mar-k1", 1_600_000]]);
     expect(toko.tabel.kas).toMatchObject([{ jenis: "keluar", jumlah: 1_800_000, kategori: "Gaji karyawan", catatan: "Budi · Gaji Maret 2026" }]);
+  });
+
+  it("a new setup whose answer was lost is saved again as itself, not refused as a second setup", async () => {
+    const toko = new Toko();
+    render(<Halaman toko={toko} />);
+    fireEvent.click(screen.getByRole("tab", { name: "Karyawan (0)" }));
+    fireEvent.click(screen.getByRole("button", { name: "+ Tambah karyawan" }));
+    const d = within(dialog("Tambah karyawan bergaji tetap"));
+    fireEvent.change(d.getByLabelText("Nama karyawan"), { target: { value: "Budi" } });
+    fireEvent.change(d.getByLabelText("Gaji pokok per bulan (Rp)"), { target: { value: "3.000.000" } });
+    toko.hilangBerikut = true;
+    fireEvent.click(d.getByRole("button", { name: "Simpan" }));
+    expect(await d.findByRole("alert")).toBeTruthy();
+    fireEvent.click(d.getByRole("button", { name: "Simpan" }));
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    expect(toko.tabel.gaji).toEqual([expect.objectContaining({ jenis: "atur", nama: "Budi", gajiPokok: 3_000_000 })]);
   });
 
   it("sends the slip to the employee's WhatsApp number", async () => {

@@ -38,7 +38,10 @@ class Toko implements PortGaji {
     if (this.tulisan++ === this.gagalPada) throw new TypeError("Failed to fetch");
     this.tabel[t].set(r.id, structuredClone(r));
   }
+  /** Ids whose delete the backend refuses (a cash entry booked by someone else). */
+  hapusDitolak = new Set<string>();
   async hapus(t: TabelGaji, id: string) {
+    if (this.hapusDitolak.has(id)) throw new Error("Hapus ditolak");
     this.tabel[t].delete(id);
   }
   penandaBaru() {
@@ -142,5 +145,17 @@ describe("a pay run", () => {
     expect(sisaKasbon(toko.utang[0]!)).toBe(1_500_000);
     expect(toko.tabel.kas.size).toBe(0);
     expect((toko.tabel.gaji.get("s1") as SlipGaji).dibayar).toBeUndefined();
+  });
+
+  test("a cancel whose cash delete is refused leaves the deduction on the advance while the slip stays paid", async () => {
+    const toko = new Toko([kasbon({ cicilanGaji: 500_000 })]);
+    const s = drafBaru({ atur: atur(), periode: "2026-02", utang: toko.utang, id: "s1", stempel: {} });
+    await jalankanBayar(toko, langkah(rencana([s], toko.utang)));
+    const dibayar = toko.tabel.gaji.get("s1") as SlipGaji;
+    toko.hapusDitolak.add("kas-s1");
+    await expect(batalBayar(toko, dibayar, toko.utang, [...toko.tabel.kas.values()])).rejects.toThrow("Hapus ditolak");
+    expect((toko.tabel.gaji.get("s1") as SlipGaji).dibayar).toEqual({ tanggal: WAKTU, kasId: "kas-s1" });
+    expect(toko.utang[0]!.pembayaran.map((p) => [p.id, p.jumlah])).toEqual([["gaji-s1-k1", 500_000]]);
+    expect(sisaKasbon(toko.utang[0]!)).toBe(1_000_000);
   });
 });

@@ -66,16 +66,20 @@ export async function jalankanBayar(port: PortGaji, langkah: readonly LangkahBay
   }
 }
 
-/** The slip's deductions go back to the advances, its cash entry goes, and it is a draft again. */
+/**
+ * The slip's cash entry goes, its deductions go back to the advances, and it is a draft again. The cash entry
+ * goes first: when the backend refuses to delete it (booked by another member), the slip is still paid and
+ * its advances still carry its deductions, so the next draft cannot deduct them a second time.
+ */
 export async function batalBayar(
   port: PortGaji,
   slip: SlipGaji,
   utang: readonly Utang[],
   kas: readonly { id: string }[],
 ): Promise<void> {
-  for (const u of terapkanSlip(slip, utang, "", true)) await port.simpan("utang", u);
   const kasId = slip.dibayar?.kasId;
   if (kasId && kas.some((k) => k.id === kasId)) await port.hapus("kas", kasId);
+  for (const u of terapkanSlip(slip, utang, "", true)) await port.simpan("utang", u);
   const draf: SlipGaji = { ...slip };
   delete draf.dibayar;
   await port.simpan("gaji", draf);

@@ -28,8 +28,12 @@ export function DialogTutupKas(props: {
   const [lembar, setLembar] = useState<Record<number, string>>({});
   const [alasan, setAlasan] = useState("");
   const [catatan, setCatatan] = useState("");
-  const { kirim, sibuk, galat, setGalat } = useKirim();
-  const hari = ringkasanHari(props.kas, props.sekarang());
+  const { kirim, sibuk, galat, setGalat, idUntuk } = useKirim();
+  // A close whose save went through but reported a failure is not part of its own balance: counted in, it
+  // would make the retry find no difference and overwrite the booked one with 0.
+  const milikSendiri = idUntuk("kas");
+  const kas = props.kas.filter((e) => e.id !== milikSendiri);
+  const hari = ringkasanHari(kas, props.sekarang());
   const saldo = Math.round(hari.saldo);
 
   const terisi = cara === "total" ? total.trim() !== "" : Object.values(lembar).some((v) => v.trim() !== "");
@@ -42,7 +46,7 @@ export function DialogTutupKas(props: {
     void kirim(async (id) => {
       // The balance is taken again at the moment of saving: entries may have arrived meanwhile.
       const sekarang = props.sekarang();
-      const s = ringkasanHari(props.kas, sekarang).saldo;
+      const s = ringkasanHari(kas, sekarang).saldo;
       await props.port.simpan("kas", {
         ...props.port.penandaBaru(props.cabangId),
         id: id("kas"),

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it } from "vitest";
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { diZona } from "../../format/uji/zonaWaktu";
 import { buatToko, DenganToko, type TokoBuku } from "../uji/tokoBuku";
 import { HalamanKas, type HalamanKasProps } from "./HalamanKas";
@@ -121,6 +121,32 @@ describe("cash page", () => {
     fireEvent.click(d.getByRole("button", { name: "Tutup kas" }));
     await screen.findByText("Uang fisik Rp 1.200.000 · Cocok");
     expect(toko.kas[0]).toMatchObject({ jenis: "masuk", jumlah: 0, kategori: "Tutup kas", tutup: { saldo: 1_200_000, fisik: 1_200_000 } });
+  });
+
+  it("a close whose answer was lost keeps its difference when saved again", async () => {
+    const toko = buatToko({ kas: [entri("a", "masuk", 1_250_000, "2026-03-04T01:00:00.000Z")] });
+    const simpan = toko.port.simpan;
+    let hilangSekali = true;
+    toko.port.simpan = async (tabel, r) => {
+      await simpan(tabel, r);
+      if (hilangSekali) {
+        hilangSekali = false;
+        throw new TypeError("Failed to fetch");
+      }
+    };
+    tampilkan(toko);
+    klik("Tutup kas");
+    const d = dialog("Tutup kas hari ini");
+    ketik(d, "Uang fisik di kas (Rp)", "1.200.000");
+    fireEvent.change(d.getByLabelText("Alasan selisih"), { target: { value: "Uang hilang" } });
+    fireEvent.click(d.getByRole("button", { name: "Tutup kas" }));
+    expect(await d.findByRole("alert")).toBeTruthy();
+    expect(d.getByText("Kurang Rp 50.000")).toBeTruthy();
+    fireEvent.click(d.getByRole("button", { name: "Tutup kas" }));
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    expect(toko.kas).toHaveLength(2);
+    expect(toko.kas[0]).toMatchObject({ jenis: "keluar", jumlah: 50_000, kategori: "Selisih kas", tutup: { saldo: 1_250_000, fisik: 1_200_000, alasan: "Uang hilang" } });
+    expect(angka("Saldo kas (semua waktu)")).toBe("Rp 1.200.000");
   });
 
   it("with several branches and none selected the close cannot be started", () => {

@@ -24,12 +24,15 @@ export function DialogMakelar(props: {
   const a = props.akun;
   const [jumlah, setJumlah] = useState(a.sisa > 0 ? String(a.sisa) : "");
   const [catatan, setCatatan] = useState("");
-  const { kirim, jalan, sibuk, galat, setGalat } = useKirim();
+  const { kirim, jalan, sibuk, galat, setGalat, idUntuk } = useKirim();
   const nilai = jumlahBiaya(jumlah);
 
   const bayar = () => {
     if (nilai <= 0) return setGalat("Isi jumlah komisi yang dibayar.");
-    const sisa = Math.max(0, a.sisa);
+    // A payment whose save went through but reported a failure is already in the account: saving it again
+    // is not an overpayment.
+    const milikSendiri = a.bayar.find((b) => b.id === idUntuk("kas"));
+    const sisa = Math.max(0, a.sisa + (milikSendiri?.jumlah ?? 0));
     if (nilai > sisa && !props.konfirmasi(`Sisa komisi ${a.nama} ${formatRupiah(sisa)}. Tetap catat ${formatRupiah(nilai)} (kelebihan dianggap bayar di muka)?`)) return;
     void kirim((id) => {
       const entri = entriKas({

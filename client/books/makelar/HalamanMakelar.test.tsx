@@ -86,6 +86,29 @@ describe("commission page", () => {
     expect(toko.kas.map((k) => k.jumlah)).toEqual([200_000]);
   });
 
+  it("the full commission paid again after a lost answer is not taken for an overpayment", async () => {
+    const toko = buatToko();
+    const simpan = toko.port.simpan;
+    let hilangSekali = true;
+    toko.port.simpan = async (tabel, r) => {
+      await simpan(tabel, r);
+      if (hilangSekali) {
+        hilangSekali = false;
+        throw new TypeError("Failed to fetch");
+      }
+    };
+    const tanya: string[] = [];
+    tampilkan(toko, tanya, false);
+    fireEvent.click(screen.getByRole("button", { name: "Pak Budi" }));
+    const d = within(screen.getByRole("dialog", { name: "Komisi Pak Budi" }));
+    fireEvent.click(d.getByRole("button", { name: "Catat pembayaran" }));
+    expect(await d.findByRole("alert")).toBeTruthy();
+    fireEvent.click(d.getByRole("button", { name: "Catat pembayaran" }));
+    await waitFor(() => expect((d.getByLabelText("Jumlah (Rp)") as HTMLInputElement).value).toBe(""));
+    expect(tanya).toEqual([]);
+    expect(toko.kas.map((k) => k.jumlah)).toEqual([500_000]);
+  });
+
   it("declining the overpayment question writes nothing", () => {
     const toko = buatToko();
     tampilkan(toko, [], false);

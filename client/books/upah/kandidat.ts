@@ -1,6 +1,7 @@
 // Transactions a wage takes its quantity or BM from: the branch's purchases and sales of the seven days that
 // end with the working day.
 import { tambahHari, tengahMalam } from "../../format/tanggal";
+import { jumlahKaliBulat } from "../../format/uang";
 import type { GarisUkur } from "../../measure/garis";
 import { ukuranRekap } from "../../measure/ukuranRekap";
 import { labelSumber, type RincianBm, type Skema, type SumberBm, type Upah } from "./upah";
@@ -76,7 +77,8 @@ export function kandidatTransaksi(daftar: readonly RekapUpah[], kunci: Skema, ha
 /** What the ticked transactions set in the form. */
 export function dariTerpilih(kunci: Skema, terpilih: readonly Kandidat[]): { banyak?: number; tarif?: number; sumberBm?: SumberBm } {
   if (terpilih.length === 0) return {};
-  if (kunci === "m3") return { banyak: Math.round(terpilih.reduce((s, k) => s + k.volume, 0) * 1000) / 1000 };
+  // Summed and rounded on the digits of each volume: in floating point 0,5005 × 1000 is a hair below 500,5.
+  if (kunci === "m3") return { banyak: jumlahKaliBulat(terpilih.map((k) => [k.volume, 1000] as const)) / 1000 };
   if (kunci === "mobil") return { banyak: terpilih.length };
   if (kunci === "bm") return { tarif: terpilih.reduce((s, k) => s + k.bm, 0), sumberBm: terpilih[0]!.sumber };
   return {};

@@ -56,6 +56,15 @@ describe("wage amount", () => {
     expect(hitungUpah({ skema: "m3", banyak: banyak!, tarif: 100_000, manual: 0, pekerja: 1, bagi: false })).toBe(323_500);
     expect(dariTerpilih("mobil", [k(1), k(2), k(3)]).banyak).toBe(3);
   });
+
+  it.each([
+    ["one volume-only line of 0,5005 m³", [0.5005], 0.501],
+    ["0,25 + 0,2505 m³", [0.25, 0.2505], 0.501],
+    ["1,0004 + 1,0001 m³", [1.0004, 1.0001], 2.001],
+  ])("a ticked total whose fourth decimal is 5 rounds up: %s", (_kasus, volume, banyak) => {
+    const terpilih = volume.map((v, i) => ({ rekap: { id: String(i) }, volume: v, bm: 0 }) as Kandidat);
+    expect(dariTerpilih("m3", terpilih).banyak).toBe(banyak);
+  });
 });
 
 describe("description and checks", () => {
