@@ -194,9 +194,7 @@ export function FormTransaksi(props: FormTransaksiProps) {
   const idKasSendiri = pengajuan.untuk("kas");
   const utangTertaut = (semua.utang as Utang[]).some((u) => u.rekapId === dasar.id && !u.dihapus && u.id !== idUtangSendiri);
   const kasAda = kasTertaut(semua.kas as EntriKas[], dasar.id).some((k) => k.id !== idKasSendiri);
-  const uangMuka = downPaymentsOf(props.data.utang as Utang[], namaPihak, jenis, dasar.id).filter(
-    () => !pembelian || !!supplier,
-  );
+  const uangMuka = downPaymentsOf(props.data.utang as Utang[], { nama: namaPihak, terdaftar: !!supplier }, jenis, dasar.id);
   const peringatanTotal = baru ? null : ikutTotalTeks(jenis, dasar, nilaiAkhir, semua);
   const rincianBiaya = Object.fromEntries(
     rows.flatMap((b) => {

@@ -4,7 +4,7 @@ import type { Utang } from "../../books/booking/utang";
 import { syncMillCosts } from "./biayaPabrik";
 import { rencanaIkutTotal } from "./ikutTotal";
 import type { Rekap } from "./rekap";
-import { openDownPayments } from "./uangMuka";
+import { downPaymentsOf } from "./uangMuka";
 
 const rekap = (penyesuaian: NonNullable<Rekap["transaksi"]>["penyesuaian"]): Rekap => ({
   id: "r1",
@@ -125,17 +125,18 @@ describe("down payments on offer", () => {
   const dp = (x: Partial<Utang>): Utang =>
     utang({ id: "dp", arah: "piutang", panjar: true, rekapId: undefined, jumlah: 2000000, ...x });
 
-  it("the party's advances with their remaining balance plus this transaction's own deduction", () => {
+  it("the party's advances with their remaining balance plus this transaction's own deduction, settled ones at 0", () => {
     const daftar = [
       dp({ pembayaran: [{ id: "panjar-r1", tanggal: "", jumlah: 1500000, catatan: "" }, { id: "x", tanggal: "", jumlah: 300000, catatan: "" }] }),
       dp({ id: "lunas", pembayaran: [{ id: "x", tanggal: "", jumlah: 2000000, catatan: "" }] }),
       dp({ id: "lain", pihak: "Andi" }),
       dp({ id: "buyer", arah: "utang", panjar: undefined, dpBuyer: true }),
     ];
-    expect(openDownPayments(daftar, { nama: " budi ", terdaftar: true }, "pembelian", "r1").map((d) => [d.utang.id, d.tersedia])).toEqual([
+    expect(downPaymentsOf(daftar, { nama: " budi ", terdaftar: true }, "pembelian", "r1").map((d) => [d.utang.id, d.tersedia])).toEqual([
       ["dp", 1700000],
+      ["lunas", 0],
     ]);
-    expect(openDownPayments(daftar, { nama: "Budi", terdaftar: false }, "pembelian", "r1")).toEqual([]);
-    expect(openDownPayments(daftar, { nama: "Budi", terdaftar: false }, "penjualan", "r1").map((d) => d.utang.id)).toEqual(["buyer"]);
+    expect(downPaymentsOf(daftar, { nama: "Budi", terdaftar: false }, "pembelian", "r1")).toEqual([]);
+    expect(downPaymentsOf(daftar, { nama: "Budi", terdaftar: false }, "penjualan", "r1").map((d) => d.utang.id)).toEqual(["buyer"]);
   });
 });

@@ -13,32 +13,25 @@ function milikJenis(u: Utang, jenis: JenisTransaksi): boolean {
   return jenis === "pembelian" ? u.arah === "piutang" && u.panjar === true : u.arah === "utang" && u.dpBuyer === true;
 }
 
-/** Every advance of the party with its availability, also those with nothing left. */
+/**
+ * Every advance of the party with its availability, also those with nothing left (a row already deducting
+ * one is checked against it). A purchase only deducts a registered supplier's.
+ */
 export function downPaymentsOf(
-  utang: readonly Utang[],
-  pihak: string,
-  jenis: JenisTransaksi,
-  rekapId: string,
-): UangMukaTersedia[] {
-  return utang
-    .filter((u) => !u.dihapus && milikJenis(u, jenis) && samaPihak(u.pihak, pihak))
-    .map((u) => {
-      const sudah = (u.pembayaran ?? [])
-        .filter((p) => p.id === AWALAN_POTONG_PANJAR + rekapId)
-        .reduce((t, p) => t + p.jumlah, 0);
-      return { utang: u, tersedia: sisa(u) + sudah };
-    });
-}
-
-/** The down payments a transaction may still deduct. A purchase only deducts a registered supplier's. */
-export function openDownPayments(
   utang: readonly Utang[],
   pihak: { nama: string; terdaftar: boolean },
   jenis: JenisTransaksi,
   rekapId: string,
 ): UangMukaTersedia[] {
   if (jenis === "pembelian" && !pihak.terdaftar) return [];
-  return downPaymentsOf(utang, pihak.nama, jenis, rekapId).filter((d) => d.tersedia > 0);
+  return utang
+    .filter((u) => !u.dihapus && milikJenis(u, jenis) && samaPihak(u.pihak, pihak.nama))
+    .map((u) => {
+      const sudah = (u.pembayaran ?? [])
+        .filter((p) => p.id === AWALAN_POTONG_PANJAR + rekapId)
+        .reduce((t, p) => t + p.jumlah, 0);
+      return { utang: u, tersedia: sisa(u) + sudah };
+    });
 }
 
 /** The amount "Potong" puts on a new deduction row. */
