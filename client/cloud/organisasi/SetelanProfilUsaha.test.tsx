@@ -4,7 +4,7 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { lepasHostPalsu } from "../../bridge/uji/hostPalsu";
-import { KUNCI_PROFIL } from "../../documents/pengaturan";
+import { KUNCI_PROFIL, muatUlangPengaturan } from "../../documents/pengaturan";
 import { CloudProvider, useCloud } from "../CloudProvider";
 import { klienPalsu, organisasi, siapkan } from "../uji/penyediaUji";
 import { PESAN_UNIT, SetelanProfilUsaha } from "./SetelanProfilUsaha";
@@ -17,6 +17,8 @@ const LAIN = { prefiksPembelian: "UD-B", label: { lebar: 70, tinggi: 50 }, kalku
 
 async function pasang(awal: Record<string, unknown> = LAIN) {
   localStorage.setItem(KUNCI_PROFIL, JSON.stringify(awal));
+  // The settings are read once per page; the previous case's object must not be what this one starts from.
+  muatUlangPengaturan();
   render(
     <CloudProvider klien={klienPalsu} konfigurasi={{ supabaseUrl: "http://127.0.0.1:1", supabaseAnonKey: "k" }} organisasi={organisasi()} bagian={siapkan()}>
       <Siap>
