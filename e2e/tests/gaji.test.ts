@@ -1,6 +1,6 @@
 // The salary page in Chromium against the real backend: two setups and an advance, the month's drafts, a
-// pay run whose slip save is cut off once and retried, and a cancelled payment; and a cancel the backend
-// refuses to a member who did not book the payment.
+// pay run whose slip save is cut off once and retried, and a cancelled payment; and a payment the owner
+// booked cancelled by another member with the salary right.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, tambahAnggota, type Pengguna } from "./support/pengguna.ts";
@@ -101,7 +101,7 @@ test("a pay run: drafts with the advance deducted, a retried payment booked once
   expect(sisaKas.map((k) => k.catatan)).toEqual([expect.stringMatching(/^Sari · /)]);
 });
 
-test("a cancel refused by the backend leaves the slip paid and its deduction on the advance", async ({ page, browser, backend }) => {
+test("a member with the salary right cancels a payment the owner booked: slip, advance and cash all go back", async ({ page, browser, backend }) => {
   const pemilik = await daftarPengguna(backend, "gaji");
   const usaha = await buatUsaha(pemilik, "UD Gaji Regu");
   const petugas = await tambahAnggota(backend, pemilik, usaha, { akses: ["gaji"] });
@@ -124,20 +124,18 @@ test("a cancel refused by the backend leaves the slip paid and its deduction on 
   await bayar.getByRole("button", { name: "Bayar Rp 2.500.000" }).click();
   await expect(bayar).toHaveCount(0);
 
-  // The member may pay and cancel salaries, but not delete a cash entry the owner booked.
+  // Cancelling deletes the owner's cash entry first; the salary right allows that for a slip's own entry.
   const lain = await browser.newContext({ timezoneId: "Asia/Jakarta", viewport: { width: 1100, height: 900 } });
   const halaman = await lain.newPage();
   halaman.on("dialog", (d) => void d.accept());
   await masukAplikasi(halaman, backend, petugas, "/#/gaji");
   const budi = halaman.getByRole("article", { name: "Slip Budi" });
   await budi.getByRole("button", { name: "Batalkan pembayaran" }).click();
-  await expect(halaman.getByRole("alert").getByText("Hanya pemilik (atau kepala cabang untuk data cabangnya) yang bisa menghapus data ini.")).toBeVisible();
-  await halaman.reload();
-  await expect(halaman.getByRole("article", { name: "Slip Budi" }).getByText(/^Dibayar /)).toBeVisible();
+  await expect(budi.getByRole("button", { name: "Bayar Rp 2.500.000" })).toBeVisible();
   await halaman.getByRole("tab", { name: "Kasbon (1)" }).click();
-  await expect(halaman.getByRole("article", { name: "Kasbon Budi" }).getByText("Rp 1.000.000 sisa")).toBeVisible();
+  await expect(halaman.getByRole("article", { name: "Kasbon Budi" }).getByText("Rp 1.500.000 sisa")).toBeVisible();
   const [kasbon] = await barisData(pemilik, "utang", usaha.id);
-  expect((kasbon!.pembayaran as { jumlah: number }[]).map((p) => p.jumlah)).toEqual([500_000]);
-  expect((await barisData(pemilik, "kas", usaha.id)).filter((k) => k.kategori === "Gaji karyawan").map((k) => k.jumlah)).toEqual([2_500_000]);
+  expect(kasbon!.pembayaran ?? []).toEqual([]);
+  expect((await barisData(pemilik, "kas", usaha.id)).filter((k) => k.kategori === "Gaji karyawan")).toEqual([]);
   await lain.close();
 });

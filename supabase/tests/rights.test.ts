@@ -391,6 +391,19 @@ cases("matrix: hapus_sinkron", [
     expect: "{k-dua}",
   },
   {
+    name: "under the gaji right a salary payment's cash entry is deletable whoever booked it; nothing else is",
+    as: "service_role",
+    sql: `update kas set data = '{"kategori":"Gaji karyawan","jumlah":1000}' where perusahaan_id = ${A} and id = 'k-dua';
+          insert into kas ${KOLOM_CABANG} values ${barisCabang(a.id, "k-lain", a.dua, { kategori: "Gaji karyawan" })};
+          ${insertRow("gaji", a.id, "gaji-bayar", a.utama, { dibayar: { kasId: "k-dua" } })};
+          ${insertRow("gaji", a.id, "gaji-hapus", a.utama, { dibayar: { kasId: "k-lain" } })};
+          update gaji set dihapus = now() where perusahaan_id = ${A} and id = 'gaji-hapus';
+          ${as(u.petugas)} ${hapus(A, "kas", "k-dua")};
+          ${as(u.gaji)} ${hapus(A, "kas", "k-lain", "k-dua")};
+          ${as("postgres")} select id from kas where perusahaan_id = ${A} and dihapus is not null`,
+    expect: "{k-dua}\n{k-lain}\nk-dua",
+  },
+  {
     name: "a member with the gaji right deletes salary rows they made",
     as: u.gaji,
     sql: `${insertRow("gaji", a.id, "gaji-2", a.utama)}; ${hapus(A, "gaji", "gaji-2")}`,

@@ -73,11 +73,6 @@ export function gabungKasbon(baris: readonly KasbonSlip[]): KasbonSlip[] {
   return [...per.values()];
 }
 
-/** What the payments carrying this slip's id already take from an advance. */
-export function dipotongSlip(u: Pick<Utang, "pembayaran">, slipId: string): number {
-  return (u.pembayaran ?? []).filter((p) => p.slipId === slipId).reduce((t, p) => t + rupiah(p.jumlah), 0);
-}
-
 /** What the advance would still owe without this slip: its ceiling for the slip's deduction. */
 export function sisaTanpaSlip(u: Pick<Utang, "jumlah" | "pembayaran">, slipId: string): number {
   return sisaKasbon({ jumlah: u.jumlah, pembayaran: (u.pembayaran ?? []).filter((p) => p.slipId !== slipId) });

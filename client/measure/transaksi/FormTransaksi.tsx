@@ -19,7 +19,7 @@ import { BagianPenyesuaian } from "./BagianPenyesuaian";
 import { barisBawaanBuyer, initialRows, pphIkutSupplier } from "./barisAwal";
 import { costAmount, type BiayaVolume } from "./biayaVolume";
 import { DialogTinjauan } from "./DialogTinjauan";
-import { normaliseKolom, normaliseKustom, type FieldKustom, type IdKolom } from "./formPembelian";
+import { MAKS_TEKS_KUSTOM, normaliseKolom, normaliseKustom, type FieldKustom, type IdKolom } from "./formPembelian";
 import { keteranganHasilPabrik } from "./keteranganHasil";
 import { ikutTotalTeks } from "./ikutTotalTeks";
 import {
@@ -692,7 +692,7 @@ function FieldKustomInput(props: { field: FieldKustom; nilai: string; tersimpan?
         type={f.format === "tanggal" ? "date" : "text"}
         inputMode={f.format === "rupiah" || f.format === "angka" ? "decimal" : undefined}
         placeholder={f.format === "rupiah" ? "Rp 0" : f.format === "angka" ? "mis. 12,5" : undefined}
-        maxLength={200}
+        maxLength={MAKS_TEKS_KUSTOM}
         value={props.nilai}
         onChange={(e) => {
           const v = e.target.value;

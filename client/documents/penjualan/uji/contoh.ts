@@ -19,7 +19,7 @@ const KELAS = [
   { label: "D ≥ 30", min: 30, max: 999, harga: { a: 1_500_000, b: 1_600_000 } },
 ];
 
-export const ITEMS = ISI.map((x) => ({
+const ITEMS = ISI.map((x) => ({
   id: `${x.varian}-${x.d}`,
   metode: "huber" as const,
   mode: "diameter" as const,
