@@ -53,7 +53,7 @@ function garisPerDiameter(stok: StokJenis, isian: Record<string, number>, arah: 
   for (const b of stok.rows) {
     const n = isian[b.kunci] ?? 0;
     if (n <= 0) continue;
-    if (arah === "kurang" && n > b.sisa) return { galat: `Sisa D ${b.d} (${b.varian}) hanya ${b.sisa} batang.` };
+    if (arah === "kurang" && n > b.sisa) return { galat: `Sisa D ${b.d} (${b.varian}) hanya ${formatJumlah(b.sisa)} batang.` };
     items.push(garisDiameter(stok.jenis, b, n));
   }
   if (items.length === 0) return { galat: "Isi jumlah batang yang dikoreksi minimal pada satu diameter." };

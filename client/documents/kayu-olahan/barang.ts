@@ -1,5 +1,6 @@
 // The goods and money of a sawn-timber paper: rows per size or per width, the subtotal, the adjustment
 // rows and the total. Every document of the set reads the same rows, so they always agree.
+import { formatJumlah } from "../../format/angka";
 import { jumlahSel } from "../../measure/balok/isian";
 import { teksAngka } from "../../measure/balok/tab";
 import { totalBagian, totalUkuran, volumeSel, type BagianBalok } from "../../measure/balok/volume";
@@ -86,7 +87,7 @@ export function totalBalok(s: SumberTotal): TotalBalok {
     if (d !== 0) {
       const catatan = h.catatan?.trim() ? ` · ${h.catatan.trim()}` : "";
       baris.push({
-        label: `Selisih hasil checker pabrik (${h.batang} btg · ${h.volume.toFixed(4).replace(".", ",")} m³)${catatan}`,
+        label: `Selisih hasil checker pabrik (${formatJumlah(h.batang)} btg · ${h.volume.toFixed(4).replace(".", ",")} m³)${catatan}`,
         jenis: d < 0 ? "potongan" : "tambahan",
         jumlah: Math.abs(d),
       });

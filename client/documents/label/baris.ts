@@ -1,4 +1,5 @@
 // What one label prints: its title and its rows, in the template's order, with empty values left out.
+import { formatJumlah } from "../../format/angka";
 import { keWaktu, sah } from "../../format/tanggal";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { IsiLabel } from "./buatLabel";
@@ -56,7 +57,7 @@ function nilaiBaku(id: string, s: SumberLabel, l: IsiLabel, keterangan: string, 
     case "mobil":
       return s.mobil ?? "";
     case "jumlah":
-      return `${l.jumlah} btg`;
+      return `${formatJumlah(l.jumlah)} btg`;
     case "volume":
       return `${formatVolume(l.volume, desimal)} m³`;
     case "keterangan":

@@ -2,6 +2,7 @@
 // printed adjustments and the grand total. The grand total is always the transaction's printed total, the
 // amount booked to cash and receivable; when the line amounts do not add up to the stored value (manual
 // prices, merged breakdown rows) one row says by how much, so the printed rows still add up.
+import { formatJumlah } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { nilaiKayu, penyesuaianTercetak, totalCetak } from "../totalCetak";
 import { angka, type RekapDokumen } from "../rekapDokumen";
@@ -42,7 +43,7 @@ export function tagihan(r: RekapDokumen, subtotal: number, sertakan: boolean, de
     const batang = angka(pabrik.batang) ? pabrik.batang : 0;
     const volume = angka(pabrik.volume) ? pabrik.volume : 0;
     const catatan = typeof pabrik.catatan === "string" && pabrik.catatan.trim() ? ` · ${pabrik.catatan.trim()}` : "";
-    hasil.push(...baris(`Selisih hasil checker pabrik (${batang} btg · ${formatVolume(volume, desimal)} m³)${catatan}`, d));
+    hasil.push(...baris(`Selisih hasil checker pabrik (${formatJumlah(batang)} btg · ${formatVolume(volume, desimal)} m³)${catatan}`, d));
   }
   const tercetak = penyesuaianTercetak(r, sertakan).map((p) => ({ label: p.label, jenis: p.jenis, jumlah: Math.round(p.jumlah) }));
   const grandTotal = Math.round(totalCetak(r, sertakan));

@@ -1,4 +1,5 @@
 // The wide layout: one table per species with a count column per variant, undo, the jump box and the side card.
+import { formatJumlah } from "../../format/angka";
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { parseUkuran } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
@@ -231,16 +232,16 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
   function kosongkanTab() {
     const n = jumlahBatang(tally);
     k.kosongkan([jenis.id]);
-    tampilToast(`${jenis.nama} dikosongkan (${n} batang)`, true);
+    tampilToast(`${jenis.nama} dikosongkan (${formatJumlah(n)} batang)`, true);
   }
   function resetSemua() {
     const n = terisi.reduce((t, x) => t + jumlahBatang(k.isi[x.id]), 0);
     if (terisi.length > 1) {
       const nama = terisi.map((x) => x.nama).join(", ");
-      if (!props.konfirmasi(`Kosongkan isian ${terisi.length} tab (${nama}), total ${n} batang?`)) return;
+      if (!props.konfirmasi(`Kosongkan isian ${terisi.length} tab (${nama}), total ${formatJumlah(n)} batang?`)) return;
     }
     k.kosongkan(k.tab.map((x) => x.id));
-    tampilToast(`Semua tab dikosongkan (${n} batang)`, true);
+    tampilToast(`Semua tab dikosongkan (${formatJumlah(n)} batang)`, true);
   }
 
   const tombolSimpan = (
@@ -290,7 +291,7 @@ function TabelLebar(props: TampilanProps & { jenis: JenisKayu }) {
             const r = ringkasJenis(t, k.isi[t.id]);
             return {
               id: t.id,
-              title: `${r.batang} batang · ${formatVolume(r.volume, desimal)} m³`,
+              title: `${formatJumlah(r.batang)} batang · ${formatVolume(r.volume, desimal)} m³`,
               isi: (
                 <>
                   {t.nama} {r.batang > 0 && <span className="lencana">{r.batang}</span>}

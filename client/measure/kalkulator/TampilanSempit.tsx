@@ -1,4 +1,5 @@
 // The narrow layout (phones and small windows): entry columns, a keypad bar, the value card and a floating total.
+import { formatJumlah } from "../../format/angka";
 import { useRef, useState } from "react";
 import { parseJumlah, parseUkuran } from "../../format/masukan";
 import { formatRupiah } from "../../format/uang";
@@ -192,7 +193,7 @@ export function TampilanSempit(props: TampilanSempitProps) {
       <div className="bar-kolom">
         <span>
           {nKolom > 1
-            ? `${nKolom} kolom isian · semua dijumlahkan jadi ${ringkas.batang} btg di nota`
+            ? `${nKolom} kolom isian · semua dijumlahkan jadi ${formatJumlah(ringkas.batang)} btg di nota`
             : "Kayu di beberapa tempat? Tambah kolom isian"}
         </span>
         {nKolom > 1 && (

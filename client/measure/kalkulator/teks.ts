@@ -1,4 +1,5 @@
 // Texts of the calculator shared by both layouts.
+import { formatJumlah } from "../../format/angka";
 import { formatDiameter } from "../../format/ukuran";
 import { variantLabel, variants, type JenisKayu, type Varian } from "../jenisKayu";
 
@@ -13,7 +14,7 @@ export function akhiranVarian(j: JenisKayu, v: Varian): string {
 
 /** "D 30 Super: 2 → 3 batang". */
 export function teksPerubahan(j: JenisKayu, v: Varian, diameter: number, lama: number, baru: number): string {
-  return `D ${formatDiameter(diameter)}${akhiranVarian(j, v)}: ${lama} → ${baru} batang`;
+  return `D ${formatDiameter(diameter)}${akhiranVarian(j, v)}: ${formatJumlah(lama)} → ${formatJumlah(baru)} batang`;
 }
 
 export function teksRentang(j: JenisKayu): string {

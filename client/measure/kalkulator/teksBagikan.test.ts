@@ -14,6 +14,12 @@ const sengon: JenisKayu = {
 };
 
 describe("share text", () => {
+  it("counts are grouped the Indonesian way", () => {
+    const teks = shareText({ judul: "Sengon", items: tallyLines(sengon, { "a|30": 1204 }) }, {}, 4);
+    expect(teks).toContain("× 1.204 btg = ");
+    expect(teks).toContain("Total: 1.204 batang, ");
+  });
+
   it("a purchase with two groups, adjustments and the paid total", () => {
     const teks = shareText(
       {

@@ -2,7 +2,7 @@
 // *bold* and _italic_ marks.
 import { formatRupiah } from "../../format/uang";
 import { formatDiameter } from "../../format/ukuran";
-import { formatMaks } from "../../format/angka";
+import { formatJumlah, formatMaks } from "../../format/angka";
 import { formatVolume, type Desimal } from "../../format/volume";
 import { lineVolume, representativeDiameter, totals, type GarisUkur } from "../garis";
 import type { BarisHarga } from "../harga";
@@ -72,7 +72,7 @@ function kelompokkan(lines: readonly GarisUkur[]): Map<string, GarisUkur[]> {
 
 function baris(lines: readonly GarisUkur[], desimal: Desimal): string[] {
   return lines.map(
-    (g, i) => `${i + 1}. D ${formatDiameter(representativeDiameter(g)!)} cm × ${g.jumlah} btg = ${formatVolume(lineVolume(g), desimal)} m³`,
+    (g, i) => `${i + 1}. D ${formatDiameter(representativeDiameter(g)!)} cm × ${formatJumlah(g.jumlah)} btg = ${formatVolume(lineVolume(g), desimal)} m³`,
   );
 }
 
@@ -81,7 +81,7 @@ function barisBebas(lines: readonly GarisUkur[], desimal: Desimal): string[] {
     const ukuran = [g.pangkal, g.tengah, g.ujung].filter((n): n is number => typeof n === "number").map(formatDiameter).join(" / ");
     const nama = g.label || infoMetode(g.metode).nama;
     const dk = g.mode === "keliling" ? "K" : "D";
-    return `${i + 1}. ${nama} ${dk} ${ukuran} cm × ${formatMaks(g.panjang, 2)} m × ${g.jumlah} btg = ${formatVolume(lineVolume(g), desimal)} m³`;
+    return `${i + 1}. ${nama} ${dk} ${ukuran} cm × ${formatMaks(g.panjang, 2)} m × ${formatJumlah(g.jumlah)} btg = ${formatVolume(lineVolume(g), desimal)} m³`;
   });
 }
 
@@ -124,7 +124,7 @@ export function shareText(r: RekamanBagikan, profil: ProfilBagikan, desimal: Des
       keluar.push(
         `_${label} · ${panjangCm(daftar[0]!)} cm_`,
         ...baris(daftar, desimal),
-        `Subtotal: ${sub.batang} btg, ${formatVolume(sub.volume, desimal)} m³`,
+        `Subtotal: ${formatJumlah(sub.batang)} btg, ${formatVolume(sub.volume, desimal)} m³`,
       );
     });
   } else {
@@ -132,7 +132,7 @@ export function shareText(r: RekamanBagikan, profil: ProfilBagikan, desimal: Des
   }
 
   const total = totals(lines);
-  keluar.push("", `Total: ${total.batang} batang, ${formatVolume(total.volume, desimal)} m³`);
+  keluar.push("", `Total: ${formatJumlah(total.batang)} batang, ${formatVolume(total.volume, desimal)} m³`);
 
   const rincian = r.rincian ?? [];
   const nilai = typeof r.nilai === "number" ? r.nilai : 0;
@@ -142,7 +142,7 @@ export function shareText(r: RekamanBagikan, profil: ProfilBagikan, desimal: Des
       "",
       "Nilai per kelas:",
       ...rincian.map(
-        (x) => `• ${x.label}: ${x.batang} btg, ${formatVolume(x.volume, desimal)} m³ × ${formatRupiah(x.harga)} = ${formatRupiah(x.nilai)}`,
+        (x) => `• ${x.label}: ${formatJumlah(x.batang)} btg, ${formatVolume(x.volume, desimal)} m³ × ${formatRupiah(x.harga)} = ${formatRupiah(x.nilai)}`,
       ),
       `*Total nilai: ${formatRupiah(nilai || rincian.reduce((a, x) => a + x.nilai, 0))}*`,
     );

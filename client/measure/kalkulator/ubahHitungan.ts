@@ -1,4 +1,5 @@
 // Editing the tally of a saved transaction: which requests are honoured, and the banner that explains it.
+import { formatJumlah } from "../../format/angka";
 import type { Rekaman } from "../../cloud/tabel";
 import { formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
@@ -69,7 +70,7 @@ export function judulBannerUbah(r: Rekaman): string {
 /** The banner's second line, with the transaction's figures as saved. */
 export function isiBannerUbah(batang: number, volume: number, nilai: number, desimal: Desimal): string {
   return (
-    `Semula ${batang} batang · ${formatVolume(volume, desimal)} m³ · ${formatRupiah(nilai)}. ` +
+    `Semula ${formatJumlah(batang)} batang · ${formatVolume(volume, desimal)} m³ · ${formatRupiah(nilai)}. ` +
     "Perbaiki isian, lalu simpan perubahan. Isian Kalkulator Anda sebelumnya disimpan dan kembali setelah selesai."
   );
 }

@@ -68,7 +68,7 @@ function kartuDiameter(judul: string, d: number, kelompok: readonly Kelompok[]):
   const rincian = kelompok.flatMap((k) => {
     const n = batang(k.lines.filter((g) => diameter(g) === d));
     if (n === 0) return [];
-    return [kelompok.length > 1 ? `${n} batang · ${k.nama}` : `${n} batang`];
+    return [kelompok.length > 1 ? `${formatJumlah(n)} batang · ${k.nama}` : `${formatJumlah(n)} batang`];
   });
   return { judul, nilai: `${formatDiameter(d)} cm`, rincian };
 }
@@ -124,7 +124,7 @@ export function kartuTinjauan(b: BahanTinjauan): KartuTinjauan[] {
 
   const tanpaHarga = b.rincian.filter((r) => (r.batang > 0 || r.volume > 0) && !(r.harga > 0));
   if (tanpaHarga.length > 0) {
-    const rincian = tanpaHarga.slice(0, 4).map((r) => `${r.label} · ${r.batang} btg`);
+    const rincian = tanpaHarga.slice(0, 4).map((r) => `${r.label} · ${formatJumlah(r.batang)} btg`);
     if (tanpaHarga.length > 4) rincian.push(`+${tanpaHarga.length - 4} baris lain`);
     kartu.push({
       judul: "Kayu tanpa harga",
