@@ -90,6 +90,12 @@ describe("reading", () => {
       { data: [{ id: 4 }] }],
     ["in with a quoted comma and quotes", (db) => db.from("uji_kota").select("id").in("nama", ['Kota, "Koma"', "Jakarta"]).order("id"),
       { data: [{ id: 1 }, { id: 5 }] }],
+    // The client quotes only values with a comma or a parenthesis; a quote inside another value (an
+    // inch mark) is part of it.
+    ["in with a quote inside an unquoted value", (db) => db.from("uji_negara").select("id").in("nama", ['Balok 4"', "Malaysia"]),
+      { data: [{ id: 2 }] }],
+    ["or with a quote inside an unquoted value", (db) => db.from("uji_negara").select("id").or('nama.eq.Balok 4",id.eq.2'),
+      { data: [{ id: 2 }] }],
     ["empty in matches nothing", (db) => db.from("uji_kota").select("id").in("id", []), { data: [] }],
     ["not in", (db) => db.from("uji_kota").select("id").not("id", "in", "(1,2,3)").order("id"), { data: [{ id: 4 }, { id: 5 }] }],
     ["isDistinct", (db) => db.from("uji_kota").select("id").isDistinct("negara_id", 1).order("id"), { data: [{ id: 4 }, { id: 5 }] }],
