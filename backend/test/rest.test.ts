@@ -376,6 +376,21 @@ describe("writing", () => {
     assert.deepEqual(full.data, [{ id: 11, kode: null }, { id: 12, kode: "LA" }]);
   });
 
+  it("objects without keys insert one row of defaults each, an empty batch none", async () => {
+    const rows: [string, PromiseLike<{ error: unknown; status: number; count: number | null }>, number][] = [
+      ["one object", service.from("uji_bawaan").insert({}, { count: "exact" }), 1],
+      ["two objects", service.from("uji_bawaan").insert([{}, {}], { count: "exact" }), 2],
+      ["an empty batch", service.from("uji_bawaan").insert([], { count: "exact" }), 0],
+      ["an empty upsert", service.from("uji_negara").upsert([], { count: "exact" }), 0],
+    ];
+    for (const [name, write, inserted] of rows) {
+      const { error, status, count } = await write;
+      assert.deepEqual([error, status, count], [null, 201, inserted], name);
+    }
+    const { data } = await service.from("uji_bawaan").select("id, asal").order("id");
+    assert.deepEqual(data, [1, 2, 3].map((id) => ({ id, asal: "bawaan" })));
+  });
+
   it("a key missing from one row of a multi-row insert is null", async () => {
     const { data } = await service.from("uji_kota").insert([{ id: 20, nama: "A", populasi: 1 }, { id: 21, nama: "B" }]).select("id, populasi");
     assert.deepEqual(data, [{ id: 20, populasi: 1 }, { id: 21, populasi: null }]);

@@ -634,7 +634,8 @@ Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const Jso
   std::string source = b.param(body.value.is_array() ? body.text : "[" + body.text + "]");
   std::string sql = "WITH pgrst_source AS (INSERT INTO " + b.table(t) + " AS _t0";
   if (cols.empty()) {
-    sql += " DEFAULT VALUES";
+    // One row of defaults per element: `{}` inserts one, `[]` none.
+    sql += " SELECT FROM json_array_elements(" + source + "::json)";
   } else {
     sql += " (" + commaList(cols) + ") SELECT ";
     if (req.missingDefault) {
