@@ -434,6 +434,16 @@ describe("writing", () => {
     assert.deepEqual([gone.status, gone.error], [204, null]);
   });
 
+  it("a limit on an update or delete touches only the first rows in the requested order", async () => {
+    await service.from("uji_negara").insert([80, 81, 82, 83].map((id) => ({ id, nama: `L${id}`, kode: "L" })));
+    const upd = await service.from("uji_negara").update({ kode: "U" }).eq("kode", "L").order("id", { ascending: false }).limit(1).select("id");
+    const del = await service.from("uji_negara").delete().eq("kode", "L").order("id").limit(1).select("id");
+    const paged = await service.from("uji_negara").update({ kode: "P" }).eq("kode", "L").order("id").range(1, 1).select("id");
+    const left = await service.from("uji_negara").select("id, kode").gte("id", 80).lte("id", 83).order("id");
+    assert.deepEqual([upd.data, del.data, paged.data, left.data],
+      [[{ id: 83 }], [{ id: 80 }], [{ id: 82 }], [{ id: 81, kode: "L" }, { id: 82, kode: "P" }, { id: 83, kode: "U" }]]);
+  });
+
   it("maxAffected() refuses and rolls back an update or delete that touches more rows", async () => {
     const db = service as unknown as SupabaseClient<NewerServer>;
     await service.from("uji_negara").insert([{ id: 70, nama: "M1", kode: "M" }, { id: 71, nama: "M2", kode: "M" }]);

@@ -509,6 +509,17 @@ class Builder {
     check(query_.offset);
   }
 
+  // The WHERE condition of an update or delete on `t` (aliased _t0). A limit or offset bounds the
+  // rows it touches to those the same read would page to, in the requested order.
+  std::string mutationWhere(const Table& t) {
+    std::string where = whereFor(t, "_t0", "");
+    std::string page = pageFor("");
+    if (page.empty()) return where;
+    return "_t0.ctid = ANY(ARRAY(SELECT _t0.ctid FROM " + table(t) + " AS _t0" +
+           (where.empty() ? "" : " WHERE " + where) + orderFor(t, "_t0", query_.select, "") + page +
+           "))";
+  }
+
   // The response body over the selected rows (aliased _s), in the negotiated form.
   std::string bodySql(const SelectSql& select) {
     if (media_.form == MediaType::Form::Csv) {
@@ -685,7 +696,7 @@ Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const Jso
     if (!t.column(kv.key())) throw missingColumn(t, std::string(kv.key()));
     cols.emplace_back(kv.key());
   }
-  std::string where = b.whereFor(t, "_t0", "");
+  std::string where = b.mutationWhere(t);
   std::string set;
   for (const auto& c : cols)
     set += (set.empty() ? "" : ", ") + quoteIdent(c) + " = _b." + quoteIdent(c);
@@ -701,7 +712,7 @@ Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const Jso
 Statement buildDelete(const Catalog& catalog, const WriteRequest& req) {
   const Table& t = *req.table;
   Builder b(catalog, *req.query, req.media);
-  std::string where = b.whereFor(t, "_t0", "");
+  std::string where = b.mutationWhere(t);
   std::string sql = "WITH pgrst_source AS (DELETE FROM " + b.table(t) + " AS _t0" +
                     (where.empty() ? "" : " WHERE " + where) +
                     (req.representation ? " RETURNING _t0.*)" : " RETURNING 1)");
