@@ -444,6 +444,14 @@ describe("writing", () => {
       [[{ id: 83 }], [{ id: 80 }], [{ id: 82 }], [{ id: 81, kode: "L" }, { id: 82, kode: "P" }, { id: 83, kode: "U" }]]);
   });
 
+  it("an update or delete filtered on an embed it does not select is refused, not run without that filter", async () => {
+    await service.from("uji_negara").insert([{ id: 90, nama: "F1", kode: "F" }, { id: 91, nama: "F2", kode: "F" }]);
+    const del = await service.from("uji_negara").delete().eq("kode", "F").eq("uji_kota.nama", "Jakarta");
+    const upd = await service.from("uji_negara").update({ kode: "G" }).eq("kode", "F").eq("uji_kota.nama", "Jakarta");
+    const { count } = await service.from("uji_negara").select("*", { count: "exact", head: true }).eq("kode", "F");
+    assert.deepEqual([del.error?.code, del.status, upd.error?.code, upd.status, count], ["PGRST108", 400, "PGRST108", 400, 2]);
+  });
+
   it("maxAffected() refuses and rolls back an update or delete that touches more rows", async () => {
     const db = service as unknown as SupabaseClient<NewerServer>;
     await service.from("uji_negara").insert([{ id: 70, nama: "M1", kode: "M" }, { id: 71, nama: "M2", kode: "M" }]);

@@ -491,6 +491,16 @@ class Builder {
     return out;
   }
 
+  // The embeds a select list names, for an answer that does not build it.
+  void markSelected(const std::vector<SelectItem>& items, const std::string& path) {
+    for (const auto& item : items) {
+      if (!item.embed) continue;
+      std::string child = childPath(path, item);
+      used_.insert(child);
+      markSelected(item.children, child);
+    }
+  }
+
   // Every filtered, ordered or paged embed must be part of the select.
   void checkPathsUsed() const {
     auto check = [&](const auto& m) {
@@ -566,6 +576,11 @@ class Builder {
   // Select list over the rows a mutation returned (pgrst_source aliased as the table).
   std::string returningSql(const Table& t, bool representation, bool withInserted) {
     if (!representation) {
+      // A filter on an embed shapes only the answer, so without one it must still name an
+      // embed of the select list, as for a read.
+      used_.insert("");
+      markSelected(query_.select, "");
+      checkPathsUsed();
       return " SELECT NULL::bigint, count(*), '', 0 FROM pgrst_source";
     }
     SelectSql select = selectList(t, "_t0", query_.select, "");
