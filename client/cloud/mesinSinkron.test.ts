@@ -409,6 +409,23 @@ describe("loads that overlap", () => {
     await lama;
     expect(riwayat()).toEqual(["baru"]);
   });
+
+  it("an older load failing last shows no error over what a newer one loaded", async () => {
+    const { mesin, backend, jam } = await siapDenganPerusahaan({ desktop: false });
+    const tahan = tertahan();
+    let tahanKas = true;
+    backend.sebelum = (p) => {
+      if (p.jenis !== "baca" || p.tabel !== "kas" || !tahanKas) return;
+      tahanKas = false;
+      return tahan.janji;
+    };
+    const lama = mesin.muatUlang();
+    await jam.maju(0);
+    await mesin.muatUlang();
+    tahan.gagal(new Error("koneksi putus"));
+    await lama;
+    expect(mesin.keadaan().galatData).toBeUndefined();
+  });
 });
 
 describe("in a plain browser", () => {

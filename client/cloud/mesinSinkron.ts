@@ -184,6 +184,8 @@ export class MesinSinkron {
       this.tahan(semua, pid, akun);
       if (this.konteks.pid === pid) this.ubah({ galatData: undefined });
     } catch (galat) {
+      // A newer load's data is on screen already; this older failure says nothing about it.
+      if (ke < this.ditahanKe) return;
       let galatData: string | undefined = pesanGalat(galat);
       if (lokal && galatJaringan(galat, this.dep.online())) {
         const ada = await tahanSalinan().catch(() => false);

@@ -3,7 +3,7 @@
 import { useCloud } from "../cloud/CloudProvider";
 import type { Cabang } from "../cloud/organisasi/cabangAktif";
 import type { KonteksMenu } from "../cloud/organisasi/menu";
-import { bacaProfilUsaha } from "../cloud/organisasi/modul";
+import { profilSah } from "../cloud/organisasi/modul";
 import { useAdminPlatform } from "../cloud/organisasi/useAdminPlatform";
 import type { Utang } from "../books/booking/utang";
 import { usePengingat } from "../books/utang/usePengingat";
@@ -43,10 +43,11 @@ export function labelPeran(peran: DataBingkai["peran"], kepala: boolean): string
 export function useDataBingkai(): DataBingkai {
   const cloud = useCloud();
   const { sesi, keanggotaan, pengguna, semua } = cloud;
-  // The business profile is a device setting that the settings page and an account switch change; one
-  // storage read per render keeps the menu in step with it.
+  // The business profile is a document setting that the settings page, another tab and an account switch
+  // change; read from the watched settings, the menu follows every change without a reload.
+  const pengaturan = usePengaturanDokumen();
   const adminPlatform = useAdminPlatform();
-  const hak: KonteksMenu = { pengguna, profil: bacaProfilUsaha(localStorage), adaUpah: semua.upah.length > 0, adminPlatform };
+  const hak: KonteksMenu = { pengguna, profil: profilSah(pengaturan.profilUsaha), adaUpah: semua.upah.length > 0, adminPlatform };
   // The due-date reminder runs while the frame is open: the menu's urgent count and the daily notification.
   const { mendesak } = usePengingat({
     utang: cloud.data.utang as unknown as Utang[],
@@ -54,7 +55,6 @@ export function useDataBingkai(): DataBingkai {
     uid: cloud.akun,
   });
   const { belum } = useNotifikasi();
-  const { desimal } = usePengaturanDokumen();
   // A sign-out whose call failed still signs out here, then fails; the notice outlives the frame.
   const { jalan } = useJalan();
   return {
@@ -73,6 +73,6 @@ export function useDataBingkai(): DataBingkai {
       utang: { jumlah: mendesak, judul: `${mendesak} utang/piutang lewat atau jatuh tempo hari ini` },
       notifikasi: { jumlah: belum, judul: `${belum} notifikasi belum dibaca` },
     },
-    hub: { data: cloud.data, koreksiStok: cloud.koreksiStok, desimal, jatuhTempo: mendesak },
+    hub: { data: cloud.data, koreksiStok: cloud.koreksiStok, desimal: pengaturan.desimal, jatuhTempo: mendesak },
   };
 }

@@ -55,6 +55,8 @@ test("a new tab, its size, counts and a draft", async ({ page, backend }) => {
   // The papers print from the counts; the invoice takes its price, shipping and discount here.
   await total.getByRole("button", { name: "Cetak dokumen (surat jalan, invoice…)" }).click();
   const cetak = page.getByRole("dialog", { name: "Cetak dokumen balok" });
+  await expect(cetak.getByRole("group", { name: "Isi muatan" }).getByText("Total: 12 btg · 0,2400 m³")).toBeVisible();
+  await expect(cetak.getByRole("group", { name: "Penerima & pengiriman" }).getByLabel("Sopir")).toBeVisible();
   await cetak.getByRole("checkbox", { name: /^Invoice/ }).check();
   await cetak.getByLabel("Ongkos kirim (Rp)").fill("150000");
   await cetak.getByLabel("Potongan (Rp)").fill("50000");

@@ -349,3 +349,44 @@ test("a camera shot takes the time and place of now; a transaction's stored phot
   await page.getByRole("button", { name: "Pakai foto lampiran 2" }).click();
   await expect(page.locator(".foto-laporan [role=alert]")).toHaveText("Foto lampiran gagal dimuat.");
 });
+
+test("the photo chosen last is the one stamped, however long an earlier choice took to open", async ({ page, dunia }) => {
+  const { pemilik, pid } = await buka(page, dunia);
+  const path = `${pid}/${crypto.randomUUID()}.jpg`;
+  const { error } = await sebagai(dunia.backend, pemilik).storage.from("lampiran").upload(path, readFileSync(fixtur("exif-gps.jpg")), { contentType: "image/jpeg" });
+  expect(error).toBeNull();
+  await page.evaluate(
+    (path) =>
+      window.__cloud!.simpan("rekap", {
+        ...window.__cloud!.penandaBaru(),
+        id: "rekap-lambat",
+        tanggal: new Date().toISOString(),
+        status: "pembelian",
+        items: [{ id: "g1", metode: "brereton", mode: "diameter", panjang: 4, jumlah: 3, volumeSatuan: 0.3, label: "Meranti" }],
+        transaksi: { noNota: "RB-P-2611-0009", pihak: "UD Lambat" },
+        lampiran: [{ id: "a", dibuat: new Date().toISOString(), path }],
+      }),
+    path,
+  );
+  await page.getByLabel("Isi dari transaksi").selectOption("rekap-lambat");
+
+  // The stored photo's download is held back while the user picks a file of their own instead.
+  let lepas!: () => void;
+  const ditahan = new Promise<void>((r) => (lepas = r));
+  await page.route(`**/storage/v1/object/**/${path.split("/")[1]}`, async (route) => {
+    await ditahan;
+    await route.continue();
+  });
+  const unduhan = page.waitForResponse((r) => r.url().endsWith(path.split("/")[1]!));
+  await page.getByRole("button", { name: "Pakai foto lampiran 1" }).click();
+  await pilih(page, "tanpa-exif.jpg");
+  await expect(page.locator("[data-uji=asal-waktu]")).toHaveText(PESAN.tanpaWaktu);
+
+  lepas();
+  await unduhan;
+  // Long enough for the held photo to be decoded and, wrongly, to take the place of the one chosen after it.
+  await page.waitForTimeout(1000);
+  await expect(page.locator("[data-uji=asal-waktu]")).toHaveText(PESAN.tanpaWaktu);
+  const hasil = await unduh(page, [[200, 60]], "pilihan-terakhir.png");
+  expect(hasil.nama).not.toBe("Foto-Laporan-20261114-0735.jpg");
+});

@@ -7,7 +7,7 @@ import { formatRupiah } from "../../format/uang";
 import { formatVolume, type Desimal } from "../../format/volume";
 import type { IsianBalok } from "../../measure/balok/isian";
 import type { TabBalok } from "../../measure/balok/tab";
-import { totalTab } from "../../measure/balok/volume";
+import { totalBagian, totalTab } from "../../measure/balok/volume";
 import { print } from "../cetak";
 import { KERTAS, kertas as kertasDari } from "../kertas";
 import { pengaturanKini, simpanPengaturan } from "../pengaturan";
@@ -70,6 +70,7 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
         potongan: Number(potongan || 0),
       };
   const adaIsi = data.bagian.some((b) => totalTab(b.tab, b.isian).batang > 0);
+  const isi = totalBagian(data.bagian);
   const html = adaIsi && dok.length ? halamanBalok(dok, data, { kertas: k, desimal: props.desimal, usaha: props.usaha, tampilan }) : "";
   // Reads the preview as edited; a changed choice loads a fresh page, so earlier edits are gone.
   const ubahan = useRef<(() => string) | null>(null);
@@ -109,6 +110,9 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
             <p>
               {dariTransaksi.noNota} · {dariTransaksi.bagian.map((b) => b.tab.nama).join(", ")}
             </p>
+            <p>
+              {formatJumlah(isi.batang)} btg · {v(isi.volume)} m³ · {formatRupiah(totalBalok(data).total)}
+            </p>
             <p className="kecil">Isi, harga, dan potongan mengikuti transaksi. Ubah lewat Riwayat → Ubah info transaksi.</p>
           </fieldset>
         ) : (
@@ -132,6 +136,9 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
                 </label>
               );
             })}
+            <p>
+              Total: {formatJumlah(isi.batang)} btg · {v(isi.volume)} m³
+            </p>
           </fieldset>
         )}
         <label>
@@ -152,30 +159,36 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
           </select>
         </label>
         <p className="kecil">Rincian Barang &amp; DKO selalu per lebar.</p>
-        <label>
-          Nomor dasar
-          <input value={nomor} maxLength={30} placeholder="mis. 2612-0001" onChange={(e) => setNomor(e.target.value)} />
-        </label>
-        <label>
-          Tanggal
-          <input type="datetime-local" value={waktu} onChange={(e) => e.target.value && setWaktu(e.target.value)} />
-        </label>
-        {LABEL_PENERIMA.map(([kunci, label, contoh]) => (
-          <label key={kunci}>
-            {label}
-            <input value={penerima[kunci]} maxLength={120} placeholder={contoh} onChange={(e) => setPenerima({ ...penerima, [kunci]: e.target.value })} />
-          </label>
-        ))}
-        {dok.includes("dko") && (
+        <fieldset>
+          <legend>Nomor &amp; tanggal</legend>
           <label>
-            Asal kayu (DKO)
-            <input value={penerima.asalKayu} maxLength={120} placeholder="Desa / kec. / kab." onChange={(e) => setPenerima({ ...penerima, asalKayu: e.target.value })} />
+            Nomor dasar
+            <input value={nomor} maxLength={30} placeholder="mis. 2612-0001" onChange={(e) => setNomor(e.target.value)} />
           </label>
-        )}
-        <label>
-          Catatan
-          <textarea value={catatan} maxLength={300} onChange={(e) => setCatatan(e.target.value)} />
-        </label>
+          <label>
+            Tanggal
+            <input type="datetime-local" value={waktu} onChange={(e) => e.target.value && setWaktu(e.target.value)} />
+          </label>
+        </fieldset>
+        <fieldset>
+          <legend>Penerima &amp; pengiriman</legend>
+          {LABEL_PENERIMA.map(([kunci, label, contoh]) => (
+            <label key={kunci}>
+              {label}
+              <input value={penerima[kunci]} maxLength={120} placeholder={contoh} onChange={(e) => setPenerima({ ...penerima, [kunci]: e.target.value })} />
+            </label>
+          ))}
+          {dok.includes("dko") && (
+            <label>
+              Asal kayu (DKO)
+              <input value={penerima.asalKayu} maxLength={120} placeholder="Desa / kec. / kab." onChange={(e) => setPenerima({ ...penerima, asalKayu: e.target.value })} />
+            </label>
+          )}
+          <label>
+            Catatan
+            <textarea value={catatan} maxLength={300} onChange={(e) => setCatatan(e.target.value)} />
+          </label>
+        </fieldset>
         {!dariTransaksi && dok.includes("invoice") && (
           <fieldset>
             <legend>Harga (invoice)</legend>

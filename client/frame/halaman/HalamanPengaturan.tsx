@@ -1,7 +1,8 @@
 // The settings page: the account and device settings with the formula card, this browser's appearance, its document settings,
-// the transaction settings, the required legality papers, the custom sales documents, the label template,
+// the business profile, the transaction settings, the required legality papers, the custom sales documents, the label template,
 // the member's own identity and the region data's credit.
 import { PengaturanAkun } from "../../cloud/akun/PengaturanAkun";
+import { SetelanProfilUsaha } from "../../cloud/organisasi/SetelanProfilUsaha";
 import { SumberWilayah } from "../../cloud/pendaftaran/wilayah/SumberWilayah";
 import { IdentitasSaya } from "../../cloud/tim/IdentitasSaya";
 import { HalamanNotaDokumen } from "../../documents/HalamanNotaDokumen";
@@ -22,6 +23,7 @@ export function HalamanPengaturan() {
       <RumusPerhitungan />
       <PengaturanTampilan />
       <HalamanNotaDokumen />
+      <SetelanProfilUsaha />
       <SetelanTransaksi />
       <SetelanLegalWajib />
       <SetelanBm />

@@ -108,7 +108,11 @@ export function HalamanJenis(props: HalamanJenisProps) {
                 <td>{classCountText(j)}</td>
                 <td>{usageCount(props.rekap, j.id)} transaksi</td>
                 <td>
-                  <button type="button" onClick={() => props.bukaDokumenLapangan(j)}>
+                  <button
+                    type="button"
+                    title="Formulir turus BAP / berita acara pengiriman sesuai format jenis ini"
+                    onClick={() => props.bukaDokumenLapangan(j)}
+                  >
                     Dokumen lapangan
                   </button>
                   {pemilik && (

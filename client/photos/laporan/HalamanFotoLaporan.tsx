@@ -143,11 +143,15 @@ export function HalamanFotoLaporan() {
   const fotoTerbuka = useRef<FotoTerbuka>(undefined);
   useEffect(() => () => fotoTerbuka.current?.gambar.close(), []);
 
-  const pakaiFoto = async (cara: "kamera" | "berkas", berkas: File) => {
+  // Opening a photo takes a while (a stored one is downloaded first): the one chosen last wins, and one
+  // chosen earlier that opens later is let go.
+  const urutanFoto = useRef(0);
+  const pakaiFoto = async (cara: "kamera" | "berkas", berkas: File, ke = ++urutanFoto.current) => {
     setGalat("");
     setPesan("");
     try {
       const [baru, exif] = await Promise.all([bukaFoto(berkas), cara === "berkas" ? bacaExif(berkas) : Promise.resolve({})]);
+      if (ke !== urutanFoto.current) return baru.gambar.close();
       fotoTerbuka.current?.gambar.close();
       fotoTerbuka.current = baru;
       setFoto(baru);
@@ -161,19 +165,21 @@ export function HalamanFotoLaporan() {
       if (asal.pesanLokasi !== undefined) setPesanLokasi(asal.pesanLokasi);
       if (cara === "kamera" && lokasiDipilih) pakaiLokasiKini();
     } catch (g) {
-      setGalat(pesanBuka(g));
+      if (ke === urutanFoto.current) setGalat(pesanBuka(g));
     }
   };
 
   const pakaiLampiran = async (path: string, no: number) => {
+    const ke = ++urutanFoto.current;
     setGalat("");
     const url = await cacheUntuk(cloud.klien).muat(path);
     try {
       if (!url) throw new Error(PESAN_BUKA.lampiran);
       const blob = await (await fetch(url)).blob();
-      await pakaiFoto("berkas", new File([blob], `lampiran-${no}.jpg`, { type: blob.type || "image/jpeg" }));
+      if (ke !== urutanFoto.current) return;
+      await pakaiFoto("berkas", new File([blob], `lampiran-${no}.jpg`, { type: blob.type || "image/jpeg" }), ke);
     } catch {
-      setGalat(PESAN_BUKA.lampiran);
+      if (ke === urutanFoto.current) setGalat(PESAN_BUKA.lampiran);
     }
   };
 

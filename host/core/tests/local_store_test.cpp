@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "host/core/tests/temp_folder.h"
 
@@ -163,6 +164,112 @@ TEST_F(LocalStoreTest, OpeningFailsWithTheCause) {
   auto damaged = LocalStore::open(file());
   ASSERT_FALSE(damaged.ok());
   EXPECT_THAT(damaged.error(), HasSubstr("file is not a database"));
+}
+
+// Stands between the store and the disk, counting the syncs of the write-ahead log. A process
+// that is killed loses nothing the system already holds; a power cut loses whatever was not
+// synced, so only a synced log makes an answered write safe.
+class WalSyncCounter {
+ public:
+  WalSyncCounter() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+    vfs_.zName = "hitung-sinkron";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.pAppData = this;
+    vfs_.xOpen = &openFile;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~WalSyncCounter() {
+    sqlite3_vfs_register(real_, 1);
+    sqlite3_vfs_unregister(&vfs_);
+  }
+  WalSyncCounter(const WalSyncCounter&) = delete;
+  WalSyncCounter& operator=(const WalSyncCounter&) = delete;
+
+  int syncs() const { return syncs_; }
+
+ private:
+  sqlite3_vfs* real_;
+  sqlite3_vfs vfs_;
+  int syncs_ = 0;
+
+  struct File {
+    sqlite3_file base;
+    WalSyncCounter* counter;
+    bool wal;
+  };
+  static File* own(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+  static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<sqlite3_file*>(own(f) + 1); }
+  static const sqlite3_io_methods* of(sqlite3_file* f) { return real(f)->pMethods; }
+
+  static int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
+                      int* outFlags) {
+    auto* self = static_cast<WalSyncCounter*>(vfs->pAppData);
+    *own(file) = File{{}, self, (flags & SQLITE_OPEN_WAL) != 0};
+    int rc = self->real_->xOpen(self->real_, name, real(file), flags, outFlags);
+    file->pMethods = of(file) ? &kMethods : nullptr;
+    return rc;
+  }
+
+  static constexpr sqlite3_io_methods kMethods = {
+      3,
+      [](sqlite3_file* f) { return of(f)->xClose(real(f)); },
+      [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+        return of(f)->xRead(real(f), p, n, at);
+      },
+      [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+        return of(f)->xWrite(real(f), p, n, at);
+      },
+      [](sqlite3_file* f, sqlite3_int64 size) { return of(f)->xTruncate(real(f), size); },
+      [](sqlite3_file* f, int flags) {
+        if (own(f)->wal) ++own(f)->counter->syncs_;
+        return of(f)->xSync(real(f), flags);
+      },
+      [](sqlite3_file* f, sqlite3_int64* size) { return of(f)->xFileSize(real(f), size); },
+      [](sqlite3_file* f, int level) { return of(f)->xLock(real(f), level); },
+      [](sqlite3_file* f, int level) { return of(f)->xUnlock(real(f), level); },
+      [](sqlite3_file* f, int* out) { return of(f)->xCheckReservedLock(real(f), out); },
+      [](sqlite3_file* f, int op, void* arg) { return of(f)->xFileControl(real(f), op, arg); },
+      [](sqlite3_file* f) { return of(f)->xSectorSize(real(f)); },
+      [](sqlite3_file* f) { return of(f)->xDeviceCharacteristics(real(f)); },
+      [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+        return of(f)->xShmMap(real(f), page, size, extend, out);
+      },
+      [](sqlite3_file* f, int offset, int n, int flags) {
+        return of(f)->xShmLock(real(f), offset, n, flags);
+      },
+      [](sqlite3_file* f) { of(f)->xShmBarrier(real(f)); },
+      [](sqlite3_file* f, int remove) { return of(f)->xShmUnmap(real(f), remove); },
+      [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+        return of(f)->xFetch(real(f), at, n, out);
+      },
+      [](sqlite3_file* f, sqlite3_int64 at, void* p) { return of(f)->xUnfetch(real(f), at, p); },
+  };
+};
+
+TEST_F(LocalStoreTest, EveryWriteReachesTheDiskBeforeItAnswers) {
+  WalSyncCounter disk;
+  auto store = open();
+  const std::int64_t no = store->queueAdd("a", "pertama").value();
+  const struct {
+    const char* name;
+    std::function<bool(LocalStore&)> write;
+  } cases[] = {
+      {"lokal_tulis", [](LocalStore& s) { return s.write("k", "v").ok(); }},
+      {"lokal_hapus", [](LocalStore& s) { return s.remove("k").ok(); }},
+      {"antrean_tambah", [](LocalStore& s) { return s.queueAdd("a", "x").ok(); }},
+      {"antrean_gagal", [no](LocalStore& s) { return s.queueFail(no, "ditolak").ok(); }},
+      {"antrean_selesai", [no](LocalStore& s) { return s.queueDone(no).ok(); }},
+      {"a transaction of several",
+       [](LocalStore& s) {
+         return s.begin().ok() && s.queueAdd("a", "y").ok() && s.write("k", "w").ok() &&
+                s.commit().ok();
+       }},
+  };
+  for (const auto& c : cases) {
+    const int before = disk.syncs();
+    ASSERT_TRUE(c.write(*store)) << c.name;
+    EXPECT_GT(disk.syncs(), before) << c.name << " answered before its log was synced";
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <boost/json/serialize.hpp>
 #include <csignal>
 #include <future>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -297,6 +298,51 @@ TEST_F(StoreLaneTest, AFailedCommitFailsEveryCommandOfItsBatchWithTheStoreError)
   restart();
   send("lokal_baca", R"({"kunci":"k"})");
   EXPECT_THAT(takeAnswers(), ElementsAreArray({"null"}));
+}
+
+// Two running hosts (two sessions of one user) share the file: each command waits for the other
+// host's commit instead of failing, no number is given twice, and every answered entry is kept.
+TEST_F(StoreLaneTest, TwoHostsOnOneFileKeepEveryEntryUnderItsOwnNumber) {
+  auto second = LocalStore::open(file(), {[] { return clock; }, std::chrono::milliseconds(5000)});
+  ASSERT_TRUE(second.ok()) << second.error();
+  StoreLane other(std::move(second.value()), [this](auto task) { main.post(std::move(task)); });
+
+  constexpr int kEach = 1000;
+  std::vector<std::string> sent;
+  for (int i = 0; i < kEach; ++i) {
+    for (StoreLane* host : {lane.get(), &other}) {
+      std::string isi = (host == &other ? "b" : "a") + std::to_string(i);
+      sent.push_back(isi);
+      // A listing before the append, as a flush followed by a save sends them: the read must
+      // not keep the host from writing once the other host has committed.
+      host->post(
+          [isi](LocalStore& store) {
+            if (auto list = store.queueList("a"); !list.ok()) {
+              return CommandResult::failure(list.error());
+            }
+            auto no = store.queueAdd("a", isi);
+            return no.ok() ? CommandResult::success(no.value())
+                           : CommandResult::failure(no.error());
+          },
+          answerInNextSlot());
+    }
+  }
+  std::vector<std::string> numbers = takeAnswers();
+  other.close();
+  main.runPosted();
+
+  std::map<std::string, std::string> answered;  // number → text
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_TRUE(answered.emplace(numbers[i], sent[i]).second) << numbers[i] << " for " << sent[i];
+  }
+  restart();
+  send("antrean_daftar", R"({"akun":"a"})");
+  std::map<std::string, std::string> stored;
+  const json::value listed = json::parse(takeAnswers().at(0));
+  for (const auto& e : listed.as_array()) {
+    stored[json::serialize(e.at("no"))] = std::string(e.at("isi").as_string());
+  }
+  EXPECT_EQ(stored, answered);
 }
 
 }  // namespace
