@@ -1,6 +1,6 @@
 // The client's own error reports: what one report holds, how personal data is scrubbed out of it, the
 // fingerprint that folds repeats of one fault together, and the stored list they are merged into.
-import { potong } from "../books/ekspor/teksXml";
+import { potong } from "../format/teks";
 
 export type SumberGalat = "global" | "janji" | "tampilan";
 

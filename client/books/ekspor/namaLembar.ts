@@ -1,6 +1,6 @@
 // Sheet names as spreadsheet programs accept them: none of : \ / ? * [ ], at most 31 characters, and no two
 // alike ignoring case.
-import { potong } from "./teksXml";
+import { potong } from "../../format/teks";
 
 const MAKS = 31;
 

@@ -29,9 +29,3 @@ export function teksXml(teks: string): string {
   return MUNGKIN.test(teks) ? teks.replace(SEMUA, ganti) : teks;
 }
 
-/** At most `maks` UTF-16 units, never ending on the first half of a surrogate pair. */
-export function potong(teks: string, maks: number): string {
-  if (teks.length <= maks) return teks;
-  const akhir = teks.charCodeAt(maks - 1);
-  return teks.slice(0, akhir >= 0xd800 && akhir <= 0xdbff ? maks - 1 : maks);
-}

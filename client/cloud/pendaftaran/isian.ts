@@ -1,6 +1,6 @@
 // A registration as sent: the typed fields, the answers, consent, the village code and the labels the
 // registrant saw; its check before sending, and the supplier it becomes.
-import { potong } from "../../books/ekspor/teksXml";
+import { potong } from "../../format/teks";
 import { validateSupplier, type DraftSupplier } from "../master/aturanSupplier";
 import type { Supplier } from "../master/rekamanMaster";
 import { JENIS_BADAN, KATALOG, label, type Bentuk } from "./katalog";

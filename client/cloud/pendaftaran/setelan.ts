@@ -1,7 +1,7 @@
 // The form settings as every reader sees them: whatever was stored (by an older client or by hand) is
 // put into range, in catalogue order, with ids that are safe and unique. The same function serves the
 // designer, the public page and its preview.
-import { potong } from "../../books/ekspor/teksXml";
+import { potong } from "../../format/teks";
 import { HURUF, KATALOG, KEPALA, SUDUT, TEMA, TIPE_TANYA } from "./katalog";
 
 export type TipeTanya = keyof typeof TIPE_TANYA;

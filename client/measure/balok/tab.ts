@@ -1,5 +1,6 @@
 // Beam tabs: the company's sawn-timber products, each a synced `master` record of kind `balok` with its
 // sizes. Records come from phones and older versions too, so everything is read defensively.
+import { potong } from "../../format/teks";
 import { formatMaks } from "../../format/angka";
 
 export interface UkuranBalok {
@@ -70,7 +71,7 @@ export function bacaTab(mentah: unknown): TabBalok | null {
   const r = mentah as Record<string, unknown>;
   if (typeof r.id !== "string" || r.id === "") return null;
   const ukuran = Array.isArray(r.ukuran) ? r.ukuran.map(bacaUkuran).filter((u): u is UkuranBalok => u !== null) : [];
-  const nama = typeof r.nama === "string" ? r.nama.trim().slice(0, NAMA_MAKS) : "";
+  const nama = typeof r.nama === "string" ? potong(r.nama.trim(), NAMA_MAKS) : "";
   if (!nama && ukuran.length === 0 && !positif(r.harga)) return null;
   const tab: TabBalok = { id: r.id, nama: nama || NAMA_KOSONG, ukuran };
   if (positif(r.harga)) tab.harga = Math.round(r.harga);

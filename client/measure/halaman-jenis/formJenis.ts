@@ -1,3 +1,4 @@
+import { potong } from "../../format/teks";
 import { formatJumlah } from "../../format/angka";
 import { parseHarga, parseUkuran } from "../../format/masukan";
 import {
@@ -184,7 +185,7 @@ export function formVariantLabel(f: FormJenis, v: FormVarian): string {
 }
 
 function rapikanSpek(teks: string): string {
-  return teks.replace(/\s+/g, " ").trim().slice(0, MAKS_SPEK);
+  return potong(teks.replace(/\s+/g, " ").trim(), MAKS_SPEK);
 }
 
 export type HasilSimpan = { ok: true; jenis: JenisKayu } | { ok: false; pesan: string };

@@ -1,5 +1,6 @@
 // The owner's layout of the purchase form (which fields show, their order, which are required) and the
 // custom fields added to it. Both are synced settings records; what is stored is read defensively.
+import { potong } from "../../format/teks";
 
 export type IdKolom =
   | "supplier"
@@ -84,7 +85,7 @@ export const MAKS_KUSTOM = 10;
 export const MAKS_TEKS_KUSTOM = 200;
 
 function rapikan(n: unknown, maks: number): string {
-  return (typeof n === "string" ? n : "").trim().replace(/\s+/g, " ").slice(0, maks);
+  return potong((typeof n === "string" ? n : "").trim().replace(/\s+/g, " "), maks);
 }
 
 export function normaliseKustom(tersimpan: unknown): FieldKustom[] {

@@ -1,5 +1,6 @@
 // The report's choices, kept in this browser so the next report starts from them. Whatever is stored is
 // normalised on every read: an old or hand-edited value never reaches the drawing.
+import { potong } from "../../format/teks";
 import { penyimpanBrowser, type Penyimpan } from "../../measure/kalkulator/simpanan";
 import { KOLOM, KOLOM_AWAL, RASIO, TEMPLAT, type IdKolom, type IdRasio, type IdTemplat } from "./kolom";
 
@@ -22,7 +23,7 @@ export interface SetelanLaporan {
 }
 
 function teks(n: unknown, maks: number): string {
-  return typeof n === "string" ? n.slice(0, maks) : "";
+  return typeof n === "string" ? potong(n, maks) : "";
 }
 
 export function normalisasiSetelan(mentah: unknown): SetelanLaporan {
