@@ -90,6 +90,12 @@ describe("reading", () => {
       { data: [{ id: 4 }] }],
     ["in with a quoted comma and quotes", (db) => db.from("uji_kota").select("id").in("nama", ['Kota, "Koma"', "Jakarta"]).order("id"),
       { data: [{ id: 1 }, { id: 5 }] }],
+    // The client quotes only values with a comma or a parenthesis; a quote inside another value (an
+    // inch mark) is part of it.
+    ["in with a quote inside an unquoted value", (db) => db.from("uji_negara").select("id").in("nama", ['Balok 4"', "Malaysia"]),
+      { data: [{ id: 2 }] }],
+    ["or with a quote inside an unquoted value", (db) => db.from("uji_negara").select("id").or('nama.eq.Balok 4",id.eq.2'),
+      { data: [{ id: 2 }] }],
     ["empty in matches nothing", (db) => db.from("uji_kota").select("id").in("id", []), { data: [] }],
     ["not in", (db) => db.from("uji_kota").select("id").not("id", "in", "(1,2,3)").order("id"), { data: [{ id: 4 }, { id: 5 }] }],
     ["isDistinct", (db) => db.from("uji_kota").select("id").isDistinct("negara_id", 1).order("id"), { data: [{ id: 4 }, { id: 5 }] }],
@@ -370,6 +376,21 @@ describe("writing", () => {
     assert.deepEqual(full.data, [{ id: 11, kode: null }, { id: 12, kode: "LA" }]);
   });
 
+  it("objects without keys insert one row of defaults each, an empty batch none", async () => {
+    const rows: [string, PromiseLike<{ error: unknown; status: number; count: number | null }>, number][] = [
+      ["one object", service.from("uji_bawaan").insert({}, { count: "exact" }), 1],
+      ["two objects", service.from("uji_bawaan").insert([{}, {}], { count: "exact" }), 2],
+      ["an empty batch", service.from("uji_bawaan").insert([], { count: "exact" }), 0],
+      ["an empty upsert", service.from("uji_negara").upsert([], { count: "exact" }), 0],
+    ];
+    for (const [name, write, inserted] of rows) {
+      const { error, status, count } = await write;
+      assert.deepEqual([error, status, count], [null, 201, inserted], name);
+    }
+    const { data } = await service.from("uji_bawaan").select("id, asal").order("id");
+    assert.deepEqual(data, [1, 2, 3].map((id) => ({ id, asal: "bawaan" })));
+  });
+
   it("a key missing from one row of a multi-row insert is null", async () => {
     const { data } = await service.from("uji_kota").insert([{ id: 20, nama: "A", populasi: 1 }, { id: 21, nama: "B" }]).select("id, populasi");
     assert.deepEqual(data, [{ id: 20, populasi: 1 }, { id: 21, populasi: null }]);
@@ -411,6 +432,24 @@ describe("writing", () => {
     assert.deepEqual([del.status, del.data, del.count], [200, [{ nama: "Q" }], 1]);
     const gone = await service.from("uji_negara").delete().eq("id", 41);
     assert.deepEqual([gone.status, gone.error], [204, null]);
+  });
+
+  it("a limit on an update or delete touches only the first rows in the requested order", async () => {
+    await service.from("uji_negara").insert([80, 81, 82, 83].map((id) => ({ id, nama: `L${id}`, kode: "L" })));
+    const upd = await service.from("uji_negara").update({ kode: "U" }).eq("kode", "L").order("id", { ascending: false }).limit(1).select("id");
+    const del = await service.from("uji_negara").delete().eq("kode", "L").order("id").limit(1).select("id");
+    const paged = await service.from("uji_negara").update({ kode: "P" }).eq("kode", "L").order("id").range(1, 1).select("id");
+    const left = await service.from("uji_negara").select("id, kode").gte("id", 80).lte("id", 83).order("id");
+    assert.deepEqual([upd.data, del.data, paged.data, left.data],
+      [[{ id: 83 }], [{ id: 80 }], [{ id: 82 }], [{ id: 81, kode: "L" }, { id: 82, kode: "P" }, { id: 83, kode: "U" }]]);
+  });
+
+  it("an update or delete filtered on an embed it does not select is refused, not run without that filter", async () => {
+    await service.from("uji_negara").insert([{ id: 90, nama: "F1", kode: "F" }, { id: 91, nama: "F2", kode: "F" }]);
+    const del = await service.from("uji_negara").delete().eq("kode", "F").eq("uji_kota.nama", "Jakarta");
+    const upd = await service.from("uji_negara").update({ kode: "G" }).eq("kode", "F").eq("uji_kota.nama", "Jakarta");
+    const { count } = await service.from("uji_negara").select("*", { count: "exact", head: true }).eq("kode", "F");
+    assert.deepEqual([del.error?.code, del.status, upd.error?.code, upd.status, count], ["PGRST108", 400, "PGRST108", 400, 2]);
   });
 
   it("maxAffected() refuses and rolls back an update or delete that touches more rows", async () => {

@@ -28,7 +28,9 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// Splits at `sep` outside parentheses and double quotes. Nullopt when they do not balance.
+// Splits at `sep` outside parentheses and double quotes. A quote opens only where a name or value
+// starts; inside one (`Balok 4"`, an inch mark) it is a character of it. Nullopt when they do not
+// balance.
 std::optional<std::vector<std::string_view>> splitTop(std::string_view s, char sep) {
   std::vector<std::string_view> out;
   int depth = 0;
@@ -43,9 +45,10 @@ std::optional<std::vector<std::string_view>> splitTop(std::string_view s, char s
         quoted = false;
       continue;
     }
-    if (c == '"')
-      quoted = true;
-    else if (c == '(')
+    if (c == '"') {
+      if (i == 0 || std::string_view(",(.!:>").find(s[i - 1]) != std::string_view::npos)
+        quoted = true;
+    } else if (c == '(')
       ++depth;
     else if (c == ')') {
       if (--depth < 0) return std::nullopt;

@@ -491,6 +491,16 @@ class Builder {
     return out;
   }
 
+  // The embeds a select list names, for an answer that does not build it.
+  void markSelected(const std::vector<SelectItem>& items, const std::string& path) {
+    for (const auto& item : items) {
+      if (!item.embed) continue;
+      std::string child = childPath(path, item);
+      used_.insert(child);
+      markSelected(item.children, child);
+    }
+  }
+
   // Every filtered, ordered or paged embed must be part of the select.
   void checkPathsUsed() const {
     auto check = [&](const auto& m) {
@@ -507,6 +517,17 @@ class Builder {
     check(query_.order);
     check(query_.limit);
     check(query_.offset);
+  }
+
+  // The WHERE condition of an update or delete on `t` (aliased _t0). A limit or offset bounds the
+  // rows it touches to those the same read would page to, in the requested order.
+  std::string mutationWhere(const Table& t) {
+    std::string where = whereFor(t, "_t0", "");
+    std::string page = pageFor("");
+    if (page.empty()) return where;
+    return "_t0.ctid = ANY(ARRAY(SELECT _t0.ctid FROM " + table(t) + " AS _t0" +
+           (where.empty() ? "" : " WHERE " + where) + orderFor(t, "_t0", query_.select, "") + page +
+           "))";
   }
 
   // The response body over the selected rows (aliased _s), in the negotiated form.
@@ -555,6 +576,11 @@ class Builder {
   // Select list over the rows a mutation returned (pgrst_source aliased as the table).
   std::string returningSql(const Table& t, bool representation, bool withInserted) {
     if (!representation) {
+      // A filter on an embed shapes only the answer, so without one it must still name an
+      // embed of the select list, as for a read.
+      used_.insert("");
+      markSelected(query_.select, "");
+      checkPathsUsed();
       return " SELECT NULL::bigint, count(*), '', 0 FROM pgrst_source";
     }
     SelectSql select = selectList(t, "_t0", query_.select, "");
@@ -634,7 +660,8 @@ Statement buildInsert(const Catalog& catalog, const WriteRequest& req, const Jso
   std::string source = b.param(body.value.is_array() ? body.text : "[" + body.text + "]");
   std::string sql = "WITH pgrst_source AS (INSERT INTO " + b.table(t) + " AS _t0";
   if (cols.empty()) {
-    sql += " DEFAULT VALUES";
+    // One row of defaults per element: `{}` inserts one, `[]` none.
+    sql += " SELECT FROM json_array_elements(" + source + "::json)";
   } else {
     sql += " (" + commaList(cols) + ") SELECT ";
     if (req.missingDefault) {
@@ -684,7 +711,7 @@ Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const Jso
     if (!t.column(kv.key())) throw missingColumn(t, std::string(kv.key()));
     cols.emplace_back(kv.key());
   }
-  std::string where = b.whereFor(t, "_t0", "");
+  std::string where = b.mutationWhere(t);
   std::string set;
   for (const auto& c : cols)
     set += (set.empty() ? "" : ", ") + quoteIdent(c) + " = _b." + quoteIdent(c);
@@ -700,7 +727,7 @@ Statement buildUpdate(const Catalog& catalog, const WriteRequest& req, const Jso
 Statement buildDelete(const Catalog& catalog, const WriteRequest& req) {
   const Table& t = *req.table;
   Builder b(catalog, *req.query, req.media);
-  std::string where = b.whereFor(t, "_t0", "");
+  std::string where = b.mutationWhere(t);
   std::string sql = "WITH pgrst_source AS (DELETE FROM " + b.table(t) + " AS _t0" +
                     (where.empty() ? "" : " WHERE " + where) +
                     (req.representation ? " RETURNING _t0.*)" : " RETURNING 1)");
