@@ -387,16 +387,22 @@ describe("live refresh", () => {
 });
 
 describe("loads that overlap", () => {
-  it("an older load finishing last does not replace what a newer one showed", async () => {
-    const { mesin, backend, jam } = await siapDenganPerusahaan({ desktop: false });
-    // A reload whose transactions are read at once but whose cash book answers slowly...
+  // The next load reads its transactions at once, but its cash book answers only when let go or failed.
+  const tahanBacaKas = (backend: Awaited<ReturnType<typeof siapDenganPerusahaan>>["backend"]) => {
     const tahan = tertahan();
-    let tahanKas = true;
+    let sekali = true;
     backend.sebelum = (p) => {
-      if (p.jenis !== "baca" || p.tabel !== "kas" || !tahanKas) return;
-      tahanKas = false;
+      if (p.jenis !== "baca" || p.tabel !== "kas" || !sekali) return;
+      sekali = false;
       return tahan.janji;
     };
+    return tahan;
+  };
+
+  it("an older load finishing last does not replace what a newer one showed", async () => {
+    const { mesin, backend, jam } = await siapDenganPerusahaan({ desktop: false });
+    // A reload whose cash book answers slowly...
+    const tahan = tahanBacaKas(backend);
     const lama = mesin.muatUlang();
     await jam.maju(0);
     // ...while another device adds a transaction, and the reload its change event schedules runs through.
@@ -412,13 +418,7 @@ describe("loads that overlap", () => {
 
   it("an older load failing last shows no error over what a newer one loaded", async () => {
     const { mesin, backend, jam } = await siapDenganPerusahaan({ desktop: false });
-    const tahan = tertahan();
-    let tahanKas = true;
-    backend.sebelum = (p) => {
-      if (p.jenis !== "baca" || p.tabel !== "kas" || !tahanKas) return;
-      tahanKas = false;
-      return tahan.janji;
-    };
+    const tahan = tahanBacaKas(backend);
     const lama = mesin.muatUlang();
     await jam.maju(0);
     await mesin.muatUlang();

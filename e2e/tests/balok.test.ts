@@ -4,7 +4,7 @@
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
-import { putusSekali } from "./support/putus.ts";
+import { jawabanHilangSekali, putusSekali } from "./support/putus.ts";
 
 async function tabBalok(p: Pengguna, pid: string) {
   const { data, error } = await p.klien.from("master").select("id, data").eq("perusahaan_id", pid).eq("jenis", "balok").is("dihapus", null);
@@ -110,19 +110,10 @@ test("stock added again after its answer was lost is added once", async ({ page,
   await masukAplikasi(page, backend, pemilik, "/#/balok");
   await page.getByLabel("P 130 × T 6 cm L 8").fill("5");
   // The first write reaches the backend, but its answer never comes back.
-  let dipotong = 0;
-  await page.route("**/rest/v1/produksi**", async (route) => {
-    if (route.request().method() === "POST" && dipotong === 0) {
-      dipotong += 1;
-      await route.fetch();
-      await route.abort("internetdisconnected");
-      return;
-    }
-    await route.fallback();
-  });
+  const hilang = await jawabanHilangSekali(page, "**/rest/v1/produksi**");
   const stok = page.getByRole("button", { name: "Masuk stok olahan sawmill" });
   await stok.click();
-  await expect.poll(() => dipotong).toBe(1);
+  await expect.poll(hilang).toBe(true);
   await expect(page.getByText("Total Palet · 5 btg")).toBeVisible();
   await stok.click();
   await expect(page.getByRole("status")).toHaveText("5 btg Palet masuk stok olahan");

@@ -2,6 +2,7 @@
 // and a debt payment whose first save is cut off on the network and then retried, and the due-date reminder.
 import type { Page } from "@playwright/test";
 import { expect, test } from "./fixtures.ts";
+import { jawabanHilangSekali } from "./support/putus.ts";
 import { buatUsaha, daftarPengguna, masukAplikasi, type Pengguna } from "./support/pengguna.ts";
 
 async function pemilikBaru(backend: Parameters<typeof daftarPengguna>[0]) {
@@ -85,16 +86,7 @@ test.describe("in Jakarta", () => {
     await expect(angka(page, "Saldo kas (semua waktu)")).toHaveText("Rp 1.250.000");
 
     // The backend writes the close, but its answer never reaches the page.
-    let dipotong = 0;
-    await page.route("**/rest/v1/kas**", async (route) => {
-      if (route.request().method() === "POST" && dipotong === 0) {
-        dipotong += 1;
-        await route.fetch();
-        await route.abort("internetdisconnected");
-        return;
-      }
-      await route.fallback();
-    });
+    const hilang = await jawabanHilangSekali(page, "**/rest/v1/kas**");
     await page.getByRole("button", { name: "Tutup kas", exact: true }).click();
     const tutup = dialog(page, "Tutup kas hari ini");
     await tutup.getByLabel("Uang fisik di kas (Rp)").fill("1.200.000");
@@ -106,7 +98,7 @@ test.describe("in Jakarta", () => {
     await expect(tutup.getByText("Kurang Rp 50.000")).toBeVisible();
     await tutup.getByRole("button", { name: "Tutup kas" }).click();
     await expect(tutup).toHaveCount(0);
-    expect(dipotong).toBe(1);
+    expect(hilang()).toBe(true);
 
     const kas = await barisData(pemilik, "kas", usaha.id);
     expect(kas.map((k) => [k.kategori, k.jenis, k.jumlah]).sort()).toEqual([

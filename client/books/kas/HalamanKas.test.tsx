@@ -125,15 +125,7 @@ describe("cash page", () => {
 
   it("a close whose answer was lost keeps its difference when saved again", async () => {
     const toko = buatToko({ kas: [entri("a", "masuk", 1_250_000, "2026-03-04T01:00:00.000Z")] });
-    const simpan = toko.port.simpan;
-    let hilangSekali = true;
-    toko.port.simpan = async (tabel, r) => {
-      await simpan(tabel, r);
-      if (hilangSekali) {
-        hilangSekali = false;
-        throw new TypeError("Failed to fetch");
-      }
-    };
+    toko.jawabanHilangBerikut = "kas";
     tampilkan(toko);
     klik("Tutup kas");
     const d = dialog("Tutup kas hari ini");

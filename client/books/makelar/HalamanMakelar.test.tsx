@@ -64,15 +64,7 @@ describe("commission page", () => {
   it("a payment whose answer was lost, retried after deleting another payment, is written once", async () => {
     const lama = { id: "k0", tanggal: "2026-12-03T05:00:00.000Z", jenis: "keluar", jumlah: 100_000, kategori: "Komisi makelar", catatan: "Pak Budi", makelar: "Pak Budi", cabangId: "c1", dibuatOleh: "u1" };
     const toko = buatToko({ kas: [lama as never] });
-    const simpan = toko.port.simpan;
-    let hilangSekali = true;
-    toko.port.simpan = async (tabel, r) => {
-      await simpan(tabel, r);
-      if (hilangSekali) {
-        hilangSekali = false;
-        throw new TypeError("Failed to fetch");
-      }
-    };
+    toko.jawabanHilangBerikut = "kas";
     tampilkan(toko, []);
     fireEvent.click(screen.getByRole("button", { name: "Pak Budi" }));
     const d = within(screen.getByRole("dialog", { name: "Komisi Pak Budi" }));
@@ -88,15 +80,7 @@ describe("commission page", () => {
 
   it("the full commission paid again after a lost answer is not taken for an overpayment", async () => {
     const toko = buatToko();
-    const simpan = toko.port.simpan;
-    let hilangSekali = true;
-    toko.port.simpan = async (tabel, r) => {
-      await simpan(tabel, r);
-      if (hilangSekali) {
-        hilangSekali = false;
-        throw new TypeError("Failed to fetch");
-      }
-    };
+    toko.jawabanHilangBerikut = "kas";
     const tanya: string[] = [];
     tampilkan(toko, tanya, false);
     fireEvent.click(screen.getByRole("button", { name: "Pak Budi" }));

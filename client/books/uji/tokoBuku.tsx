@@ -1,5 +1,5 @@
 // A store for page tests: records by table, shown on the page after each change as the sync engine's
-// snapshot would be; a test can make the next save of a table fail.
+// snapshot would be; a test can make the next save of a table fail, or be written with its answer lost.
 import { useEffect, useState, type ReactNode } from "react";
 import { PemberitahuanProvider } from "../../cloud/PemberitahuanProvider";
 import type { EntriKas } from "../booking/kas";
@@ -10,6 +10,8 @@ export class TokoBuku {
   kas: EntriKas[];
   utang: Utang[];
   gagalBerikut?: TabelBuku;
+  /** The next save of this table is written, then fails as a lost answer does. */
+  jawabanHilangBerikut?: TabelBuku;
   private pengamat = new Set<() => void>();
 
   constructor(awal: Partial<Pick<TokoBuku, "kas" | "utang">> = {}) {
@@ -36,6 +38,10 @@ export class TokoBuku {
       }
       const salin = structuredClone(r);
       this.ubah(tabel, (d) => (d.some((x) => x.id === r.id) ? d.map((x) => (x.id === r.id ? salin : x)) : [salin, ...d]));
+      if (this.jawabanHilangBerikut === tabel) {
+        this.jawabanHilangBerikut = undefined;
+        throw new TypeError("Failed to fetch");
+      }
     },
     hapus: async (tabel, id) => this.ubah(tabel, (d) => d.filter((x) => x.id !== id)),
     penandaBaru: (cabangId) => ({ cabangId: cabangId ?? "c1", dibuatOleh: "u1" }),
