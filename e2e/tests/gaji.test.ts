@@ -13,6 +13,19 @@ async function barisData(p: Pengguna, tabel: "kas" | "utang" | "gaji", pid: stri
   return (data ?? []).map((b) => ({ ...(b.data as Record<string, unknown>), id: b.id as string }) as Record<string, unknown> & { id: string });
 }
 
+// Budi gets an advance of 1.500.000, deducted 500.000 each payday.
+async function beriKasbonBudi(page: Page) {
+  await page.getByRole("tab", { name: "Kasbon (0)" }).click();
+  await page.getByRole("button", { name: "+ Beri kasbon" }).click();
+  const beri = dialog(page, "Beri kasbon karyawan");
+  await beri.getByLabel("Nama karyawan").selectOption("Budi");
+  await beri.getByLabel("Jumlah kasbon (Rp)").fill("1.500.000");
+  await beri.getByLabel("Potong per gajian (Rp, opsional)").fill("500.000");
+  await expect(beri.getByText("Lunas dalam ±3 kali gajian.")).toBeVisible();
+  await beri.getByRole("button", { name: "Simpan kasbon" }).click();
+  await expect(beri).toHaveCount(0);
+}
+
 async function tambahKaryawan(page: Page, nama: string, pokok: string, item: { tunjangan?: [string, string]; potongan?: [string, string] } = {}) {
   await page.getByRole("button", { name: "+ Tambah karyawan" }).click();
   const d = dialog(page, "Tambah karyawan bergaji tetap");
@@ -44,15 +57,7 @@ test("a pay run: drafts with the advance deducted, a retried payment booked once
   await tambahKaryawan(page, "Sari", "2.000.000");
   await expect(page.getByText("Rp 3.400.000 bersih / bulan")).toBeVisible();
 
-  await page.getByRole("tab", { name: "Kasbon (0)" }).click();
-  await page.getByRole("button", { name: "+ Beri kasbon" }).click();
-  const beri = dialog(page, "Beri kasbon karyawan");
-  await beri.getByLabel("Nama karyawan").selectOption("Budi");
-  await beri.getByLabel("Jumlah kasbon (Rp)").fill("1.500.000");
-  await beri.getByLabel("Potong per gajian (Rp, opsional)").fill("500.000");
-  await expect(beri.getByText("Lunas dalam ±3 kali gajian.")).toBeVisible();
-  await beri.getByRole("button", { name: "Simpan kasbon" }).click();
-  await expect(beri).toHaveCount(0);
+  await beriKasbonBudi(page);
   await expect(page.getByText("Dipotong Rp 500.000 tiap gajian")).toBeVisible();
 
   await page.getByRole("tab", { name: "Gaji bulanan" }).click();
@@ -109,14 +114,7 @@ test("a member with the salary right cancels a payment the owner booked: slip, a
   await masukAplikasi(page, backend, pemilik, "/#/gaji");
   await page.getByRole("tab", { name: "Karyawan (0)" }).click();
   await tambahKaryawan(page, "Budi", "3.000.000");
-  await page.getByRole("tab", { name: "Kasbon (0)" }).click();
-  await page.getByRole("button", { name: "+ Beri kasbon" }).click();
-  const beri = dialog(page, "Beri kasbon karyawan");
-  await beri.getByLabel("Nama karyawan").selectOption("Budi");
-  await beri.getByLabel("Jumlah kasbon (Rp)").fill("1.500.000");
-  await beri.getByLabel("Potong per gajian (Rp, opsional)").fill("500.000");
-  await beri.getByRole("button", { name: "Simpan kasbon" }).click();
-  await expect(beri).toHaveCount(0);
+  await beriKasbonBudi(page);
   await page.getByRole("tab", { name: "Gaji bulanan" }).click();
   await page.getByRole("button", { name: "Buat draf gaji (1)" }).click();
   await page.getByRole("article", { name: "Slip Budi" }).getByRole("button", { name: "Bayar Rp 2.500.000" }).click();
