@@ -64,7 +64,8 @@ export interface MasaBerlaku {
 
 /** From the record's day through the last day of validity (3 days unless set). */
 export function masaBerlaku(tanggal: string | undefined, berlakuHari: number | undefined): MasaBerlaku {
-  const hari = berlakuHari !== undefined && berlakuHari > 0 ? Math.floor(berlakuHari) : BERLAKU_AWAL;
+  // Whole days, at least the day itself: 0,5 would otherwise end the day before it starts.
+  const hari = berlakuHari !== undefined && berlakuHari > 0 ? Math.max(1, Math.floor(berlakuHari)) : BERLAKU_AWAL;
   const dari = hariKalender(tanggal);
   return { hari, dari, sampai: tambahHari(dari, hari - 1) };
 }

@@ -76,6 +76,9 @@ describe("validity", () => {
     [undefined, 3, "2026-11-16"],
     [0, 3, "2026-11-16"],
     [1, 1, "2026-11-14"],
+    // A fraction of a day is still the day itself, never a period ending before it starts.
+    [0.5, 1, "2026-11-14"],
+    [2.7, 2, "2026-11-15"],
   ])("berlakuHari %s runs %i days through %s", (hari, n, sampai) => {
     const m = masaBerlaku("2026-11-14T12:00:00.000Z", hari);
     const d = m.sampai;
