@@ -44,6 +44,15 @@ describe("field form table", () => {
     expect(tataTabel(j, setelan({ setelan: { sembunyi: ["kelas"] } })).tabel[0]!.some((b) => b.kelas)).toBe(false);
   });
 
+  it("a class starting between two rows is marked on the first row inside it", () => {
+    const j: JenisKayu = { ...meranti, dMin: 8, dMax: 24, langkah: 2, hargaKelas: [{ dMin: 8, dMax: 14, harga: 1 }, { dMin: 15, dMax: 999, harga: 2 }], varian: [...meranti.varian!, { id: "v2", label: "B", panjang: 200, harga: 1 }] };
+    const [rows] = tataTabel(j, setelan()).tabel;
+    expect(rows!.filter((b) => b.kelas).map((b) => [b.teks, b.kelas, b.garisTebal])).toEqual([
+      ["8", "D 8–14", false],
+      ["16", "D ≥ 15", true],
+    ]);
+  });
+
   it("writes fractional diameters with a decimal comma", () => {
     const t = tataTabel({ ...meranti, dMin: 10, dMax: 11, langkah: 0.5, varian: [meranti.varian![0]!, { id: "b", label: "B", panjang: 130, harga: 1 }] }, setelan());
     expect(t.tabel[0]!.map((b) => b.teks)).toEqual(["10", "10,5", "11"]);

@@ -58,8 +58,12 @@ export function tataTabel(j: JenisKayu, s: SetelanForm): TataTabel {
   const semua = variants(j);
   const kolomCustom = s.setelan.custom.filter((c) => c.letak === "tabel").map((c) => c.label.trim() || "Kolom");
   const tandaKelas = hasClasses(j) && tampil(s, "kelas");
-  const baris = range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1).map((d): BarisTabel => {
-    const k = tandaKelas ? j.hargaKelas!.find((c) => c.dMin === d) : undefined;
+  const diameter = range(j.dMin ?? 0, j.dMax ?? 0, j.langkah ?? 1);
+  const baris = diameter.map((d, i): BarisTabel => {
+    // A class starting between two rows (step 2 from 8, a class from 15) is marked on the first row inside it.
+    const sebelum = i > 0 ? diameter[i - 1]! : undefined;
+    const mulai = (c: { dMin: number }) => (sebelum === undefined ? c.dMin === d : c.dMin > sebelum && c.dMin <= d);
+    const k = tandaKelas ? j.hargaKelas!.find(mulai) : undefined;
     return { diameter: d, teks: formatDiameter(d), kelas: k ? classLabel(k) : "", garisTebal: Boolean(k) };
   });
   const pertamaTanpaGaris = (t: BarisTabel[]) => t.map((b, i) => (i === 0 ? { ...b, garisTebal: false } : b));
