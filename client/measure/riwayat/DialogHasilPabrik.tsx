@@ -158,7 +158,8 @@ export function DialogHasilPabrik(props: {
           <p>
             Selisih terhadap kiriman: {beda(isi.batang - kirimanAwal.batang, formatJumlah)} btg ·{" "}
             {beda(isi.volume - kirimanAwal.volume, m3)} m³ · {beda(isi.nilai - Math.round(kirimanAwal.nilai), formatRupiah)}
-            {isi.nilai > kirimanAwal.nilai ? " (upgrade)" : isi.nilai < kirimanAwal.nilai ? " (downgrade)" : ""}
+            {/* Against the shipped value as shown, so an untouched form is no upgrade. */}
+            {isi.nilai > Math.round(kirimanAwal.nilai) ? " (upgrade)" : isi.nilai < Math.round(kirimanAwal.nilai) ? " (downgrade)" : ""}
           </p>
           <p>
             Total tagihan {formatRupiah(nilaiTransaksi(r))} → {formatRupiah(nilaiTransaksi(pratinjau.rekap))}

@@ -147,3 +147,17 @@ describe("a sale to a mill through the books", () => {
     expect(kandidatSumber(laris, s.riwayat()).map((k) => k.rekap.id)).toEqual(["beli-1"]);
   });
 });
+
+describe("mill result preview", () => {
+  it("an untouched form over a shipped value with a fraction of a rupiah is neither upgrade nor downgrade", () => {
+    const rekap: Rekap = { id: "j", judul: "Jual", status: "penjualan", items: tallyLines(meranti, { "v1|30": 10 }), nilai: 9_999_999.6, transaksi: { pihak: "PT Kayu", jenisHasil: "pabrik" } };
+    render(
+      <PemberitahuanProvider>
+        <DialogHasilPabrik rekap={rekap} semuaUtang={[]} port={{ penandaBaru: () => ({ cabangId: "c1" }) } as never} tutup={() => undefined} />
+      </PemberitahuanProvider>,
+    );
+    const teks = screen.getByTestId("pratinjau-hasil").textContent ?? "";
+    expect(teks).toContain("±Rp 0");
+    expect(teks).not.toMatch(/upgrade|downgrade/);
+  });
+});
