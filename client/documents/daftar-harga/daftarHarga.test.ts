@@ -118,4 +118,16 @@ describe("documents", () => {
     // The nameless row is not printed.
     expect(html.match(/<tr><td>\d+<\/td>/g)).toHaveLength(1);
   });
+
+  it("a class row's printed value is the one the item and the total add", () => {
+    // 2,0475 × Rp 1.000 is an exact half that floating point puts just below.
+    const kelas = [{ label: "D 10–19", harga: 1000, volume: 2.0475 }];
+    const po: PesananPo = {
+      nomor: "PO/1", tanggal: new Date(2026, 11, 20), supplier: "Pak Slamet", telepon: "", alamat: "",
+      item: [{ id: "1", nama: "Jabon", volume: 0, harga: 0, ket: "", kelas }],
+      syarat: "", pemesan: "", dicetak: new Date(2026, 11, 20),
+    };
+    const html = purchaseOrderDocument(po, { nama: "", cabang: "", alamat: "", telepon: "", lokasi: "" }, 4);
+    expect(html.match(/Rp 2\.04\d/g)).toEqual(["Rp 2.048", "Rp 2.048", "Rp 2.048"]);
+  });
 });

@@ -1,7 +1,7 @@
 // The printed purchase order to a supplier.
 import { formatTetap } from "../../format/angka";
 import { tanggalDokumen } from "../../format/tanggal";
-import { formatRupiah } from "../../format/uang";
+import { formatRupiah, kaliBulat } from "../../format/uang";
 import { gambarLogo, kaki, kepala, tabelInfo } from "../blok";
 import { esc, escBaris } from "../escape";
 import { kertas } from "../kertas";
@@ -62,7 +62,7 @@ export function purchaseOrderDocument(o: PesananPo, usaha: Usaha, desimal: numbe
       }
       const induk = `<tr>${no}<td><b>${esc(item.nama)}</b> <span class="kecil">· harga per kelas diameter</span>${bawah}</td><td class="angka">${volume > 0 ? vol(volume) : "–"}</td><td class="angka">per kelas</td><td class="angka">${nilai === undefined ? "sesuai hasil ukur" : formatRupiah(nilai)}</td></tr>`;
       const kelas = item.kelas
-        .map((k) => `<tr class="kelas"><td></td><td>${esc(k.label)}</td><td class="angka">${k.volume > 0 ? vol(k.volume) : "–"}</td><td class="angka">${harga(k.harga)}</td><td class="angka">${k.volume > 0 ? formatRupiah(Math.round(k.volume * k.harga)) : "–"}</td></tr>`)
+        .map((k) => `<tr class="kelas"><td></td><td>${esc(k.label)}</td><td class="angka">${k.volume > 0 ? vol(k.volume) : "–"}</td><td class="angka">${harga(k.harga)}</td><td class="angka">${k.volume > 0 ? formatRupiah(kaliBulat(k.volume, k.harga)) : "–"}</td></tr>`)
         .join("");
       return induk + kelas;
     })

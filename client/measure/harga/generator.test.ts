@@ -44,6 +44,9 @@ describe("bulk change", () => {
     ["+5 % without rounding", { ...naik5, langkah: 0 }, 1250000, 1312500],
     ["+15 % lands exactly on a half and rounds up", { ...naik5, besar: 15 }, 1350000, 1553000],
     ["−7 % lands exactly on a half and rounds up", { arah: "turun", mode: "persen", besar: 7, langkah: 1000 }, 1050000, 977000],
+    // 101,1 and 100,1 have no exact binary form, so the product lands below the half in floating point.
+    ["+1,1 % without rounding lands exactly on a half and rounds up", { ...naik5, besar: 1.1, langkah: 0 }, 164500, 166310],
+    ["+0,1 % without rounding lands exactly on a half and rounds up", { ...naik5, besar: 0.1, langkah: 0 }, 20500, 20521],
     ["+Rp 12.345 to Rp 5.000", { arah: "naik", mode: "rupiah", besar: 12345, langkah: 5000 }, 1000000, 1010000],
     ["−10 %", { arah: "turun", mode: "persen", besar: 10, langkah: 1000 }, 1250000, 1125000],
     ["lowering past zero gives 0", { arah: "turun", mode: "rupiah", besar: 2000000, langkah: 1000 }, 1250000, 0],
