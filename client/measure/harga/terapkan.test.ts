@@ -52,4 +52,17 @@ describe("applying and undoing a price change", () => {
     expect(await urungkan(gagal.urungan, [...t.isi.values()], t.simpan)).toEqual({ urungan: [] });
     expect(t.isi.get("b")!.harga).toBe(2000000);
   });
+
+  it("undo keeps the first column's length copy in step with the columns it writes back", async () => {
+    const a = { ...jenis("a", 1000000), panjang: 130 };
+    const t = toko([a]);
+    const tulis = await tulisPerubahan([{ jenis: a, hasil: bulkChange(a, { arah: "naik", mode: "rupiah", besar: 50000, langkah: 0 })! }], t.simpan);
+    // A colleague shortens the column to 100 cm meanwhile; the undo writes the 130 cm column back.
+    const ubahan = t.isi.get("a")!;
+    t.isi.set("a", { ...ubahan, panjang: 100, varian: ubahan.varian!.map((v) => ({ ...v, panjang: 100 })) });
+    await urungkan(tulis.urungan, [...t.isi.values()], t.simpan);
+    const j = t.isi.get("a")!;
+    expect(j.varian![0]).toMatchObject({ panjang: 130, harga: 1000000 });
+    expect(j.panjang).toBe(130);
+  });
 });

@@ -8,6 +8,8 @@ export interface Cadangan {
   id: string;
   nama: string;
   harga?: number;
+  /** The first column's length copy: written back with the columns so the two stay in step. */
+  panjang?: number;
   varian?: Varian[];
   hargaKelas?: KelasHarga[];
 }
@@ -21,7 +23,7 @@ export interface HasilTulis {
 type Simpan = (j: JenisKayu) => Promise<void>;
 
 function cadangan(j: JenisKayu): Cadangan {
-  return { id: j.id, nama: j.nama, harga: j.harga, varian: j.varian, hargaKelas: j.hargaKelas };
+  return { id: j.id, nama: j.nama, harga: j.harga, panjang: j.panjang, varian: j.varian, hargaKelas: j.hargaKelas };
 }
 
 export async function tulisPerubahan(
@@ -42,10 +44,11 @@ export async function tulisPerubahan(
 
 function pulihkan(sekarang: JenisKayu, c: Cadangan): JenisKayu {
   const j: JenisKayu = { ...sekarang };
-  for (const kunci of ["harga", "varian", "hargaKelas"] as const) {
+  for (const kunci of ["harga", "panjang", "varian", "hargaKelas"] as const) {
     if (c[kunci] === undefined) delete j[kunci];
   }
   if (c.harga !== undefined) j.harga = c.harga;
+  if (c.panjang !== undefined) j.panjang = c.panjang;
   if (c.varian !== undefined) j.varian = c.varian;
   if (c.hargaKelas !== undefined) j.hargaKelas = c.hargaKelas;
   return j;
