@@ -52,7 +52,8 @@ export function HalamanJejak() {
       if (ke !== generasi.current) return;
       if (j.error) {
         const galat = jejakBelumAktif(j.error) ? PESAN_JEJAK_BELUM_AKTIF : `Gagal memuat: ${j.error.message}`;
-        setIsi({ daftar: lama, dari, lagi: false, memuat: false, galat });
+        // A failed older page leaves "Muat lebih lama" in place to be asked for again.
+        setIsi({ daftar: lama, dari, lagi: dari > 0, memuat: false, galat });
         return;
       }
       const halaman = (j.data ?? []) as Jejak[];
