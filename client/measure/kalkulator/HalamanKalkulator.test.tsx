@@ -388,6 +388,27 @@ describe("editing a saved tally", () => {
     expect(tersimpan()).toEqual({ sengon: { "a|20": 1 } });
   });
 
+  it("a species hidden elsewhere during the edit stays a tab and keeps its logs in the saved record", async () => {
+    const dua: Rekaman = {
+      id: "r3",
+      status: "penjualan",
+      bagian: [{ jenisId: "jati", tally: { "v1|12": 6 } }, { jenisId: "sengon", tally: { "a|20": 2 } }],
+      nilai: 500000,
+      transaksi: { noNota: "RB-J-2612-0003", pihak: "Toko Maju" },
+    };
+    sessionStorage.setItem(KUNCI_MINTA_UBAH, "r3");
+    const { props, rerender } = tampilkan({ riwayat: [dua] });
+    expect(screen.getByText(/^Mengubah hitungan penjualan RB-J-2612-0003/)).toBeTruthy();
+    rerender(<HalamanKalkulator {...props} jenis={[jati, { ...sengon, tersembunyi: true }]} />);
+    ketik("D 12", "8");
+    await act(async () => klik("Simpan perubahan"));
+    const bagian = (vi.mocked(props.simpan).mock.calls[0]![0].dasar as { bagian?: { jenisId: string; tally: object }[] }).bagian;
+    expect(bagian?.map((b) => [b.jenisId, b.tally])).toEqual([
+      ["jati", { "v1|12": 8 }],
+      ["sengon", { "a|20": 2 }],
+    ]);
+  });
+
   it("saving again after a closed form hands over the total the edit began with, not a half-saved one", async () => {
     // The first attempt stored the record at its new total and then failed: its cash entry and debt still hold
     // the old one, and only that tells the form which of them to move.

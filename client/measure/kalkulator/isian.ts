@@ -80,9 +80,12 @@ export function aturJumlah(isi: IsiKalkulator, jenisId: string, kunci: string, j
   return { ...isi, [jenisId]: tally };
 }
 
-/** The species shown as tabs: not hidden, those in the stored order first, the rest in snapshot order. */
-export function urutkanTab(jenis: readonly JenisKayu[], urutan: readonly string[] = []): JenisKayu[] {
-  const tampil = jenis.filter((j) => !j.tersembunyi);
+/**
+ * The species shown as tabs: not hidden (or kept, as the species of a transaction being edited), those in the
+ * stored order first, the rest in snapshot order.
+ */
+export function urutkanTab(jenis: readonly JenisKayu[], urutan: readonly string[] = [], tetap: readonly string[] = []): JenisKayu[] {
+  const tampil = jenis.filter((j) => !j.tersembunyi || tetap.includes(j.id));
   const posisi = (j: JenisKayu) => {
     const i = urutan.indexOf(j.id);
     return i < 0 ? urutan.length + tampil.indexOf(j) : i;

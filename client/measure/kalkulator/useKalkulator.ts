@@ -21,7 +21,7 @@ import {
   type Penyimpan,
 } from "./simpanan";
 import { tulisTertunda, type TulisTertunda } from "./tulisTertunda";
-import { isiUntukUbah, type KeadaanUbah } from "./ubahHitungan";
+import { bagianRekap, isiUntukUbah, type KeadaanUbah } from "./ubahHitungan";
 
 export const PESAN_GAGAL_SIMPAN_LOKAL =
   "Isian Kalkulator tidak bisa disimpan di browser ini (penyimpanan penuh atau dimatikan). Isian hilang bila halaman dimuat ulang.";
@@ -51,7 +51,6 @@ export interface OpsiKalkulator {
 
 export function useKalkulator(o: OpsiKalkulator) {
   const { penyimpan: p, beriTahu } = o;
-  const tab = useMemo(() => urutkanTab(o.jenis, o.urutanTab), [o.jenis, o.urutanTab]);
   const [isiMentah, setIsiMentah] = useState<IsiKalkulator>(() => objek<IsiKalkulator>(p.baca(KUNCI_TALLY)) ?? {});
   const [kolom, setKolom] = useState<Record<string, KolomJenis>>(() => objek(p.baca(KUNCI_KOLOM)) ?? {});
   const [aktifId, setAktifId] = useState<string | undefined>(() => {
@@ -60,6 +59,13 @@ export function useKalkulator(o: OpsiKalkulator) {
   });
   const [ketuk, setKetuk] = useState(() => p.baca(KUNCI_KETUK) === 1);
   const [ubah, setUbah] = useState<KeadaanUbah | undefined>(() => bacaUbah(p));
+  // A species hidden elsewhere while its transaction is being edited stays a tab until the edit ends: saving
+  // builds the record from the tabs, and would drop that species' logs.
+  const jenisUbah = useMemo(() => {
+    const r = ubah ? o.riwayat.find((x) => x.id === ubah.rekapId) : undefined;
+    return r ? bagianRekap(r).map((b) => b.jenisId) : [];
+  }, [ubah, o.riwayat]);
+  const tab = useMemo(() => urutkanTab(o.jenis, o.urutanTab, jenisUbah), [o.jenis, o.urutanTab, jenisUbah]);
   const [riwayatUbah, setRiwayatUbah] = useState<RiwayatUbah>(riwayatKosong);
   const sudahDiberitahu = useRef(false);
 
