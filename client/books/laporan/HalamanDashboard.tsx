@@ -55,10 +55,11 @@ function bertandaRupiah(n: number): string {
   return `${n < 0 ? "−" : "+"}${formatRupiah(Math.abs(n))}`;
 }
 
-/** Sold minus bought volume; the residue of summing the same logs on other notes counts as none. */
-function selisihVolume(b: Bulan): number {
-  const d = b.volumeJual - b.volumeBeli;
-  return Math.abs(d) < TOLERANSI_M3 ? 0 : d;
+/** The chart's sold-minus-bought volume line; the residue of summing the same logs on other notes counts as none. */
+function selisihVolume(b: Bulan, v: (m3: number) => string) {
+  const beda = b.volumeJual - b.volumeBeli;
+  const d = Math.abs(beda) < TOLERANSI_M3 ? 0 : beda;
+  return { label: "Selisih volume", teks: `${d < 0 ? "−" : "+"}${v(Math.abs(d))} m³`, negatif: d < 0 };
 }
 
 export function subjudulCabang(nama: string, cabang: readonly Cabang[], cabangAktif: string): string {
@@ -156,11 +157,7 @@ export function HalamanDashboard(props: HalamanDashboardProps) {
           tambahan={(b) =>
             satuan === "rp"
               ? { label: "Selisih jual − beli", teks: bertandaRupiah(b.nilaiJual - b.nilaiBeli), negatif: b.nilaiJual - b.nilaiBeli < 0 }
-              : {
-                  label: "Selisih volume",
-                  teks: `${selisihVolume(b) < 0 ? "−" : "+"}${v(Math.abs(selisihVolume(b)))} m³`,
-                  negatif: selisihVolume(b) < 0,
-                }
+              : selisihVolume(b, v)
           }
           kosong="Belum ada pembelian / penjualan pada 6 bulan terakhir."
         >

@@ -71,6 +71,7 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
       };
   const adaIsi = data.bagian.some((b) => totalTab(b.tab, b.isian).batang > 0);
   const isi = totalBagian(data.bagian);
+  const tagihan = totalBalok(data).total;
   const html = adaIsi && dok.length ? halamanBalok(dok, data, { kertas: k, desimal: props.desimal, usaha: props.usaha, tampilan }) : "";
   // Reads the preview as edited; a changed choice loads a fresh page, so earlier edits are gone.
   const ubahan = useRef<(() => string) | null>(null);
@@ -111,7 +112,7 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
               {dariTransaksi.noNota} · {dariTransaksi.bagian.map((b) => b.tab.nama).join(", ")}
             </p>
             <p>
-              {formatJumlah(isi.batang)} btg · {v(isi.volume)} m³ · {formatRupiah(totalBalok(data).total)}
+              {formatJumlah(isi.batang)} btg · {v(isi.volume)} m³ · {formatRupiah(tagihan)}
             </p>
             <p className="kecil">Isi, harga, dan potongan mengikuti transaksi. Ubah lewat Riwayat → Ubah info transaksi.</p>
           </fieldset>
@@ -208,7 +209,7 @@ export function DialogCetakBalok(props: { sumber: SumberCetak; usaha: Usaha; des
               Potongan (Rp)
               <input inputMode="numeric" value={potongan} onChange={(e) => setPotongan(e.target.value.replace(/\D/g, ""))} />
             </label>
-            <p>Total tagihan: {formatRupiah(totalBalok(data).total)}</p>
+            <p>Total tagihan: {formatRupiah(tagihan)}</p>
             {data.bagian.some((b) => b.harga <= 0) && <p className="kecil">Tab tanpa harga tercetak “-” di invoice.</p>}
           </fieldset>
         )}

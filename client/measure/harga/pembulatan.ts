@@ -1,4 +1,5 @@
 // Prices are whole rupiah; a bulk change or a generated class lands on a round step the owner chooses.
+import { kaliBulat } from "../../format/uang";
 
 export interface PilihanPembulatan {
   label: string;
@@ -23,4 +24,14 @@ export function bulatkanKe(x: number, langkah: number): number {
 /** A price after a change: rounded to the step, never negative. */
 export function hargaBaru(x: number, langkah: number): number {
   return Math.max(0, bulatkanKe(x, langkah));
+}
+
+/**
+ * A price moved by a percentage, p × (100 + persen) ÷ 100, rounded to the step on the decimal digits and
+ * never negative: in floating point 1.350.000 + 15 % gives 1.552.499,99… and 164.500 + 1,1 % gives
+ * 166.309,49…, both exact halves that would round down.
+ */
+export function hargaBaruPersen(p: number, persen: number, langkah: number): number {
+  const kelipatan = langkah > 0 ? langkah : 1;
+  return Math.max(0, kaliBulat(p, 100 + persen, 100 * kelipatan) * kelipatan);
 }

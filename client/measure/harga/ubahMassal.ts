@@ -1,7 +1,6 @@
 // "Naik / turun massal": every non-zero price of a species moves by a percentage or by rupiah per m³.
-import { kaliBulat } from "../../format/uang";
 import type { JenisKayu } from "../jenisKayu";
-import { hargaBaru } from "./pembulatan";
+import { hargaBaru, hargaBaruPersen } from "./pembulatan";
 import { hargaSekarang, type PerubahanHarga } from "./perubahan";
 
 export type Arah = "naik" | "turun";
@@ -18,12 +17,8 @@ export interface SetelanMassal {
 export function bulkChange(j: JenisKayu, s: SetelanMassal): PerubahanHarga | null {
   const a = (s.arah === "turun" ? -1 : 1) * s.besar;
   if (!Number.isFinite(a) || a === 0) return null;
-  // A price of 0 means "not priced" and stays so. The percentage is rounded on the decimal digits of
-  // p × (100 + a) ÷ 100 (÷ the step): in floating point 1.350.000 + 15 % gives 1.552.499,99… and
-  // 164.500 + 1,1 % gives 166.309,49…, both exact halves that would round down.
-  const kelipatan = s.langkah > 0 ? s.langkah : 1;
-  const persen = (p: number) => Math.max(0, kaliBulat(p, 100 + a, 100 * kelipatan) * kelipatan);
-  const ubah = (p: number) => (p === 0 ? 0 : s.mode === "persen" ? persen(p) : hargaBaru(p + a, s.langkah));
+  // A price of 0 means "not priced" and stays so.
+  const ubah = (p: number) => (p === 0 ? 0 : s.mode === "persen" ? hargaBaruPersen(p, a, s.langkah) : hargaBaru(p + a, s.langkah));
   const lama = hargaSekarang(j);
   const adaHarga =
     lama.harga !== 0 ||

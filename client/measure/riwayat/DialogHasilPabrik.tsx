@@ -76,6 +76,8 @@ export function DialogHasilPabrik(props: {
   const stempel = props.port.penandaBaru(r.cabangId);
   const konteks = { semuaUtang: dasar.utang, sekarang: new Date(), id: idUntuk, stempel };
   const pratinjau = isi ? rencanaSimpan(r, { ...isi, catatan, catatDebt: true }, konteks) : null;
+  // Against the shipped value as shown, so an untouched form is no upgrade.
+  const bedaNilai = isi ? isi.nilai - Math.round(kirimanAwal.nilai) : 0;
   const piutang = piutangTertaut(r, dasar.utang);
   const judul = `Hasil checker pabrik · ${r.transaksi?.noNota?.trim() || r.judul || ""}`;
   const tanya = props.konfirmasi ?? ((t: string) => window.confirm(t));
@@ -157,9 +159,8 @@ export function DialogHasilPabrik(props: {
         <div className="buku-petunjuk" data-testid="pratinjau-hasil">
           <p>
             Selisih terhadap kiriman: {beda(isi.batang - kirimanAwal.batang, formatJumlah)} btg ·{" "}
-            {beda(isi.volume - kirimanAwal.volume, m3)} m³ · {beda(isi.nilai - Math.round(kirimanAwal.nilai), formatRupiah)}
-            {/* Against the shipped value as shown, so an untouched form is no upgrade. */}
-            {isi.nilai > Math.round(kirimanAwal.nilai) ? " (upgrade)" : isi.nilai < Math.round(kirimanAwal.nilai) ? " (downgrade)" : ""}
+            {beda(isi.volume - kirimanAwal.volume, m3)} m³ · {beda(bedaNilai, formatRupiah)}
+            {bedaNilai > 0 ? " (upgrade)" : bedaNilai < 0 ? " (downgrade)" : ""}
           </p>
           <p>
             Total tagihan {formatRupiah(nilaiTransaksi(r))} → {formatRupiah(nilaiTransaksi(pratinjau.rekap))}
